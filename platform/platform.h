@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// The only door to the operating system. The logic asks for what it needs by
+// name; which system answers is decided by what the build links
+// (platform/windows/ or the emulated host in platform/posix/).
+namespace Platform {
+
+// Facts about the machine.
+bool isUserAnAdmin();
+int windowsVersion(); // a QSysInfo::WinVersion value
+int nativeProcessorArchitecture(); // wProcessorArchitecture of GetNativeSystemInfo
+
+// The program-files folder a 32-bit program sees, with native separators.
+// False when the system cannot tell.
+bool programFilesFolder(QString *folder);
+QString desktopFolder(); // "/" separators
+
+// File operations that must be the system's own.
+bool deleteFile(const QString &path); // one file, never a folder
+bool createShellLink(const QString &target, const QString &linkFile);
+
+// Time and processes: these go through the hooks below, so tests can record
+// what a sequence asked for without waiting or starting anything.
+void sleep(unsigned long milliseconds);
+int runHiddenCommand(const QByteArray &commandLine);
+int executeCommand(const QString &commandLine);
+void launchApplication(const QString &commandLine);
+
+struct Hooks
+{
+    std::function<void(unsigned long)> sleep;
+    std::function<int(const QByteArray &)> runHiddenCommand;
+    std::function<int(const QString &)> executeCommand;
+    std::function<void(const QString &)> launchApplication;
+    std::function<bool()> isUserAnAdmin;
+    std::function<int()> windowsVersion;
+    std::function<int()> nativeProcessorArchitecture;
+};
+
+// An empty member means the system's own behaviour.
+Hooks &hooks();
+
+// Installs hooks for the lifetime of the object and restores the previous ones.
+class ScopedHooks
+{
+public:
+    explicit ScopedHooks(Hooks replacement);
+    ~ScopedHooks();
+    ScopedHooks(const ScopedHooks &) = delete;
+    ScopedHooks &operator=(const ScopedHooks &) = delete;
+
+private:
+    Hooks saved;
+};
+
+} // namespace Platform

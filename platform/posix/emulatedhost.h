@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The Windows places of the emulated host. With QUORVEL_HOST_ROOT set they all
+// lie below that folder; without it they are the Linux machine's own.
+namespace EmulatedHost {
+
+QString root(); // empty when QUORVEL_HOST_ROOT is unset
+QString programFilesFolder();
+QString desktopFolder();
+QString systemFolder();
+// registry/HKEY_LOCAL_MACHINE.reg or registry/HKEY_CURRENT_USER.reg
+QString machineRegistryFile();
+QString userRegistryFile();
+
+// Maps a Windows-style path below the host root ("\host\Program Files (x86)\...")
+// back to the native path; other text is returned unchanged.
+QString toNativePath(const QString &windowsPath);
+// Splits a command line the way Windows programs split their arguments.
+QStringList splitCommandLine(const QString &commandLine);
+
+} // namespace EmulatedHost

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+// One open registry key, with the behaviour of QSettings in the native format
+// on Windows, which is what the settings store is written against.
+class RegistryKey
+{
+public:
+    enum Scope { MachineScope, UserScope };
+
+    // Software\<company>\<product> of the scope, read with QSettings' fallbacks
+    // (OrganizationDefaults, and for the user scope the machine keys after it).
+    static std::unique_ptr<RegistryKey> open(Scope scope, const QString &company,
+                                             const QString &product);
+    // A key addressed by its full path, such as
+    // "HKEY_LOCAL_MACHINE\SOFTWARE\Quor Vel"; no fallbacks.
+    static std::unique_ptr<RegistryKey> openPath(const QString &path);
+
+    virtual ~RegistryKey() = default;
+
+    // An invalid QVariant when no key in the look-up chain holds the value.
+    virtual QVariant value(const QString &name) const = 0;
+    // QString values become REG_SZ, int values REG_DWORD.
+    virtual void setValue(const QString &name, const QVariant &value) = 0;
+    virtual QStringList childGroups() const = 0;
+    // Removes a value or a subkey with its subtree.
+    virtual void remove(const QString &name) = 0;
+    // Removes every value and subkey; the key itself goes when the object is destroyed.
+    virtual void clear() = 0;
+    virtual void sync() = 0;
+};
