@@ -1,0 +1,68 @@
+#include "platform.h"
+#include "systemcalls.h"
+
+#include <utility>
+
+namespace Platform {
+
+Hooks &hooks()
+{
+    static Hooks installed;
+    return installed;
+}
+
+ScopedHooks::ScopedHooks(Hooks replacement)
+    : saved(std::exchange(hooks(), std::move(replacement)))
+{
+}
+
+ScopedHooks::~ScopedHooks()
+{
+    hooks() = std::move(saved);
+}
+
+bool isUserAnAdmin()
+{
+    return hooks().isUserAnAdmin ? hooks().isUserAnAdmin() : System::isUserAnAdmin();
+}
+
+int windowsVersion()
+{
+    return hooks().windowsVersion ? hooks().windowsVersion() : System::windowsVersion();
+}
+
+int nativeProcessorArchitecture()
+{
+    return hooks().nativeProcessorArchitecture ? hooks().nativeProcessorArchitecture()
+                                               : System::nativeProcessorArchitecture();
+}
+
+void sleep(unsigned long milliseconds)
+{
+    if (hooks().sleep)
+        hooks().sleep(milliseconds);
+    else
+        System::sleep(milliseconds);
+}
+
+int runHiddenCommand(const QByteArray &commandLine)
+{
+    return hooks().runHiddenCommand ? hooks().runHiddenCommand(commandLine)
+                                    : System::runHiddenCommand(commandLine);
+}
+
+int executeCommand(const QString &commandLine)
+{
+    return hooks().executeCommand ? hooks().executeCommand(commandLine)
+                                  : System::executeCommand(commandLine);
+}
+
+void launchApplication(const QString &commandLine)
+{
+    if (hooks().launchApplication)
+        hooks().launchApplication(commandLine);
+    else
+        System::launchApplication(commandLine);
+}
+
+} // namespace Platform

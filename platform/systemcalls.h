@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What each system implements behind the hooks of platform.h
+// (platform/windows/ or the emulated host in platform/posix/).
+namespace Platform::System {
+
+bool isUserAnAdmin();
+int windowsVersion();
+int nativeProcessorArchitecture();
+void sleep(unsigned long milliseconds);
+int runHiddenCommand(const QByteArray &commandLine);
+int executeCommand(const QString &commandLine);
+void launchApplication(const QString &commandLine);
+
+} // namespace Platform::System
