@@ -20,5 +20,8 @@ QString userRegistryFile();
 QString toNativePath(const QString &windowsPath);
 // Splits a command line the way Windows programs split their arguments.
 QStringList splitCommandLine(const QString &commandLine);
+// The program to start and its arguments, with host paths made native. System
+// tools (msiexec, SC.EXE, taskkill) come from the system folder only.
+QStringList resolveCommandLine(const QString &commandLine);
 
 } // namespace EmulatedHost

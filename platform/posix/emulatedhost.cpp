@@ -1,0 +1,165 @@
+#include "emulatedhost.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace EmulatedHost {
+
+namespace {
+
+QString belowRoot(const QString &relative, const QString &withoutRoot)
+{
+    const QString hostRoot = root();
+    return hostRoot.isEmpty() ? withoutRoot : hostRoot + QLatin1Char('/') + relative;
+}
+
+QString userDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/quorvel-setup");
+}
+
+} // namespace
+
+QString root()
+{
+    const QString configured = qEnvironmentVariable("QUORVEL_HOST_ROOT");
+    return configured.isEmpty() ? QString() : QDir::cleanPath(QDir(configured).absolutePath());
+}
+
+QString programFilesFolder()
+{
+    return belowRoot(QStringLiteral("Program Files (x86)"), QStringLiteral("/opt"));
+}
+
+QString desktopFolder()
+{
+    return belowRoot(QStringLiteral("Desktop"),
+                     QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+}
+
+QString systemFolder()
+{
+    return belowRoot(QStringLiteral("Windows/System32"),
+                     QStringLiteral("/usr/lib/quorvel-setup/System32"));
+}
+
+QString machineRegistryFile()
+{
+    return belowRoot(QStringLiteral("registry/HKEY_LOCAL_MACHINE.reg"),
+                     QStringLiteral("/var/lib/quorvel-setup/HKEY_LOCAL_MACHINE.reg"));
+}
+
+QString userRegistryFile()
+{
+    return belowRoot(QStringLiteral("registry/HKEY_CURRENT_USER.reg"),
+                     userDataFolder() + QStringLiteral("/HKEY_CURRENT_USER.reg"));
+}
+
+QString toNativePath(const QString &windowsPath)
+{
+    // Every native absolute path starts with "/", which the setup turned into "\".
+    if (!windowsPath.startsWith(QLatin1Char('\\')))
+        return windowsPath;
+    return QString(windowsPath).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+namespace {
+
+// Program names end at the closing quote or the first blank; no escapes apply.
+int splitProgramName(const QString &line, QStringList *arguments)
+{
+    int i = 0;
+    QString name;
+    if (line.startsWith(QLatin1Char('"'))) {
+        const int close = line.indexOf(QLatin1Char('"'), 1);
+        name = line.mid(1, close < 0 ? -1 : close - 1);
+        i = close < 0 ? line.size() : close + 1;
+    } else {
+        while (i < line.size() && line.at(i) != QLatin1Char(' ') && line.at(i) != QLatin1Char('\t'))
+            name += line.at(i++);
+    }
+    arguments->append(name);
+    return i;
+}
+
+// Backslashes count only in front of a double quote: 2n give n and a quote
+// toggle, 2n+1 give n and a literal quote.
+int appendBackslashes(const QString &line, int i, QString *argument, bool *literalQuote)
+{
+    int count = 0;
+    while (i < line.size() && line.at(i) == QLatin1Char('\\')) {
+        ++count;
+        ++i;
+    }
+    const bool beforeQuote = i < line.size() && line.at(i) == QLatin1Char('"');
+    argument->append(QString(beforeQuote ? count / 2 : count, QLatin1Char('\\')));
+    *literalQuote = beforeQuote && count % 2 == 1;
+    if (*literalQuote) {
+        argument->append(QLatin1Char('"'));
+        ++i;
+    }
+    return i;
+}
+
+} // namespace
+
+QStringList splitCommandLine(const QString &commandLine)
+{
+    QStringList arguments;
+    int i = splitProgramName(commandLine, &arguments);
+    QString argument;
+    bool inArgument = false;
+    bool quoted = false;
+    while (i < commandLine.size()) {
+        const QChar c = commandLine.at(i);
+        if (!quoted && (c == QLatin1Char(' ') || c == QLatin1Char('\t'))) {
+            if (inArgument)
+                arguments.append(argument);
+            argument.clear();
+            inArgument = false;
+            ++i;
+            continue;
+        }
+        inArgument = true;
+        if (c == QLatin1Char('\\')) {
+            bool literalQuote = false;
+            i = appendBackslashes(commandLine, i, &argument, &literalQuote);
+        } else if (c == QLatin1Char('"')) {
+            const bool doubled = quoted && i + 1 < commandLine.size()
+                && commandLine.at(i + 1) == QLatin1Char('"');
+            if (doubled) {
+                argument.append(QLatin1Char('"'));
+                i += 2;
+            } else {
+                quoted = !quoted;
+                ++i;
+            }
+        } else {
+            argument.append(c);
+            ++i;
+        }
+    }
+    if (inArgument)
+        arguments.append(argument);
+    return arguments;
+}
+
+QStringList resolveCommandLine(const QString &commandLine)
+{
+    QStringList arguments = splitCommandLine(commandLine);
+    if (arguments.isEmpty() || arguments.first().isEmpty())
+        return {};
+    for (QString &argument : arguments)
+        argument = toNativePath(argument);
+    QString tool = arguments.first().toLower();
+    if (tool.endsWith(QLatin1String(".exe")))
+        tool.chop(4);
+    static const QStringList systemTools{QStringLiteral("msiexec"), QStringLiteral("sc"),
+                                         QStringLiteral("taskkill")};
+    if (systemTools.contains(tool))
+        arguments.first() = systemFolder() + QLatin1Char('/') + tool;
+    return arguments;
+}
+
+} // namespace EmulatedHost

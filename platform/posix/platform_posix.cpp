@@ -1,0 +1,94 @@
+#include "emulatedhost.h"
+#include "platform/platform.h"
+#include "platform/systemcalls.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace Platform {
+
+namespace System {
+
+bool isUserAnAdmin()
+{
+    return geteuid() == 0;
+}
+
+int windowsVersion()
+{
+    return QSysInfo::WV_WINDOWS10;
+}
+
+int nativeProcessorArchitecture()
+{
+    const QString cpu = QSysInfo::currentCpuArchitecture();
+    if (cpu == QLatin1String("x86_64"))
+        return 9;
+    if (cpu == QLatin1String("i386") || cpu == QLatin1String("i686"))
+        return 0;
+    if (cpu == QLatin1String("ia64"))
+        return 6;
+    if (cpu == QLatin1String("arm64"))
+        return 12;
+    if (cpu == QLatin1String("arm"))
+        return 5;
+    return 0xffff;
+}
+
+void sleep(unsigned long milliseconds)
+{
+    QThread::msleep(milliseconds);
+}
+
+int executeCommand(const QString &commandLine)
+{
+    QStringList arguments = EmulatedHost::resolveCommandLine(commandLine);
+    return arguments.isEmpty() ? -2 : QProcess::execute(arguments.takeFirst(), arguments);
+}
+
+void launchApplication(const QString &commandLine)
+{
+    QStringList arguments = EmulatedHost::resolveCommandLine(commandLine);
+    if (!arguments.isEmpty())
+        QProcess::startDetached(arguments.takeFirst(), arguments);
+}
+
+} // namespace System
+
+bool programFilesFolder(QString *folder)
+{
+    *folder = EmulatedHost::programFilesFolder();
+    return true;
+}
+
+QString desktopFolder()
+{
+    return EmulatedHost::desktopFolder();
+}
+
+bool deleteFile(const QString &path)
+{
+    // As on Windows: never a folder, and a read-only file refuses to go even
+    // for an administrator. A link goes as a link.
+    const QFileInfo info(path);
+    if (!info.isSymLink()) {
+        if (!info.exists() || info.isDir() || !(info.permissions() & QFileDevice::WriteOwner))
+            return false;
+    }
+    return ::unlink(QFile::encodeName(path).constData()) == 0;
+}
+
+bool createShellLink(const QString &target, const QString &linkFile)
+{
+    const QFileInfo existing(linkFile);
+    if (existing.isSymLink() || existing.isFile())
+        QFile::remove(linkFile);
+    return QFile::link(EmulatedHost::toNativePath(target), linkFile);
+}
+
+} // namespace Platform

@@ -1,0 +1,54 @@
+#include "recorder.h"
+
+#include <QMutex>
+
+namespace {
+QMutex recordLock; // workers record from their own threads
+}
+
+Recorder::Recorder()
+{
+    auto record = [this](const QString &line) {
+        QMutexLocker lock(&recordLock);
+        recorded.append(line);
+    };
+    Platform::Hooks hooks;
+    hooks.sleep = [record](unsigned long ms) { record(QStringLiteral("sleep %1").arg(ms)); };
+    hooks.runHiddenCommand = [record](const QByteArray &line) {
+        record(QStringLiteral("hidden ") + QString::fromUtf8(line));
+        return 0;
+    };
+    hooks.executeCommand = [record](const QString &line) {
+        record(QStringLiteral("execute ") + line);
+        return 0;
+    };
+    hooks.launchApplication = [record](const QString &line) {
+        record(QStringLiteral("launch ") + line);
+    };
+    hooks.isUserAnAdmin = [this] { return admin; };
+    hooks.nativeProcessorArchitecture = [this] { return architecture; };
+    hooks.windowsVersion = [this] { return windowsVersion; };
+    scoped = std::make_unique<Platform::ScopedHooks>(hooks);
+}
+
+Recorder::~Recorder() = default;
+
+QStringList Recorder::events(const QString &kind) const
+{
+    QMutexLocker lock(&recordLock);
+    QStringList found;
+    const QString prefix = kind + QLatin1Char(' ');
+    for (const QString &line : recorded) {
+        if (line.startsWith(prefix))
+            found.append(line.mid(prefix.size()));
+    }
+    return found;
+}
+
+QList<unsigned long> Recorder::sleeps() const
+{
+    QList<unsigned long> found;
+    for (const QString &line : events(QStringLiteral("sleep")))
+        found.append(line.toULong());
+    return found;
+}

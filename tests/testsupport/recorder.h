@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QStringList>
+
+#include <memory>
+
+// Replaces the time and process entry points for its lifetime: nothing sleeps
+// or starts, and every request is kept in order as one line, such as
+// "sleep 500", "hidden msiexec /x ...", "execute taskkill ...", "launch ...".
+class Recorder
+{
+public:
+    Recorder();
+    ~Recorder();
+
+    QStringList events() const { return recorded; }
+    QStringList events(const QString &kind) const; // without the kind word
+    QList<unsigned long> sleeps() const;
+    void clear() { recorded.clear(); }
+
+    bool admin = true;
+    int architecture = 9;
+    int windowsVersion = 0x00c0;
+
+private:
+    QStringList recorded;
+    std::unique_ptr<Platform::ScopedHooks> scoped;
+};
