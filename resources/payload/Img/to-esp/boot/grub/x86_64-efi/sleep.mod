@@ -1,0 +1,1 @@
+Keelview sample payload: placeholder boot loader module "sleep.mod".
