@@ -1,0 +1,151 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FENWRIGHT</source>
+        <translation>Brellin Keelview</translation>
+    </message>
+    <message>
+        <source>IDS_YES</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>IDS_NO</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_INSTALL</source>
+        <translation>Installa</translation>
+    </message>
+    <message>
+        <source>IDS_UNINSTALL</source>
+        <translation>Disinstalla</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>IDS_FINISH</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>IDS_FAILED</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>IDS_TITLE_ERROR</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>IDS_VERSION</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL_UPDATE</source>
+        <translation>Impossibile annullare in questo momento. Attendere...</translation>
+    </message>
+    <message>
+        <source>IDS_OPERATING_SYSTEM</source>
+        <translation>Brellin Keelview non è supportato dal sistema operativo in uso.</translation>
+    </message>
+    <message>
+        <source>IDS_TITLE_INSTALLATION</source>
+        <translation>Grazie per aver scaricato %1 Keelview. Questo software include strumenti che aiutano a ottenere il massimo dalle unità SSD %1.</translation>
+    </message>
+    <message>
+        <source>IDS_TITLE_UNINSTALL</source>
+        <translation>Benvenuti nel programma di installazione di %1 Keelview. Il programma di installazione rimuoverà il software %1 Keelview dal computer.</translation>
+    </message>
+    <message>
+        <source>IDS_LAUNCH_TOOLKIT</source>
+        <translation>Fare clic sul pulsante Fine per avviare l'applicazione.</translation>
+    </message>
+    <message>
+        <source>IDS_INSTALLING_TEXT</source>
+        <translation>Attendere mentre %1 Keelview viene installato nel computer.</translation>
+    </message>
+    <message>
+        <source>IDS_UNINSTALLING_TEXT</source>
+        <translation>Attendere mentre %1 Keelview viene disinstallato dal computer.</translation>
+    </message>
+    <message>
+        <source>IDS_INSTALL_END_TEXT1</source>
+        <translation>%1 Keelview versione</translation>
+    </message>
+    <message>
+        <source>IDS_INSTALL_END_TEXT2</source>
+        <translation>è stato installato.</translation>
+    </message>
+    <message>
+        <source>IDS_UNINSTALL_END_TEXT</source>
+        <translation>%1 Keelview è stato disinstallato correttamente.</translation>
+    </message>
+    <message>
+        <source>IDS_FAILED_REMOVING</source>
+        <translation>Impossibile rimuovere Brellin Keelview. Riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>IDS_UPDATER_RUNNING</source>
+        <translation>Impossibile rimuovere %1 Keelview mentre è in esecuzione. Chiudere %1 Keelview e riprovare.</translation>
+    </message>
+    <message>
+        <source>IDS_GENERIC_ERROR</source>
+        <translation>Si è verificato il seguente errore</translation>
+    </message>
+    <message>
+        <source>IDS_SUMMARY_FAILED</source>
+        <translation>Installazione non riuscita. Riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>IDS_SUMMARY_CANCELLED</source>
+        <translation>L'installazione è stata annullata.</translation>
+    </message>
+    <message>
+        <source>IDS_SUMMARY_IE_FAILED</source>
+        <translation>È necessario che sia installato Internet Explorer versione 9.0 o successiva. Installare IE 9.0 o versione successiva e riprovare.</translation>
+    </message>
+    <message>
+        <source>IDS_NEWER_VERSION_INSTALLED</source>
+        <translation>%3 Keelview versione %2 è già installato. %3 È necessario disinstallarlo prima di poter installare la versione %4.</translation>
+    </message>
+    <message>
+        <source>IDS_NOT_SUPPORT_SERVER</source>
+        <translation>%1 Keelview non supporta Windows Server.</translation>
+    </message>
+    <message>
+        <source>IDS_ERROR_ADMIN_RIGHTS</source>
+        <translation>Per utilizzare %1 Keelview sono necessari i diritti di amministratore.</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_LANGUAGE</source>
+        <translation>Seleziona lingua:</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_RELEASE_NOTES</source>
+        <translation>Note sulla versione</translation>
+    </message>
+    <message>
+        <source>IDS_OLD_VERSION_INSTALLED</source>
+        <translation>%3 Keelview %1 è stato rilevato nel sistema. Il programma di installazione di %3 Keelview disinstallerà la versione corrente e installerà la versione %2 </translation>
+    </message>
+    <message>
+        <source>IDS_OLD_VERSION_ACT</source>
+        <translation>Il programma di installazione disinstallerà la versione precedente e installerà la versione %1</translation>
+    </message>
+    <message>
+        <source>IDS_KEELVIEW_SETUP</source>
+        <translation>Installazione di %1 Keelview</translation>
+    </message>
+    <message>
+        <source>Brellin Keelview Setup</source>
+        <translation>Installazione di Brellin Keelview</translation>
+    </message>
+</context>
+</TS>
