@@ -22,6 +22,9 @@ QString desktopFolder(); // "/" separators
 
 // File operations that must be the system's own.
 bool deleteFile(const QString &path); // one file, never a folder
+// Makes a file copied out of the archive writable (and runnable where the
+// system decides that by its name).
+bool makeWritable(const QString &path);
 bool createShellLink(const QString &target, const QString &linkFile);
 
 // Time and processes: these go through the hooks below, so tests can record

@@ -83,6 +83,17 @@ bool deleteFile(const QString &path)
     return ::unlink(QFile::encodeName(path).constData()) == 0;
 }
 
+bool makeWritable(const QString &path)
+{
+    // Windows decides by the extension what runs.
+    const bool program = path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
+    const QFileDevice::Permissions readWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions run
+        = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    return QFile::setPermissions(path, program ? readWrite | run : readWrite);
+}
+
 bool createShellLink(const QString &target, const QString &linkFile)
 {
     const QFileInfo existing(linkFile);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/setupcontext.h"
+#include "ui/languagelist.h"
+#include "ui/textcatalog.h"
+
+#include <QMainWindow>
+#include <QTranslator>
+
+class InstallThread;
+class UninstallThread;
+class SetupWorker;
+class Ui_MainWindow;
+
+// The setup window and the controller of the whole run.
+class MainWindow : public QMainWindow, public SetupContext
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow();
+
+    // False when the operating system is not supported: the program then ends
+    // without showing the window.
+    bool operatingSystemSupported() const { return supportedSystem; }
+
+    void applyStateTexts();
+    void applyStateButtons();
+    void requestStateTexts() override;
+    void requestStateView() override;
+
+    void loadLanguage(const QString &culture);
+    QString cultureAt(int index) const;
+    void loadTexts();
+
+    void readSwitches();
+    bool checkOperatingSystem();
+    int compareInstalledVersion();
+    void chooseSetupState();
+
+public slots:
+    void updateProgressBar(int percent);
+
+private slots:
+    void on_butAction_clicked();
+    void on_selectLanguageIndexChanged(int index);
+    void on_butAction_2_clicked();
+
+private:
+    void showWithoutAdministratorRights();
+    QString startupCulture() const;
+    void fillLanguageBox();
+    void startWorker(SetupWorker *worker, int state);
+    void launchApplication();
+    void finishWorkers();
+
+    QString switchText;
+    bool listSwitch = false;
+    bool debugSwitch = false;
+    bool httpSwitch = false;
+    bool selfTestSwitch = false;
+    bool uninstallSwitch = false;
+    bool silentRefusal = false;
+    TextCatalog catalog;
+    LanguageList languages;
+    QTranslator translator;
+    Ui_MainWindow *ui = nullptr;
+    InstallThread *installThread = nullptr;
+    UninstallThread *uninstallThread = nullptr;
+    bool supportedSystem = true;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/setupstate.h"
+#include "install/manifestrules.h"
+
+#include <QString>
+
+#include <atomic>
+
+class CodeHelper;
+class FileHelper;
+class Settings;
+
+// What the window shares with its helpers and workers. The window is the one
+// real context; the layers below it see only this part of it, so they can be
+// exercised without a GUI.
+class SetupContext
+{
+public:
+    virtual ~SetupContext() = default;
+
+    // Ask for the window to show its current state again, on the window's own
+    // thread: the texts only, or the texts and the buttons.
+    virtual void requestStateTexts() = 0;
+    virtual void requestStateView() = 0;
+
+    CodeHelper *codeHelper = nullptr;
+    FileHelper *fileHelper = nullptr;
+    Settings *settings = nullptr;
+    bool payloadNewer = false;
+    QString installFolder; // "/" separators, trailing "/"
+    QString culture;
+    QString payloadAppVersion;
+    QString payloadServiceVersion;
+    QString installedVersion;
+    std::atomic<int> setupState{Blocked};
+    int versionComparison = NotInstalled;
+    int serviceRecorded = 0;
+
+    // Working members of the install and uninstall sequences.
+    QString tempFolder;
+    QString installDir; // install folder without its trailing "/"
+    ManifestRules manifestRules;
+};

@@ -1,0 +1,20 @@
+# Writes a Qt resource list. Each entry of FILES is "<alias>|<absolute path>".
+# The file is rewritten only when its content changes, so an unchanged payload
+# is not compiled again.
+function(write_resource_list output prefix)
+    cmake_parse_arguments(arg "" "" "FILES" ${ARGN})
+    set(content "<RCC>\n  <qresource prefix=\"${prefix}\">\n")
+    foreach(entry ${arg_FILES})
+        string(REPLACE "|" ";" parts "${entry}")
+        list(GET parts 0 alias)
+        list(GET parts 1 path)
+        foreach(text alias path)
+            string(REPLACE "&" "&amp;" ${text} "${${text}}")
+            string(REPLACE "<" "&lt;" ${text} "${${text}}")
+            string(REPLACE "\"" "&quot;" ${text} "${${text}}")
+        endforeach()
+        string(APPEND content "    <file alias=\"${alias}\">${path}</file>\n")
+    endforeach()
+    string(APPEND content "  </qresource>\n</RCC>\n")
+    file(CONFIGURE OUTPUT "${output}" CONTENT "${content}" @ONLY)
+endfunction()

@@ -1,0 +1,230 @@
+#include "installthread.h"
+#include "codehelper.h"
+#include "filehelper.h"
+#include "fileoperations.h"
+#include "manifestrules.h"
+#include "productfolder.h"
+#include "shortcuts.h"
+
+#include "app/setupcontext.h"
+#include "platform/platform.h"
+#include "registry/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+const QString setupProgramName = QStringLiteral("QuorvelKeelviewSetup.exe");
+
+bool isPatternRule(const QString &sourceName)
+{
+    return sourceName.startsWith(QLatin1Char('*'));
+}
+
+QByteArray commandBytes(const QString &commandLine)
+{
+    return commandLine.toUtf8();
+}
+
+} // namespace
+
+InstallThread::InstallThread(SetupContext *window)
+    : SetupWorker(window)
+{
+}
+
+void InstallThread::run()
+{
+    prepare();
+    if (!window->codeHelper->CreateFolders())
+        return fail(false);
+    copySetupProgram();
+    progressStep();
+    if (!deployManifest(true, window->manifestRules))
+        return fail(false);
+    progressStep();
+    progressStep();
+    Platform::sleep(10000);
+    const QString folder = QString(window->installFolder).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    if (window->serviceRecorded > 0)
+        reinstallService(folder);
+    progressStep();
+    Platform::sleep(1000);
+    if (!createShortcut())
+        return fail(true);
+    progressStep();
+    progressStep();
+    Platform::sleep(1000);
+    runRuntimeInstaller(folder);
+    progressStep();
+    Platform::sleep(1000);
+    window->settings->SetInstallState(3);
+    window->settings->WriteSettings();
+    countUpTo100(100);
+    window->setupState = InstallDone;
+    emitProgress(100);
+}
+
+void InstallThread::prepare()
+{
+    Platform::sleep(500);
+    progress = 0;
+    if (window->versionComparison != PayloadNewer)
+        emitProgress(1);
+    window->fileHelper->ParseManifest(window->manifestRules);
+    Platform::sleep(500);
+    progressStep();
+    window->tempFolder = QDir::tempPath() + QLatin1Char('/');
+    RemoveFile(window->tempFolder + setupProgramName);
+    window->settings->SetInstallState(1);
+    progressStep();
+    Platform::sleep(500);
+    removeShortcuts();
+}
+
+// The earlier setup program stays beside the new one, named after its version.
+void InstallThread::copySetupProgram()
+{
+    const QString target = QDir::toNativeSeparators(window->installFolder + setupProgramName);
+    if (PathExists(target)) {
+        CopyWritable(target, target + QLatin1Char('.') + window->settings->currentVersion);
+        RemoveFile(target);
+    }
+    CopyWritable(QCoreApplication::applicationFilePath(), target);
+}
+
+void InstallThread::reinstallService(const QString &folder)
+{
+    const QString package = folder + QStringLiteral("ZQKeelviewServiceSetup.msi");
+    Platform::runHiddenCommand(
+        commandBytes(QStringLiteral("msiexec /x \"") + package + QStringLiteral("\" /quiet")));
+    Platform::sleep(1000);
+    Platform::runHiddenCommand(
+        commandBytes(QStringLiteral("msiexec /i \"") + package + QStringLiteral("\" /quiet")));
+}
+
+void InstallThread::runRuntimeInstaller(const QString &folder)
+{
+    Platform::runHiddenCommand(commandBytes(QLatin1Char('"') + folder
+                                            + QStringLiteral("vcredist_x86.exe\" /quiet /norestart")));
+}
+
+// After the clean-up the window shows the failure with a button that ends the
+// program, whichever step failed.
+void InstallThread::fail(bool refreshTexts)
+{
+    window->setupState = InstallFailed;
+    if (refreshTexts)
+        window->requestStateTexts();
+    else
+        emitProgress(progress);
+    rollbackInstall(window->manifestRules);
+    window->requestStateView();
+}
+
+bool InstallThread::deployManifest(bool overwrite, const ManifestRules &rules)
+{
+    for (int rule = 0; rule < rules.sourceNames.size(); ++rule) {
+        if (!deployRule(rule, overwrite, rules))
+            return false;
+        progressStep();
+    }
+    return true;
+}
+
+bool InstallThread::deployRule(int rule, bool overwrite, const ManifestRules &rules)
+{
+    const QString &destinationFolder = rules.destinationFolders.at(rule);
+    const QString target = destinationFolder.isEmpty()
+        ? window->installDir
+        : window->installDir + QLatin1Char('/') + destinationFolder;
+    if (!destinationFolder.isEmpty() && !EnsureFolder(target))
+        return false;
+    const QString &sourceFolder = rules.sourceFolders.at(rule);
+    if (!isPatternRule(rules.sourceNames.at(rule)))
+        return window->fileHelper->CopyFromResource(rules.destinationNames.at(rule), sourceFolder,
+                                                    target, overwrite);
+    QDir archiveFolder(QStringLiteral(":/") + sourceFolder);
+    archiveFolder.setNameFilters({rules.sourceNames.at(rule)});
+    archiveFolder.setFilter(QDir::Files);
+    for (const QString &name : archiveFolder.entryList())
+        window->fileHelper->CopyFromResource(name, sourceFolder, target, true);
+    return true;
+}
+
+bool InstallThread::removeDeployedFiles(bool upward, const ManifestRules &rules)
+{
+    window->setupState = Uninstalling;
+    for (int rule = 0; rule < rules.sourceNames.size(); ++rule) {
+        emitProgress(upward ? progress + 1 : progress - 1);
+        removeDeployedFile(rule, rules);
+        Platform::sleep(100);
+    }
+    return true;
+}
+
+// Pattern names never match a file, so only the plain rules' files go.
+void InstallThread::removeDeployedFile(int rule, const ManifestRules &rules)
+{
+    if (!ProductFolder::isRemovable(window->installFolder, ProductFolder::programFiles()))
+        return;
+    const QString &destinationFolder = rules.destinationFolders.at(rule);
+    const QString bySourceName = window->installFolder + QLatin1Char('/') + rules.sourceNames.at(rule);
+    if (destinationFolder.isEmpty()) {
+        if (PathExists(bySourceName))
+            RemoveFile(bySourceName);
+        return;
+    }
+    const QString folder = window->installFolder + destinationFolder + QLatin1Char('/');
+    const QString file = folder + rules.destinationNames.at(rule);
+    if (PathExists(file)) {
+        RemoveFile(QDir::toNativeSeparators(file));
+        QDir(folder).rmdir(folder);
+    } else if (PathExists(bySourceName)) {
+        RemoveFile(bySourceName);
+    }
+}
+
+bool InstallThread::createShortcut()
+{
+    return Shortcuts::create(window->installDir);
+}
+
+void InstallThread::removeShortcuts()
+{
+    Shortcuts::removeShortcuts();
+}
+
+void InstallThread::rollbackInstall(const ManifestRules &rules)
+{
+    Platform::sleep(1000);
+    stepDown();
+    removeDeployedFiles(false, rules);
+    window->setupState = InstallFailed;
+    const bool mayDelete
+        = ProductFolder::isRemovable(window->installFolder, ProductFolder::programFiles());
+    for (const QString &name : {QStringLiteral("QuorvelKeelview.exe"), setupProgramName}) {
+        const QString file = window->installFolder + name;
+        Platform::sleep(300);
+        stepDown();
+        if (mayDelete && PathExists(file))
+            RemoveFile(file);
+    }
+    Platform::sleep(300);
+    stepDown();
+    stepDown();
+    if (!window->payloadNewer)
+        window->settings->RemoveSettings();
+    Platform::sleep(300);
+    stepDown();
+    Platform::sleep(300);
+    stepDown();
+    stepDown();
+    Platform::sleep(1000);
+    stepDown();
+    while (progress > 0) {
+        emitProgress(progress - 1);
+        Platform::sleep(200);
+    }
+}

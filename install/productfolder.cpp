@@ -1,0 +1,74 @@
+#include "productfolder.h"
+
+#include "platform/platform.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace ProductFolder {
+
+namespace {
+
+QString withoutTrailingSeparator(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+// Links and junctions would lead the deletion somewhere else.
+bool isLinked(const QFileInfo &info)
+{
+    return info.isSymLink() || info.isJunction();
+}
+
+// Compares real locations, so ".." or a linked parent cannot lead outside.
+QString realPath(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+}
+
+bool liesInside(const QString &folder, const QString &parent)
+{
+    const QString base = realPath(parent);
+    return !base.isEmpty()
+        && realPath(folder).startsWith(base + QLatin1Char('/'), Qt::CaseInsensitive);
+}
+
+bool isNamedFolderInside(const QString &folder, const QString &programFiles,
+                         const QStringList &names)
+{
+    const QString path
+        = withoutTrailingSeparator(QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    if (path.isEmpty() || QDir::isRelativePath(path) || programFiles.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    return names.contains(info.fileName(), Qt::CaseInsensitive) && !isLinked(info)
+        && liesInside(path, programFiles);
+}
+
+} // namespace
+
+bool isRemovable(const QString &folder, const QString &programFiles)
+{
+    return isNamedFolderInside(folder, programFiles, {QStringLiteral("Keelview")});
+}
+
+bool isRemovableCompanyFolder(const QString &folder, const QString &programFiles)
+{
+    return isNamedFolderInside(
+        folder, programFiles,
+        {QStringLiteral("Quor Vel"), QStringLiteral("Quorvel"), QStringLiteral("ZQ")});
+}
+
+QString programFiles()
+{
+    QString folder;
+    if (!Platform::programFilesFolder(&folder))
+        return QString();
+    return folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+} // namespace ProductFolder

@@ -1,0 +1,156 @@
+#include "textcatalog.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <utility>
+
+const QString companyName = QStringLiteral("Quor Vel");
+const QString releaseNotesPrefix = QStringLiteral(
+    "<a href=\"https://support.quorvel.com/download/notes/ZQ_Keelview_Release_Notes.pdf\">");
+
+namespace {
+
+QString translate(const char *key)
+{
+    return QCoreApplication::translate("MainWindow", key);
+}
+
+// The member's name is its key.
+#define CATALOG_ENTRY(key) std::pair<QString TextCatalog::*, const char *>(&TextCatalog::key, #key)
+
+const std::array<std::pair<QString TextCatalog::*, const char *>, 51> entries{
+    CATALOG_ENTRY(IDS_FENWRIGHT),
+    CATALOG_ENTRY(IDS_YES),
+    CATALOG_ENTRY(IDS_NO),
+    CATALOG_ENTRY(IDS_OK),
+    CATALOG_ENTRY(IDS_INSTALL),
+    CATALOG_ENTRY(IDS_UNINSTALL),
+    CATALOG_ENTRY(IDS_CANCEL),
+    CATALOG_ENTRY(IDS_FINISH),
+    CATALOG_ENTRY(IDS_FAILED),
+    CATALOG_ENTRY(IDS_TITLE_ERROR),
+    CATALOG_ENTRY(IDS_VERSION),
+    CATALOG_ENTRY(IDS_CANCEL_UPDATE),
+    CATALOG_ENTRY(IDS_OPERATING_SYSTEM),
+    CATALOG_ENTRY(IDS_TITLE_INSTALLATION),
+    CATALOG_ENTRY(IDS_TITLE_UNINSTALL),
+    CATALOG_ENTRY(IDS_LAUNCH_TOOLKIT),
+    CATALOG_ENTRY(IDS_INSTALLING_TEXT),
+    CATALOG_ENTRY(IDS_UNINSTALLING_TEXT),
+    CATALOG_ENTRY(IDS_INSTALL_END_TEXT1),
+    CATALOG_ENTRY(IDS_INSTALL_END_TEXT2),
+    CATALOG_ENTRY(IDS_UNINSTALL_END_TEXT),
+    CATALOG_ENTRY(IDS_FAILED_REMOVING),
+    CATALOG_ENTRY(IDS_UPDATER_RUNNING),
+    CATALOG_ENTRY(IDS_GENERIC_ERROR),
+    CATALOG_ENTRY(IDS_SUMMARY_FAILED),
+    CATALOG_ENTRY(IDS_SUMMARY_CANCELLED),
+    CATALOG_ENTRY(IDS_SUMMARY_IE_FAILED),
+    CATALOG_ENTRY(IDS_NEWER_VERSION_INSTALLED),
+    CATALOG_ENTRY(IDS_NOT_SUPPORT_SERVER),
+    CATALOG_ENTRY(IDS_ERROR_ADMIN_RIGHTS),
+    CATALOG_ENTRY(IDS_SELECT_LANGUAGE),
+    CATALOG_ENTRY(IDS_VIEW_RELEASE_NOTES),
+    CATALOG_ENTRY(IDS_LANG_ENGLISH),
+    CATALOG_ENTRY(IDS_LANG_FRENCH),
+    CATALOG_ENTRY(IDS_LANG_SPANISH),
+    CATALOG_ENTRY(IDS_LANG_ITALIAN),
+    CATALOG_ENTRY(IDS_LANG_GERMAN),
+    CATALOG_ENTRY(IDS_LANG_PORTUGUESE),
+    CATALOG_ENTRY(IDS_LANG_TURKISH),
+    CATALOG_ENTRY(IDS_LANG_RUSSIAN),
+    CATALOG_ENTRY(IDS_LANG_POLISH),
+    CATALOG_ENTRY(IDS_LANG_DANISH),
+    CATALOG_ENTRY(IDS_LANG_DUTCH),
+    CATALOG_ENTRY(IDS_LANG_CZECH),
+    CATALOG_ENTRY(IDS_LANG_SWEDISH),
+    CATALOG_ENTRY(IDS_LANG_JAPANESE),
+    CATALOG_ENTRY(IDS_LANG_KOREAN),
+    CATALOG_ENTRY(IDS_LANG_CHINESE_SIMPLIFIED),
+    CATALOG_ENTRY(IDS_LANG_CHINESE_TRADITIONAL),
+    CATALOG_ENTRY(IDS_OLD_VERSION_INSTALLED),
+    CATALOG_ENTRY(IDS_OLD_VERSION_ACT),
+};
+
+#undef CATALOG_ENTRY
+
+} // namespace
+
+void TextCatalog::load()
+{
+    for (const auto &[member, key] : entries)
+        this->*member = translate(key);
+}
+
+QString TextCatalog::windowTitle()
+{
+    return translate("IDS_KEELVIEW_SETUP").arg(companyName);
+}
+
+QString TextCatalog::welcome() const
+{
+    return IDS_TITLE_INSTALLATION.arg(companyName);
+}
+
+QString TextCatalog::removalOffer() const
+{
+    return IDS_TITLE_UNINSTALL.arg(companyName);
+}
+
+QString TextCatalog::installing() const
+{
+    return IDS_INSTALLING_TEXT.arg(companyName);
+}
+
+QString TextCatalog::removing() const
+{
+    return IDS_UNINSTALLING_TEXT.arg(companyName);
+}
+
+QString TextCatalog::installFinished(const QString &payloadVersion) const
+{
+    return IDS_INSTALL_END_TEXT1.arg(companyName) + QLatin1Char(' ') + payloadVersion
+        + QLatin1Char(' ') + IDS_INSTALL_END_TEXT2 + QStringLiteral("\n\n") + IDS_LAUNCH_TOOLKIT
+        + QLatin1Char('\n');
+}
+
+QString TextCatalog::removalFinished() const
+{
+    return IDS_UNINSTALL_END_TEXT.arg(companyName);
+}
+
+QString TextCatalog::installFailed() const
+{
+    return IDS_SUMMARY_FAILED;
+}
+
+QString TextCatalog::upgradeOffer(const QString &installedVersion,
+                                  const QString &payloadVersion) const
+{
+    return IDS_OLD_VERSION_INSTALLED.arg(installedVersion).arg(payloadVersion).arg(companyName);
+}
+
+QString TextCatalog::newerVersionRefusal(const QString &installedVersion,
+                                         const QString &payloadVersion) const
+{
+    return IDS_NEWER_VERSION_INSTALLED.arg(installedVersion)
+        .arg(QStringLiteral("<br><br>"))
+        .arg(payloadVersion)
+        .arg(companyName);
+}
+
+QString TextCatalog::administratorMessage() const
+{
+    return IDS_ERROR_ADMIN_RIGHTS.arg(companyName);
+}
+
+QString TextCatalog::versionLabel(const QString &payloadVersion) const
+{
+    return IDS_VERSION + QStringLiteral(": ") + payloadVersion;
+}
+
+QString TextCatalog::releaseNotesLink() const
+{
+    return releaseNotesPrefix + IDS_VIEW_RELEASE_NOTES + QStringLiteral("</a>");
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QString>
+
+// The company placeholder of every message.
+extern const QString companyName;
+// Opening anchor of the release-notes link.
+extern const QString releaseNotesPrefix;
+
+// The window's translated texts, looked up by key in the context "MainWindow";
+// a key without a translation shows as itself.
+class TextCatalog
+{
+public:
+    QString IDS_FENWRIGHT;
+    QString IDS_YES;
+    QString IDS_NO;
+    QString IDS_OK;
+    QString IDS_INSTALL;
+    QString IDS_UNINSTALL;
+    QString IDS_CANCEL;
+    QString IDS_FINISH;
+    QString IDS_FAILED;
+    QString IDS_TITLE_ERROR;
+    QString IDS_VERSION;
+    QString IDS_CANCEL_UPDATE;
+    QString IDS_OPERATING_SYSTEM;
+    QString IDS_TITLE_INSTALLATION;
+    QString IDS_TITLE_UNINSTALL;
+    QString IDS_LAUNCH_TOOLKIT;
+    QString IDS_INSTALLING_TEXT;
+    QString IDS_UNINSTALLING_TEXT;
+    QString IDS_INSTALL_END_TEXT1;
+    QString IDS_INSTALL_END_TEXT2;
+    QString IDS_UNINSTALL_END_TEXT;
+    QString IDS_FAILED_REMOVING;
+    QString IDS_UPDATER_RUNNING;
+    QString IDS_GENERIC_ERROR;
+    QString IDS_SUMMARY_FAILED;
+    QString IDS_SUMMARY_CANCELLED;
+    QString IDS_SUMMARY_IE_FAILED;
+    QString IDS_OLD_VERSION_INSTALLED;
+    QString IDS_NEWER_VERSION_INSTALLED;
+    QString IDS_OLD_VERSION_ACT;
+    QString IDS_NOT_SUPPORT_SERVER;
+    QString IDS_ERROR_ADMIN_RIGHTS;
+    QString IDS_LANG_ENGLISH;
+    QString IDS_LANG_SPANISH;
+    QString IDS_LANG_FRENCH;
+    QString IDS_LANG_ITALIAN;
+    QString IDS_LANG_GERMAN;
+    QString IDS_LANG_DUTCH;
+    QString IDS_LANG_DANISH;
+    QString IDS_LANG_POLISH;
+    QString IDS_LANG_PORTUGUESE;
+    QString IDS_LANG_RUSSIAN;
+    QString IDS_LANG_SWEDISH;
+    QString IDS_LANG_TURKISH;
+    QString IDS_LANG_CZECH;
+    QString IDS_LANG_JAPANESE;
+    QString IDS_LANG_KOREAN;
+    QString IDS_LANG_CHINESE_SIMPLIFIED;
+    QString IDS_LANG_CHINESE_TRADITIONAL;
+    QString IDS_SELECT_LANGUAGE;
+    QString IDS_VIEW_RELEASE_NOTES;
+
+    // Looks every key up in the installed translations.
+    void load();
+
+    // The messages the window shows, composed from the texts above.
+    static QString windowTitle(); // looked up on the spot, not kept
+    QString welcome() const;
+    QString removalOffer() const;
+    QString installing() const;
+    QString removing() const;
+    QString installFinished(const QString &payloadVersion) const;
+    QString removalFinished() const;
+    QString installFailed() const;
+    QString upgradeOffer(const QString &installedVersion, const QString &payloadVersion) const;
+    QString newerVersionRefusal(const QString &installedVersion,
+                                const QString &payloadVersion) const;
+    QString administratorMessage() const;
+    QString versionLabel(const QString &payloadVersion) const;
+    QString releaseNotesLink() const;
+};

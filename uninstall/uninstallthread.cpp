@@ -1,0 +1,100 @@
+#include "uninstallthread.h"
+
+#include "app/setupcontext.h"
+#include "install/filehelper.h"
+#include "install/fileoperations.h"
+#include "install/productfolder.h"
+#include "install/shortcuts.h"
+#include "platform/platform.h"
+#include "registry/settings.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QString serviceName = QStringLiteral("ZQ Keelview Service");
+
+QString parentOf(const QString &path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('/')));
+}
+
+} // namespace
+
+UninstallThread::UninstallThread(SetupContext *window)
+    : SetupWorker(window)
+{
+}
+
+void UninstallThread::run()
+{
+    Platform::sleep(500);
+    emitProgress(progress);
+    if (window->versionComparison != PayloadNewer) {
+        progressStep();
+        Platform::sleep(1000);
+        progressStep();
+    }
+    endApplication();
+    if (window->serviceRecorded > 0)
+        removeService();
+    const QString removalPath = window->installFolder;
+    Platform::sleep(5000);
+    const QString setupCopy = window->installFolder + QStringLiteral("QuorvelKeelviewSetup.exe");
+    RemoveFile(setupCopy);
+    removeInstalledFolder(removalPath);
+    if (QFile::exists(setupCopy))
+        QFile::remove(setupCopy);
+    Shortcuts::removeShortcuts();
+    window->settings->RemoveAllSettings();
+    progressStep();
+    countUpTo100(100);
+    window->setupState
+        = window->setupState == UpgradeRemoving ? UpgradeRemoved : UninstallDone;
+    emitProgress(progress);
+}
+
+void UninstallThread::endApplication()
+{
+    Platform::executeCommand(QStringLiteral("taskkill /im QuorvelKeelview.exe /f"));
+    Platform::executeCommand(QStringLiteral("taskkill /im ZQKeelview.exe /f"));
+}
+
+void UninstallThread::removeService()
+{
+    const QString package = QString(window->installFolder).replace(QLatin1Char('/'), QLatin1Char('\\'))
+        + QStringLiteral("ZQKeelviewServiceSetup.msi");
+    const QString commands[] = {
+        QStringLiteral("SC.EXE STOP \"") + serviceName + QLatin1Char('"'),
+        QStringLiteral("SC.EXE DELETE \"") + serviceName + QLatin1Char('"'),
+        QStringLiteral("msiexec /x \"") + package + QStringLiteral("\" /quiet"),
+    };
+    for (const QString &command : commands) {
+        Platform::runHiddenCommand(command.toUtf8());
+        Platform::sleep(2000);
+    }
+    Platform::executeCommand(QStringLiteral("taskkill /im ZQKeelviewService.exe /f"));
+    Platform::sleep(2000);
+}
+
+// The company folder goes with the product folder when nothing else is in it.
+// Only the product's own folders are ever deleted: the path comes from a
+// record that an unprivileged user can write.
+void UninstallThread::removeInstalledFolder(const QString &removalPath)
+{
+    const QString programFiles = ProductFolder::programFiles();
+    const QString productFolder = parentOf(removalPath);
+    if (!ProductFolder::isRemovable(productFolder, programFiles))
+        return;
+    const QString companyFolder = parentOf(productFolder);
+    const bool companyHoldsOnlyProduct = QDir(companyFolder).count() == 3;
+    const QString folder
+        = companyHoldsOnlyProduct && ProductFolder::isRemovableCompanyFolder(companyFolder, programFiles)
+        ? companyFolder
+        : productFolder;
+    if (window->serviceRecorded > 0)
+        window->fileHelper->RemoveFolderTree(folder);
+    else
+        window->fileHelper->RemoveFolderKeepService(folder);
+}

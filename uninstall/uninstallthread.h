@@ -1,0 +1,21 @@
+#pragma once
+
+#include "install/setupworker.h"
+
+// The uninstall worker: ends the application, removes an older version's
+// service, deletes the install folder, the shortcuts and the records.
+class UninstallThread : public SetupWorker
+{
+    Q_OBJECT
+
+public:
+    explicit UninstallThread(SetupContext *window);
+
+protected:
+    void run() override;
+
+private:
+    void endApplication();
+    void removeService();
+    void removeInstalledFolder(const QString &removalPath);
+};
