@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the setup program and starts it in a throwaway emulated Windows host
+# below build/sandbox-host. Without a display it runs under Xvfb and saves a
+# screenshot of the window.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+scripts/build.sh --target QuorvelKeelviewSetup
+
+export QUORVEL_HOST_ROOT="$PWD/build/sandbox-host"
+mkdir -p "$QUORVEL_HOST_ROOT/Windows/System32" "$QUORVEL_HOST_ROOT/Desktop" \
+         "$QUORVEL_HOST_ROOT/Program Files (x86)"
+install -m 755 scripts/sandbox-tools/* "$QUORVEL_HOST_ROOT/Windows/System32/"
+program="$PWD/build/app/QuorvelKeelviewSetup"
+echo "Sandbox host: $QUORVEL_HOST_ROOT"
+
+if [ -n "${DISPLAY:-}" ]; then
+    exec "$program"
+fi
+
+screenshot="$PWD/build/screenshot.png"
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$program_pid" "$xvfb" 2>/dev/null || true' EXIT
+sleep 1
+DISPLAY="$display" "$program" &
+program_pid=$!
+sleep 3
+DISPLAY="$display" import -window root -crop 480x360+0+0 "$screenshot"
+echo "No display: the window ran under Xvfb; screenshot saved to $screenshot"
