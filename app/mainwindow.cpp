@@ -198,7 +198,8 @@ void MainWindow::chooseSetupState()
 {
     if (versionComparison < 0) {
         if (silentRefusal) {
-            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
             return;
         }
         ui->messageLabel->setText(catalog.newerVersionRefusal(installedVersion, payloadAppVersion));
@@ -301,7 +302,8 @@ void MainWindow::applyStateButtons()
 
 void MainWindow::requestStateTexts()
 {
-    QMetaObject::invokeMethod(this, [this] { applyStateTexts(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { applyStateTexts(); }, Qt::QueuedConnection);
 }
 
 void MainWindow::requestStateView()
@@ -358,7 +360,8 @@ void MainWindow::on_butAction_2_clicked()
 
 void MainWindow::launchApplication()
 {
-    QString commandLine = QLatin1Char('"') + installFolder + QStringLiteral("QuorvelKeelview.exe\"");
+    QString commandLine =
+        QLatin1Char('"') + installFolder + QStringLiteral("QuorvelKeelview.exe\"");
     commandLine.replace(QLatin1Char('/'), QLatin1Char('\\'));
     Platform::launchApplication(commandLine);
     Platform::sleep(2000);

@@ -33,7 +33,7 @@ public:
     QString payloadAppVersion;
     QString payloadServiceVersion;
     QString installedVersion;
-    std::atomic<int> setupState{Blocked};
+    std::atomic<int> setupState {Blocked};
     int versionComparison = NotInstalled;
     int serviceRecorded = 0;
 

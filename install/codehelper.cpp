@@ -45,7 +45,8 @@ bool CodeHelper::CreateFolders()
     QString programFiles;
     if (!Platform::programFilesFolder(&programFiles))
         return false;
-    QString path = programFiles.replace(QLatin1Char('\\'), QLatin1Char('/')) + QStringLiteral("/Quor Vel");
+    QString path =
+        programFiles.replace(QLatin1Char('\\'), QLatin1Char('/')) + QStringLiteral("/Quor Vel");
     if (!EnsureFolder(path))
         return false;
     path += QStringLiteral("/Keelview");

@@ -25,12 +25,12 @@ enum class RuleRead { Complete, Incomplete, EmptyName };
 // The three names must not be empty; the folder and processor may be.
 RuleRead readRule(const tinyxml2::XMLElement *rule, RuleFields *fields)
 {
-    const std::pair<const char *, QString *> required[]
-        = {{"source-name", &fields->sourceName},
-           {"source-folder", &fields->sourceFolder},
-           {"destination-name", &fields->destinationName}};
-    const std::pair<const char *, QString *> optional[]
-        = {{"destination-folder", &fields->destinationFolder}, {"processor", &fields->processor}};
+    const std::pair<const char *, QString *> required[] = {
+        {"source-name", &fields->sourceName},
+        {"source-folder", &fields->sourceFolder},
+        {"destination-name", &fields->destinationName}};
+    const std::pair<const char *, QString *> optional[] = {
+        {"destination-folder", &fields->destinationFolder}, {"processor", &fields->processor}};
     bool complete = true;
     for (const auto &[name, field] : required) {
         const tinyxml2::XMLElement *child = rule->FirstChildElement(name);

@@ -46,7 +46,8 @@ void InstallThread::run()
     progressStep();
     progressStep();
     Platform::sleep(10000);
-    const QString folder = QString(window->installFolder).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const QString folder =
+        QString(window->installFolder).replace(QLatin1Char('/'), QLatin1Char('\\'));
     if (window->serviceRecorded > 0)
         reinstallService(folder);
     progressStep();
@@ -106,8 +107,8 @@ void InstallThread::reinstallService(const QString &folder)
 
 void InstallThread::runRuntimeInstaller(const QString &folder)
 {
-    Platform::runHiddenCommand(commandBytes(QLatin1Char('"') + folder
-                                            + QStringLiteral("vcredist_x86.exe\" /quiet /norestart")));
+    Platform::runHiddenCommand(commandBytes(
+        QLatin1Char('"') + folder + QStringLiteral("vcredist_x86.exe\" /quiet /norestart")));
 }
 
 // After the clean-up the window shows the failure with a button that ends the
@@ -170,7 +171,8 @@ void InstallThread::removeDeployedFile(int rule, const ManifestRules &rules)
     if (!ProductFolder::isRemovable(window->installFolder, ProductFolder::programFiles()))
         return;
     const QString &destinationFolder = rules.destinationFolders.at(rule);
-    const QString bySourceName = window->installFolder + QLatin1Char('/') + rules.sourceNames.at(rule);
+    const QString bySourceName =
+        window->installFolder + QLatin1Char('/') + rules.sourceNames.at(rule);
     if (destinationFolder.isEmpty()) {
         if (PathExists(bySourceName))
             RemoveFile(bySourceName);
@@ -202,8 +204,8 @@ void InstallThread::rollbackInstall(const ManifestRules &rules)
     stepDown();
     removeDeployedFiles(false, rules);
     window->setupState = InstallFailed;
-    const bool mayDelete
-        = ProductFolder::isRemovable(window->installFolder, ProductFolder::programFiles());
+    const bool mayDelete =
+        ProductFolder::isRemovable(window->installFolder, ProductFolder::programFiles());
     for (const QString &name : {QStringLiteral("QuorvelKeelview.exe"), setupProgramName}) {
         const QString file = window->installFolder + name;
         Platform::sleep(300);

@@ -40,8 +40,8 @@ bool liesInside(const QString &folder, const QString &parent)
 bool isNamedFolderInside(const QString &folder, const QString &programFiles,
                          const QStringList &names)
 {
-    const QString path
-        = withoutTrailingSeparator(QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    const QString path =
+        withoutTrailingSeparator(QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/')));
     if (path.isEmpty() || QDir::isRelativePath(path) || programFiles.isEmpty())
         return false;
     const QFileInfo info(path);

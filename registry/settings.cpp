@@ -136,7 +136,8 @@ void Settings::WriteUninstallEntry()
     const auto key = RegistryKey::openPath(prefix + currentEntryName);
     key->setValue(QStringLiteral("EstimatedSize"), int(sizeInKiB));
     key->setValue(QStringLiteral("DisplayName"), QStringLiteral("Quor Vel Keelview"));
-    key->setValue(QStringLiteral("Publisher"), QStringLiteral("Quor Vel Corporation or its affiliates"));
+    key->setValue(QStringLiteral("Publisher"),
+                  QStringLiteral("Quor Vel Corporation or its affiliates"));
     key->setValue(QStringLiteral("DisplayVersion"), window->payloadAppVersion);
     key->setValue(QStringLiteral("InstallSource"), backslashed(setupCopy));
     key->setValue(QStringLiteral("DisplayIcon"), setupCopy);

@@ -6,7 +6,7 @@
 
 LanguageList buildLanguageList(const TextCatalog &catalog)
 {
-    static const std::array<std::pair<QString TextCatalog::*, const char *>, 17> languages{{
+    static const std::array<std::pair<QString TextCatalog::*, const char *>, 17> languages {{
         {&TextCatalog::IDS_LANG_CZECH, "cs-CZ"},
         {&TextCatalog::IDS_LANG_DANISH, "da-DK"},
         {&TextCatalog::IDS_LANG_DUTCH, "nl-NL"},

@@ -19,7 +19,7 @@ QString translate(const char *key)
 // The member's name is its key.
 #define CATALOG_ENTRY(key) std::pair<QString TextCatalog::*, const char *>(&TextCatalog::key, #key)
 
-const std::array<std::pair<QString TextCatalog::*, const char *>, 51> entries{
+const std::array<std::pair<QString TextCatalog::*, const char *>, 51> entries {
     CATALOG_ENTRY(IDS_FENWRIGHT),
     CATALOG_ENTRY(IDS_YES),
     CATALOG_ENTRY(IDS_NO),

@@ -50,8 +50,7 @@ void UninstallThread::run()
     window->settings->RemoveAllSettings();
     progressStep();
     countUpTo100(100);
-    window->setupState
-        = window->setupState == UpgradeRemoving ? UpgradeRemoved : UninstallDone;
+    window->setupState = window->setupState == UpgradeRemoving ? UpgradeRemoved : UninstallDone;
     emitProgress(progress);
 }
 
@@ -63,7 +62,8 @@ void UninstallThread::endApplication()
 
 void UninstallThread::removeService()
 {
-    const QString package = QString(window->installFolder).replace(QLatin1Char('/'), QLatin1Char('\\'))
+    const QString package =
+        QString(window->installFolder).replace(QLatin1Char('/'), QLatin1Char('\\'))
         + QStringLiteral("ZQKeelviewServiceSetup.msi");
     const QString commands[] = {
         QStringLiteral("SC.EXE STOP \"") + serviceName + QLatin1Char('"'),
@@ -89,8 +89,8 @@ void UninstallThread::removeInstalledFolder(const QString &removalPath)
         return;
     const QString companyFolder = parentOf(productFolder);
     const bool companyHoldsOnlyProduct = QDir(companyFolder).count() == 3;
-    const QString folder
-        = companyHoldsOnlyProduct && ProductFolder::isRemovableCompanyFolder(companyFolder, programFiles)
+    const QString folder = companyHoldsOnlyProduct
+            && ProductFolder::isRemovableCompanyFolder(companyFolder, programFiles)
         ? companyFolder
         : productFolder;
     if (window->serviceRecorded > 0)

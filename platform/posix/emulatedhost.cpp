@@ -126,8 +126,8 @@ QStringList splitCommandLine(const QString &commandLine)
             bool literalQuote = false;
             i = appendBackslashes(commandLine, i, &argument, &literalQuote);
         } else if (c == QLatin1Char('"')) {
-            const bool doubled = quoted && i + 1 < commandLine.size()
-                && commandLine.at(i + 1) == QLatin1Char('"');
+            const bool doubled =
+                quoted && i + 1 < commandLine.size() && commandLine.at(i + 1) == QLatin1Char('"');
             if (doubled) {
                 argument.append(QLatin1Char('"'));
                 i += 2;
@@ -155,8 +155,8 @@ QStringList resolveCommandLine(const QString &commandLine)
     QString tool = arguments.first().toLower();
     if (tool.endsWith(QLatin1String(".exe")))
         tool.chop(4);
-    static const QStringList systemTools{QStringLiteral("msiexec"), QStringLiteral("sc"),
-                                         QStringLiteral("taskkill")};
+    static const QStringList systemTools {QStringLiteral("msiexec"), QStringLiteral("sc"),
+                                          QStringLiteral("taskkill")};
     if (systemTools.contains(tool))
         arguments.first() = systemFolder() + QLatin1Char('/') + tool;
     return arguments;

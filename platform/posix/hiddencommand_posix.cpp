@@ -69,7 +69,9 @@ int runHiddenCommand(const QByteArray &commandLine)
     if (pid < 0)
         return -1;
     if (!waitAtMost(pid, CommandWaitMilliseconds))
-        std::thread([pid] { waitpid(pid, nullptr, 0); }).detach(); // the child goes on; reap it later
+        std::thread([pid] {
+            waitpid(pid, nullptr, 0);
+        }).detach(); // the child goes on; reap it later
     return 0;
 }
 

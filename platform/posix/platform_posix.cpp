@@ -89,8 +89,8 @@ bool makeWritable(const QString &path)
     const bool program = path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
     const QFileDevice::Permissions readWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner
         | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    const QFileDevice::Permissions run
-        = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    const QFileDevice::Permissions run =
+        QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
     return QFile::setPermissions(path, program ? readWrite | run : readWrite);
 }
 

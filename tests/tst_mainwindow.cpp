@@ -1,0 +1,367 @@
+#include "app/mainwindow.h"
+#include "testsupport/hostfixture.h"
+#include "testsupport/recorder.h"
+#include "testsupport/registryseed.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// The setup window: its form, the administrator gate and the state machine.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void formGeometry_data();
+    void formGeometry();
+    void formCreationOrder();
+    void fixedSizeWithoutMaximise();
+    void withoutAdministratorRights();
+    void freshInstallationOffer();
+    void stateView_data();
+    void stateView();
+    void endingButtons_data();
+    void endingButtons();
+    void progressOtherThan100MovesOnlyTheBar();
+    void second100ShowsTheEndAgain();
+    void upgradeRemovedStartsInstallationOnce();
+    void finishLaunchesTheApplication();
+    void captionsAreKeysWithoutCatalog();
+
+private:
+    void createWindow();
+    template<typename T> T *widget(const char *name) const
+    {
+        T *found = window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no widget %s", name);
+        return found;
+    }
+    QString message() const { return widget<QLabel>("messageLabel")->text(); }
+    // Runs the event loop until the program asks to end; -1 if it never does.
+    int exitCodeAfter(const std::function<void()> &action);
+    void waitForWorkerEnd();
+
+    std::unique_ptr<HostFixture> host;
+    std::unique_ptr<Recorder> recorder;
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestMainWindow::init()
+{
+    host = std::make_unique<HostFixture>();
+    recorder = std::make_unique<Recorder>();
+    seedCulture(QStringLiteral("en-US"));
+}
+
+void TestMainWindow::cleanup()
+{
+    window.reset();
+    recorder.reset();
+    host.reset();
+}
+
+void TestMainWindow::createWindow()
+{
+    window = std::make_unique<MainWindow>();
+    window->show();
+}
+
+int TestMainWindow::exitCodeAfter(const std::function<void()> &action)
+{
+    QTimer::singleShot(0, action);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(-1); });
+    return QCoreApplication::exec();
+}
+
+void TestMainWindow::waitForWorkerEnd()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(window->setupState == InstallDone
+                                 || window->setupState == InstallFailed
+                                 || window->setupState == UninstallDone,
+                             20000);
+}
+
+void TestMainWindow::formGeometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addRow("icon") << "iconLabel"
+                          << "QLabel" << QRect(7, 0, 35, 34);
+    QTest::addRow("action") << "butAction"
+                            << "QPushButton" << QRect(350, 270, 120, 31);
+    QTest::addRow("message") << "messageLabel"
+                             << "QLabel" << QRect(10, 40, 460, 71);
+    QTest::addRow("progress") << "progressBar"
+                              << "QProgressBar" << QRect(10, 170, 461, 21);
+    QTest::addRow("language caption") << "selectLangLabel"
+                                      << "QLabel" << QRect(10, 135, 121, 21);
+    QTest::addRow("language box") << "comboBox"
+                                  << "QComboBox" << QRect(10, 170, 261, 31);
+    QTest::addRow("version") << "versionLabel"
+                             << "QLabel" << QRect(10, 230, 101, 21);
+    QTest::addRow("release notes") << "releaseNotesLink"
+                                   << "QLabel" << QRect(310, 230, 161, 21);
+    QTest::addRow("layout holder") << "verticalLayoutWidget"
+                                   << "QWidget" << QRect(20, 20, 441, 131);
+    QTest::addRow("cancel") << "butAction_2"
+                            << "QPushButton" << QRect(220, 270, 120, 31);
+}
+
+void TestMainWindow::formGeometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QRect, geometry);
+    createWindow();
+    QWidget *found = window->findChild<QWidget *>(name);
+    QVERIFY(found);
+    QCOMPARE(QString::fromLatin1(found->metaObject()->className()), className);
+    QCOMPARE(found->geometry(), geometry);
+}
+
+void TestMainWindow::formCreationOrder()
+{
+    createWindow();
+    QStringList names;
+    for (QWidget *child :
+         window->centralWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        names << child->objectName();
+    QCOMPARE(names,
+             QStringList({"iconLabel", "butAction", "messageLabel", "progressBar",
+                          "selectLangLabel", "comboBox", "versionLabel", "releaseNotesLink",
+                          "verticalLayoutWidget", "butAction_2"}));
+    QCOMPARE(window->centralWidget()->objectName(), QStringLiteral("centralWidget"));
+    auto *holder = widget<QWidget>("verticalLayoutWidget");
+    QCOMPARE(holder->layout()->objectName(), QStringLiteral("verticalLayout"));
+    QCOMPARE(holder->layout()->contentsMargins(), QMargins(0, 0, 0, 0));
+    QCOMPARE(holder->layout()->itemAt(0)->widget()->objectName(), QStringLiteral("messageLabel1"));
+    QVERIFY(widget<QLabel>("iconLabel")->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void TestMainWindow::fixedSizeWithoutMaximise()
+{
+    createWindow();
+    QCOMPARE(window->size(), QSize(480, 320));
+    QCOMPARE(window->minimumSize(), QSize(480, 320));
+    QCOMPARE(window->maximumSize(), QSize(480, 320));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    window->resize(600, 400);
+    QCOMPARE(window->size(), QSize(480, 320));
+}
+
+void TestMainWindow::withoutAdministratorRights()
+{
+    recorder->admin = false;
+    createWindow();
+    QCOMPARE(
+        message(),
+        QStringLiteral("You need to have Administrative rights to use the Quor Vel Keelview."));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Brellin Keelview Setup"));
+    QVERIFY(widget<QPushButton>("butAction")->isVisible());
+    QCOMPARE(widget<QPushButton>("butAction")->text(), QStringLiteral("OK"));
+    QVERIFY(!widget<QPushButton>("butAction_2")->isVisible());
+    QVERIFY(!widget<QComboBox>("comboBox")->isVisible());
+    QCOMPARE(widget<QComboBox>("comboBox")->count(), 0);
+    QVERIFY(!widget<QProgressBar>("progressBar")->isVisible());
+    QVERIFY(widget<QLabel>("selectLangLabel")->text().isEmpty());
+    QVERIFY(widget<QLabel>("releaseNotesLink")->text().isEmpty());
+    QCOMPARE(widget<QLabel>("versionLabel")->text(), QStringLiteral("Version: 2.3.1.0"));
+    QCOMPARE(window->setupState.load(), int(Blocked));
+    QCOMPARE(exitCodeAfter([this] { widget<QPushButton>("butAction")->click(); }), 0);
+}
+
+void TestMainWindow::freshInstallationOffer()
+{
+    createWindow();
+    QCOMPARE(window->setupState.load(), int(OfferInstall));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quor Vel Keelview Setup"));
+    QVERIFY(
+        message().startsWith(QStringLiteral("Thank you for downloading the Quor Vel Keelview.")));
+    QCOMPARE(widget<QLabel>("selectLangLabel")->text(), QStringLiteral("Select Language:"));
+    auto *box = widget<QComboBox>("comboBox");
+    QCOMPARE(box->count(), 17);
+    QCOMPARE(box->currentIndex(), 3);
+    QCOMPARE(box->itemText(0), QStringLiteral("Čeština"));
+    QVERIFY(!widget<QLabel>("versionLabel")->isEnabled());
+    QVERIFY(widget<QLabel>("releaseNotesLink")
+                ->text()
+                .endsWith(QStringLiteral("View Release Notes</a>")));
+    QVERIFY(widget<QLabel>("releaseNotesLink")->openExternalLinks());
+    QCOMPARE(widget<QPushButton>("butAction")->text(), QStringLiteral("Install"));
+    QCOMPARE(widget<QPushButton>("butAction_2")->text(), QStringLiteral("Cancel"));
+    QVERIFY(widget<QPushButton>("butAction_2")->isVisible());
+    QVERIFY(!widget<QProgressBar>("progressBar")->isVisible());
+}
+
+void TestMainWindow::stateView_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("messageStart");
+    QTest::addColumn<QString>("action"); // caption, or "-" when hidden
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<bool>("progressShown");
+    QTest::addColumn<bool>("languageShown");
+
+    QTest::addRow("install offer") << int(OfferInstall) << "Thank you for downloading"
+                                   << "Install"
+                                   << "Cancel" << false << true;
+    QTest::addRow("removal offer")
+        << int(OfferUninstall) << "Welcome to the Quor Vel Keelview Installer"
+        << "Uninstall"
+        << "Cancel" << false << false;
+    QTest::addRow("installing") << int(Installing)
+                                << "Please wait while the Quor Vel Keelview is being installed"
+                                << "-"
+                                << "-" << true << false;
+    QTest::addRow("uninstalling") << int(Uninstalling)
+                                  << "Please wait while the Quor Vel Keelview is being uninstalled"
+                                  << "-"
+                                  << "-" << true << false;
+    QTest::addRow("upgrade removing")
+        << int(UpgradeRemoving) << "Please wait while the Quor Vel Keelview is being uninstalled"
+        << "-"
+        << "-" << true << false;
+    QTest::addRow("installed") << int(InstallDone)
+                               << "Quor Vel Keelview version 2.3.1.0 was successfully installed."
+                               << "Finish"
+                               << "-" << false << true;
+    QTest::addRow("removed") << int(UninstallDone)
+                             << "Quor Vel Keelview was successfully uninstalled."
+                             << "Finish"
+                             << "-" << false << true;
+    QTest::addRow("failed") << int(InstallFailed)
+                            << "The Installation failed. Please try again later."
+                            << "Finish"
+                            << "-" << false << false;
+    QTest::addRow("upgrade offer") << int(OfferUpgrade) << "Quor Vel Keelview  has been detected"
+                                   << "OK"
+                                   << "Cancel" << false << false;
+}
+
+void TestMainWindow::stateView()
+{
+    QFETCH(int, state);
+    QFETCH(QString, messageStart);
+    QFETCH(QString, action);
+    QFETCH(QString, cancel);
+    QFETCH(bool, progressShown);
+    QFETCH(bool, languageShown);
+    createWindow();
+    window->setupState = state;
+    window->applyStateTexts();
+    window->applyStateButtons();
+    QVERIFY2(message().startsWith(messageStart), qPrintable(message()));
+    auto caption = [](QPushButton *button) {
+        return button->isVisible() ? button->text() : QStringLiteral("-");
+    };
+    QCOMPARE(caption(widget<QPushButton>("butAction")), action);
+    QCOMPARE(caption(widget<QPushButton>("butAction_2")), cancel);
+    QCOMPARE(widget<QProgressBar>("progressBar")->isVisible(), progressShown);
+    QCOMPARE(widget<QComboBox>("comboBox")->isVisible(), languageShown);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quor Vel Keelview Setup"));
+}
+
+void TestMainWindow::endingButtons_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("button");
+    QTest::addRow("cancel in install offer") << int(OfferInstall) << "butAction_2";
+    QTest::addRow("cancel in removal offer") << int(OfferUninstall) << "butAction_2";
+    QTest::addRow("cancel in upgrade offer") << int(OfferUpgrade) << "butAction_2";
+    QTest::addRow("finish after removal") << int(UninstallDone) << "butAction";
+    QTest::addRow("finish after failure") << int(InstallFailed) << "butAction";
+}
+
+void TestMainWindow::endingButtons()
+{
+    QFETCH(int, state);
+    QFETCH(QString, button);
+    createWindow();
+    window->setupState = state;
+    window->applyStateTexts();
+    window->applyStateButtons();
+    auto *pushed = window->findChild<QPushButton *>(button);
+    QCOMPARE(exitCodeAfter([pushed] { pushed->click(); }), 0);
+    QVERIFY(recorder->events(QStringLiteral("launch")).isEmpty());
+}
+
+void TestMainWindow::progressOtherThan100MovesOnlyTheBar()
+{
+    createWindow();
+    window->setupState = Installing;
+    window->applyStateTexts();
+    window->applyStateButtons();
+    const QString before = message();
+    window->updateProgressBar(42);
+    QCOMPARE(widget<QProgressBar>("progressBar")->value(), 42);
+    QCOMPARE(message(), before);
+    QVERIFY(!widget<QPushButton>("butAction")->isVisible());
+}
+
+void TestMainWindow::second100ShowsTheEndAgain()
+{
+    createWindow();
+    window->setupState = InstallDone;
+    window->updateProgressBar(100);
+    window->updateProgressBar(100);
+    QVERIFY(message().startsWith(QStringLiteral("Quor Vel Keelview version 2.3.1.0")));
+    QVERIFY(
+        message().endsWith(QStringLiteral("Click on the Finish button to run the application.\n")));
+    QCOMPARE(widget<QPushButton>("butAction")->text(), QStringLiteral("Finish"));
+    QVERIFY(widget<QPushButton>("butAction")->isVisible());
+    QVERIFY(!widget<QProgressBar>("progressBar")->isVisible());
+}
+
+void TestMainWindow::upgradeRemovedStartsInstallationOnce()
+{
+    createWindow();
+    window->setupState = UpgradeRemoved;
+    window->updateProgressBar(100);
+    QCOMPARE(window->setupState.load(), int(Installing));
+    QCOMPARE(widget<QProgressBar>("progressBar")->value(), 0);
+    QCOMPARE(recorder->events().value(0), QStringLiteral("sleep 100"));
+    waitForWorkerEnd();
+    QCOMPARE(recorder->events(QStringLiteral("hidden")).filter(QStringLiteral("vcredist")).size(),
+             1);
+}
+
+void TestMainWindow::finishLaunchesTheApplication()
+{
+    createWindow();
+    window->installFolder = QStringLiteral("C:/Apps/K/");
+    window->setupState = InstallDone;
+    window->updateProgressBar(100);
+    QCOMPARE(exitCodeAfter([this] { widget<QPushButton>("butAction")->click(); }), 0);
+    QCOMPARE(recorder->events(),
+             QStringList({"launch \"C:\\Apps\\K\\QuorvelKeelview.exe\"", "sleep 2000"}));
+}
+
+void TestMainWindow::captionsAreKeysWithoutCatalog()
+{
+    seedCulture(QStringLiteral("en-GB"));
+    createWindow();
+    QCOMPARE(widget<QPushButton>("butAction")->text(), QStringLiteral("IDS_INSTALL"));
+    QCOMPARE(message(), QStringLiteral("IDS_TITLE_INSTALLATION"));
+    QCOMPARE(widget<QComboBox>("comboBox")->currentIndex(), 0);
+    widget<QPushButton>("butAction")->click();
+    QCOMPARE(window->setupState.load(), int(Installing));
+    waitForWorkerEnd();
+    QCOMPARE(window->setupState.load(), int(InstallDone));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
