@@ -1,0 +1,328 @@
+#include "app/setupcontext.h"
+#include "install/codehelper.h"
+#include "platform/registrykey.h"
+#include "registry/settings.h"
+#include "testsupport/hostfixture.h"
+#include "testsupport/recorder.h"
+#include "testsupport/registryseed.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+class Context : public SetupContext
+{
+public:
+    void requestStateTexts() override { }
+    void requestStateView() override { }
+};
+
+const QString wow = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\");
+const QString uninstallPath =
+    QStringLiteral("Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quor Vel Keelview");
+
+QVariant valueAt(const QString &path, const QString &name)
+{
+    return RegistryKey::openPath(path)->value(name);
+}
+
+} // namespace
+
+// The installation record and the entry in the list of installed programs.
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void nothingRecorded();
+    void legacyRecord_data();
+    void legacyRecord();
+    void fallbackToCompanyWithoutSpace_data();
+    void fallbackToCompanyWithoutSpace();
+    void installedStateStoredAsText();
+    void writtenRecord();
+    void writtenRecordFile();
+    void deleteSettingsKey_data();
+    void deleteSettingsKey();
+    void removeAllSettingsTwice();
+    void uninstallEntryPlace_data();
+    void uninstallEntryPlace();
+    void estimatedSize_data();
+    void estimatedSize();
+    void removalTakesBothEntriesOnly();
+
+private:
+    void install();
+
+    std::unique_ptr<HostFixture> host;
+    std::unique_ptr<Recorder> recorder;
+    std::unique_ptr<Context> context;
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<CodeHelper> codeHelper;
+};
+
+void TestSettings::init()
+{
+    host = std::make_unique<HostFixture>();
+    recorder = std::make_unique<Recorder>();
+    context = std::make_unique<Context>();
+    settings = std::make_unique<Settings>(context.get());
+    codeHelper = std::make_unique<CodeHelper>(context.get());
+    context->settings = settings.get();
+    context->codeHelper = codeHelper.get();
+    context->installFolder = host->installFolder();
+    context->culture = QStringLiteral("de-DE");
+}
+
+void TestSettings::cleanup()
+{
+    codeHelper.reset();
+    settings.reset();
+    context.reset();
+    recorder.reset();
+    host.reset();
+}
+
+void TestSettings::install()
+{
+    settings->SetInstallState(3);
+    settings->WriteSettings();
+}
+
+void TestSettings::nothingRecorded()
+{
+    context->installFolder = QStringLiteral("left over/");
+    QVERIFY(!settings->ReadLegacySettings());
+    settings->ReadSettings();
+    QVERIFY(settings->currentVersion.isEmpty());
+    QVERIFY(settings->currentServiceVersion.isEmpty());
+    QVERIFY(settings->savedCulture.isEmpty());
+    QCOMPARE(settings->installedState, 0);
+    QVERIFY(context->installFolder.isEmpty());
+}
+
+void TestSettings::legacyRecord_data()
+{
+    QTest::addColumn<QVariantMap>("record");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("serviceVersion");
+    QTest::addRow("installed") << QVariantMap {{"CurrentVersion", "1.9.0.0"},
+                                               {"CurrentSrvVersion", "1.0"},
+                                               {"isInstalled", 1},
+                                               {"InstallPath", "C:/Old/Keelview/"}}
+                               << true << "1.0";
+    QTest::addRow("service under its old name") << QVariantMap {{"CurrentVersion", "1.9.0.0"},
+                                                                {"ServiceVersion", "0.9"},
+                                                                {"isInstalled", 1},
+                                                                {"InstallPath", "C:/Old/Keelview/"}}
+                                                << true << "0.9";
+    QTest::addRow("not installed")
+        << QVariantMap {{"CurrentVersion", "1.9.0.0"}, {"isInstalled", 0}} << false << "";
+}
+
+void TestSettings::legacyRecord()
+{
+    QFETCH(QVariantMap, record);
+    QFETCH(bool, found);
+    QFETCH(QString, serviceVersion);
+    seedRegistry(RegistryKey::UserScope, QStringLiteral("ZQ"), record);
+    QCOMPARE(settings->ReadLegacySettings(), found);
+    QCOMPARE(settings->currentServiceVersion, serviceVersion);
+    QCOMPARE(context->installFolder, found ? QStringLiteral("C:/Old/Keelview/") : QString());
+    if (!found) {
+        seedInstalledRecord(QStringLiteral("2.0.0.0"));
+        settings->ReadSettings();
+        QCOMPARE(settings->currentVersion, QStringLiteral("2.0.0.0"));
+        QCOMPARE(settings->installedState, 3);
+    }
+}
+
+void TestSettings::fallbackToCompanyWithoutSpace_data()
+{
+    QTest::addColumn<int>("scope");
+    QTest::addRow("user key") << int(RegistryKey::UserScope);
+    QTest::addRow("machine key") << int(RegistryKey::MachineScope);
+}
+
+void TestSettings::fallbackToCompanyWithoutSpace()
+{
+    QFETCH(int, scope);
+    seedRegistry(RegistryKey::MachineScope, QStringLiteral("Quor Vel"),
+                 {{"CurrentCulture", "it-IT"}, {"InstallPath", "C:/Current/"}});
+    seedRegistry(RegistryKey::Scope(scope), QStringLiteral("Quorvel"),
+                 {{"CurrentVersion", "2.1.0.0"},
+                  {"CurrentSrvVersion", "1.1"},
+                  {"CurrentCulture", "fr-FR"},
+                  {"isInstalled", 3},
+                  {"InstallPath", "C:/Fallback/Keelview/"}});
+    settings->ReadSettings();
+    QCOMPARE(settings->currentVersion, QStringLiteral("2.1.0.0"));
+    QCOMPARE(settings->currentServiceVersion, QStringLiteral("1.1"));
+    QCOMPARE(settings->savedCulture, QStringLiteral("fr-FR"));
+    QCOMPARE(settings->installedState, 3);
+    QCOMPARE(context->installFolder, QStringLiteral("C:/Fallback/Keelview/"));
+}
+
+void TestSettings::installedStateStoredAsText()
+{
+    seedRegistry(RegistryKey::MachineScope, QStringLiteral("Quor Vel"),
+                 {{"CurrentVersion", "2.3.1.0"}, {"isInstalled", "3"}});
+    settings->ReadSettings();
+    QCOMPARE(settings->installedState, 3);
+}
+
+void TestSettings::writtenRecord()
+{
+    host->writeFile(QStringLiteral("Program Files (x86)/Quor Vel/Keelview/a.bin"),
+                    QByteArray(4096, 'a'));
+    install();
+    const QString key = wow + QStringLiteral("Quor Vel\\Keelview");
+    const QList<QPair<QString, QVariant>> expected {
+        {"CurrentVersion", "2.3.1.0"},
+        {"CurrentSrvVersion", "1.2.0"},
+        {"isInstalled", 3},
+        {"CurrentCulture", "de-DE"},
+        {"InstallPath", host->installFolder()},
+        {"IsCachePolicy", "0"},
+        {"StartMinimized", "0"},
+        {"StartWithWindows", "0"},
+    };
+    for (const auto &[name, value] : expected)
+        QCOMPARE(valueAt(key, name), value);
+    QCOMPARE(valueAt(key, "isInstalled").userType(), int(QMetaType::Int));
+
+    const QString entry = wow + uninstallPath;
+    const QString setupCopy = host->installFolder() + QStringLiteral("QuorvelKeelviewSetup.exe");
+    const QString backslashed = QString(setupCopy).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    QCOMPARE(valueAt(entry, "EstimatedSize"), QVariant(4));
+    QCOMPARE(valueAt(entry, "DisplayName"), QVariant("Quor Vel Keelview"));
+    QCOMPARE(valueAt(entry, "Publisher"), QVariant("Quor Vel Corporation or its affiliates"));
+    QCOMPARE(valueAt(entry, "DisplayVersion"), QVariant("2.3.1.0"));
+    QCOMPARE(valueAt(entry, "InstallSource"), QVariant(backslashed));
+    QCOMPARE(valueAt(entry, "UninstallString"), QVariant(backslashed));
+    QCOMPARE(valueAt(entry, "DisplayIcon"), QVariant(setupCopy));
+    QVERIFY(!backslashed.contains(QLatin1Char('"')));
+}
+
+// The file as Windows' registry tools read it: typed values in their order.
+void TestSettings::writtenRecordFile()
+{
+    install();
+    const QString text = host->readRegistryFile(host->machineRegistryFile());
+    QVERIFY(text.startsWith(QStringLiteral("Windows Registry Editor Version 5.00\r\n")));
+    const QString section =
+        QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Quor Vel\\Keelview]\r\n"
+                       "\"CurrentVersion\"=\"2.3.1.0\"\r\n"
+                       "\"CurrentSrvVersion\"=\"1.2.0\"\r\n"
+                       "\"isInstalled\"=dword:00000003\r\n"
+                       "\"CurrentCulture\"=\"de-DE\"\r\n");
+    QVERIFY2(text.contains(section), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("\"EstimatedSize\"=dword:00000000\r\n\"DisplayName\"")));
+}
+
+void TestSettings::deleteSettingsKey_data()
+{
+    QTest::addColumn<bool>("otherProduct");
+    QTest::addRow("company holds only the product") << false;
+    QTest::addRow("company holds another product") << true;
+}
+
+void TestSettings::deleteSettingsKey()
+{
+    QFETCH(bool, otherProduct);
+    seedInstalledRecord(QStringLiteral("2.3.1.0"));
+    const QString company = wow + QStringLiteral("Quor Vel");
+    RegistryKey::openPath(company)->setValue(QStringLiteral("CompanyValue"), 1);
+    if (otherProduct)
+        RegistryKey::openPath(company + QStringLiteral("\\Other"))
+            ->setValue(QStringLiteral("Kept"), 1);
+    settings->DeleteSettingsKey(QStringLiteral("Quor Vel"), QStringLiteral("Keelview"), true);
+    const QStringList left = RegistryKey::openPath(wow)->childGroups();
+    QCOMPARE(left.contains(QStringLiteral("Quor Vel")), otherProduct);
+    if (otherProduct) {
+        QCOMPARE(RegistryKey::openPath(company)->childGroups(), QStringList {"Other"});
+        QCOMPARE(valueAt(company, "CompanyValue"), QVariant(1));
+    }
+}
+
+void TestSettings::removeAllSettingsTwice()
+{
+    seedInstalledRecord(QStringLiteral("2.3.1.0"));
+    seedRegistry(RegistryKey::UserScope, QStringLiteral("ZQ"), {{"CurrentVersion", "1.0"}});
+    seedRegistry(RegistryKey::UserScope, QStringLiteral("Quorvel"), {{"CurrentVersion", "1.5"}});
+    RegistryKey::openPath(QStringLiteral("HKEY_CURRENT_USER\\Software\\Other\\Thing"))
+        ->setValue(QStringLiteral("Kept"), 1);
+    install();
+    settings->RemoveAllSettings();
+    const QString machineAfterFirst = host->readRegistryFile(host->machineRegistryFile());
+    const QString userAfterFirst = host->readRegistryFile(host->userRegistryFile());
+    settings->RemoveAllSettings();
+    QCOMPARE(host->readRegistryFile(host->machineRegistryFile()), machineAfterFirst);
+    QCOMPARE(host->readRegistryFile(host->userRegistryFile()), userAfterFirst);
+    for (const QString &gone : {"Quor Vel", "Quorvel", "ZQ", "Quor Vel Keelview"})
+        QVERIFY2(!machineAfterFirst.contains(gone + QStringLiteral("]")), qPrintable(gone));
+    QVERIFY(!userAfterFirst.contains(QStringLiteral("ZQ")));
+    QVERIFY(userAfterFirst.contains(QStringLiteral("[HKEY_CURRENT_USER\\Software\\Other\\Thing]")));
+}
+
+void TestSettings::uninstallEntryPlace_data()
+{
+    QTest::addColumn<int>("architecture");
+    QTest::addColumn<QString>("entryKey"); // empty: no entry anywhere
+    QTest::addRow("32-bit") << 0
+                            << QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\") + uninstallPath;
+    QTest::addRow("64-bit") << 9 << wow + uninstallPath;
+    QTest::addRow("Itanium") << 6 << wow + uninstallPath;
+    QTest::addRow("ARM64") << 12 << QString();
+}
+
+void TestSettings::uninstallEntryPlace()
+{
+    QFETCH(int, architecture);
+    QFETCH(QString, entryKey);
+    recorder->architecture = architecture;
+    install();
+    const QString text = host->readRegistryFile(host->machineRegistryFile());
+    QCOMPARE(text.count(QStringLiteral("Quor Vel Keelview]")), entryKey.isEmpty() ? 0 : 1);
+    if (!entryKey.isEmpty())
+        QVERIFY(text.contains(QLatin1Char('[') + entryKey + QLatin1Char(']')));
+}
+
+void TestSettings::estimatedSize_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("kibibytes");
+    QTest::addRow("1023 bytes") << 1023 << 0;
+    QTest::addRow("1024 bytes") << 1024 << 1;
+}
+
+void TestSettings::estimatedSize()
+{
+    QFETCH(int, bytes);
+    QFETCH(int, kibibytes);
+    host->writeFile(QStringLiteral("Program Files (x86)/Quor Vel/Keelview/sub/.hidden"),
+                    QByteArray(bytes, 'x'));
+    install();
+    QCOMPARE(valueAt(wow + uninstallPath, "EstimatedSize"), QVariant(kibibytes));
+}
+
+void TestSettings::removalTakesBothEntriesOnly()
+{
+    const QString prefix = wow + QStringLiteral("Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
+    RegistryKey::openPath(prefix + QStringLiteral("ZQ Keelview"))->setValue("DisplayName", "old");
+    RegistryKey::openPath(prefix + QStringLiteral("Neighbour"))->setValue("DisplayName", "kept");
+    install();
+    settings->RemoveSettings();
+    QCOMPARE(RegistryKey::openPath(prefix)->childGroups(), QStringList {"Neighbour"});
+    install();
+    const auto entry = RegistryKey::openPath(prefix + QStringLiteral("Quor Vel Keelview"));
+    QCOMPARE(entry->value("DisplayVersion"), QVariant("2.3.1.0"));
+}
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
