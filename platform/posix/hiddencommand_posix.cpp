@@ -39,7 +39,7 @@ pid_t spawn(const QByteArray &program, const QList<QByteArray> &arguments)
     posix_spawn_file_actions_init(&actions);
     pid_t pid = -1;
     const bool started = divertOutput(&actions)
-        && posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), environ) == 0;
+        && posix_spawnp(&pid, program.constData(), &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     return started ? pid : -1;
 }

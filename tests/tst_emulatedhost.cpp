@@ -1,0 +1,179 @@
+#include "install/shortcuts.h"
+#include "platform/platform.h"
+#include "platform/posix/emulatedhost.h"
+#include "testsupport/hostfixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <signal.h>
+
+// The emulated Windows host: command lines, processes, files and links.
+class TestEmulatedHost : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splitCommandLine_data();
+    void splitCommandLine();
+    void hostPathsBecomeNative();
+    void systemToolsComeFromTheSystemFolder();
+    void hiddenCommand_data();
+    void hiddenCommand();
+    void hiddenCommandLeavesALongChildRunning();
+    void hiddenCommandPassesArgumentsUnchanged();
+    void deleteFile_data();
+    void deleteFile();
+    void shortcutPointsAtTheInstalledProgram();
+    void removeShortcutsTakesOnlyItsOwnNames();
+};
+
+void TestEmulatedHost::splitCommandLine_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addRow("plain") << "taskkill /im QuorvelKeelview.exe /f"
+                           << QStringList {"taskkill", "/im", "QuorvelKeelview.exe", "/f"};
+    QTest::addRow("quoted program with spaces")
+        << "\"C:\\Program Files (x86)\\Quor Vel\\Keelview\\vcredist_x86.exe\" /quiet /norestart"
+        << QStringList {"C:\\Program Files (x86)\\Quor Vel\\Keelview\\vcredist_x86.exe", "/quiet",
+                        "/norestart"};
+    QTest::addRow("quoted argument") << "SC.EXE STOP \"ZQ Keelview Service\""
+                                     << QStringList {"SC.EXE", "STOP", "ZQ Keelview Service"};
+    QTest::addRow("backslashes before a quote")
+        << "p a\\\\\"b c\" d\\\"e f\\g" << QStringList {"p", "a\\b c", "d\"e", "f\\g"};
+    QTest::addRow("doubled quote inside quotes") << "p \"a\"\"b\"" << QStringList {"p", "a\"b"};
+    QTest::addRow("extra blanks") << "p   a\t b " << QStringList {"p", "a", "b"};
+}
+
+void TestEmulatedHost::splitCommandLine()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(QStringList, arguments);
+    QCOMPARE(EmulatedHost::splitCommandLine(commandLine), arguments);
+}
+
+void TestEmulatedHost::hostPathsBecomeNative()
+{
+    HostFixture host;
+    QString windowsPath = host.installFolder() + QStringLiteral("QuorvelKeelview.exe");
+    windowsPath.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    QCOMPARE(EmulatedHost::toNativePath(windowsPath),
+             host.installFolder() + QStringLiteral("QuorvelKeelview.exe"));
+    QCOMPARE(EmulatedHost::toNativePath(QStringLiteral("/quiet")), QStringLiteral("/quiet"));
+}
+
+// An elevated setup must not run a planted program of the same name.
+void TestEmulatedHost::systemToolsComeFromTheSystemFolder()
+{
+    HostFixture host;
+    for (const QString &tool : {"msiexec", "SC.EXE", "taskkill"}) {
+        const QStringList resolved = EmulatedHost::resolveCommandLine(tool + QStringLiteral(" /x"));
+        QVERIFY(resolved.first().startsWith(host.root() + QStringLiteral("/Windows/System32/")));
+    }
+}
+
+void TestEmulatedHost::hiddenCommand_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<int>("result");
+    QTest::addRow("ends at once") << "true" << 0;
+    QTest::addRow("fails but started") << "false" << 0;
+    QTest::addRow("missing program") << "/no/such/program.exe /quiet" << -1;
+    QTest::addRow("writes more than a pipe holds") << "head -c 200000 /dev/zero" << 0;
+    QTest::addRow("empty") << "" << -1;
+}
+
+void TestEmulatedHost::hiddenCommand()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(int, result);
+    QCOMPARE(Platform::runHiddenCommand(commandLine.toUtf8()), result);
+}
+
+// The runner stops waiting after three seconds; the child goes on.
+void TestEmulatedHost::hiddenCommandLeavesALongChildRunning()
+{
+    HostFixture host;
+    const QString pidFile = host.root() + QStringLiteral("/pid");
+    const QString script = QStringLiteral("sh -c \"echo $$ > '%1'; exec sleep 10\"").arg(pidFile);
+    QCOMPARE(Platform::runHiddenCommand(script.toUtf8()), 0);
+    QFile file(pidFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const pid_t child = pid_t(file.readAll().trimmed().toInt());
+    QVERIFY(child > 0);
+    QCOMPARE(::kill(child, 0), 0);
+    ::kill(child, SIGTERM);
+}
+
+void TestEmulatedHost::hiddenCommandPassesArgumentsUnchanged()
+{
+    HostFixture host;
+    const QString output = host.root() + QStringLiteral("/arguments");
+    const QString commandLine =
+        QStringLiteral(
+            "sh -c \"printf '%s|' \\\"$@\\\" > '%1'\" sh \"Grüße mit Leerzeichen\" /quiet")
+            .arg(output);
+    QCOMPARE(Platform::runHiddenCommand(commandLine.toUtf8()), 0);
+    QFile file(output);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), QStringLiteral("Grüße mit Leerzeichen|/quiet|"));
+}
+
+void TestEmulatedHost::deleteFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("deleted");
+    QTest::addRow("writable file") << "file" << true;
+    QTest::addRow("read-only file") << "read-only" << false;
+    QTest::addRow("missing file") << "missing" << false;
+    QTest::addRow("folder") << "folder" << false;
+    QTest::addRow("link to a file") << "link" << true;
+}
+
+void TestEmulatedHost::deleteFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, deleted);
+    HostFixture host;
+    const QString target = host.root() + QStringLiteral("/target");
+    const QString path = host.root() + QStringLiteral("/victim");
+    host.writeFile(QStringLiteral("target"), "kept");
+    if (kind == QLatin1String("file") || kind == QLatin1String("read-only"))
+        host.writeFile(QStringLiteral("victim"), "x");
+    if (kind == QLatin1String("read-only"))
+        QFile::setPermissions(path, QFileDevice::ReadOwner);
+    if (kind == QLatin1String("folder"))
+        QDir(host.root()).mkdir(QStringLiteral("victim"));
+    if (kind == QLatin1String("link"))
+        QFile::link(target, path);
+    QCOMPARE(Platform::deleteFile(path), deleted);
+    QCOMPARE(QFileInfo(path).exists() || QFileInfo(path).isSymLink(),
+             kind != QLatin1String("missing") && !deleted);
+    QVERIFY(QFile::exists(target));
+}
+
+void TestEmulatedHost::shortcutPointsAtTheInstalledProgram()
+{
+    HostFixture host;
+    const QString installDir = host.installFolder().chopped(1);
+    QVERIFY(Shortcuts::create(installDir));
+    QVERIFY(Shortcuts::create(installDir)); // an existing link is replaced
+    const QFileInfo link(host.desktop() + QStringLiteral("/Quor Vel Keelview.lnk"));
+    QVERIFY(link.isSymLink());
+    QCOMPARE(link.symLinkTarget(), host.installFolder() + QStringLiteral("QuorvelKeelview.exe"));
+}
+
+void TestEmulatedHost::removeShortcutsTakesOnlyItsOwnNames()
+{
+    HostFixture host;
+    for (const QString &name : {"Quor Vel Keelview.lnk", "ZQ Keelview.lnk", "My Keelview.lnk"})
+        host.writeFile(QStringLiteral("Desktop/") + name, "link");
+    Shortcuts::removeShortcuts();
+    Shortcuts::removeShortcuts(); // nothing left to remove: silent
+    QCOMPARE(QDir(host.desktop()).entryList(QDir::Files), QStringList {"My Keelview.lnk"});
+}
+
+QTEST_MAIN(TestEmulatedHost)
+#include "tst_emulatedhost.moc"
