@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Cross-builds QuorvelKeelviewSetup.exe for 32-bit Windows into build-windows/
+# (or the folder given as $1) from the same sources as the Linux program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+out=${1:-$root/build-windows}
+cache=${KEELVIEW_QT_CACHE:-$root/../shared/cache/qt5-5.15.8-i686-w64-mingw32-static.tar.zst}
+mkdir -p "$out"
+
+scripts/install-windows-toolchain.sh
+scripts/enable-debian-sources.sh
+
+# Static Qt for MinGW: the cached prefix, or the same prefix made from Debian's source.
+qt_prefix=$out/qt5-5.15.8-i686-w64-mingw32-static
+if [ ! -d "$qt_prefix" ]; then
+    if [ -f "$cache" ]; then
+        tar --zstd -xf "$cache" -C "$out"
+    else
+        scripts/build-qt-windows.sh "$qt_prefix"
+    fi
+fi
+
+# Debian packages no MinGW build of tinyxml2; compile Debian's own source.
+tinyxml2_source=$out/tinyxml2-source
+if [ ! -f "$tinyxml2_source/tinyxml2.cpp" ]; then
+    rm -rf "$out/tinyxml2-download" && mkdir -p "$out/tinyxml2-download"
+    (cd "$out/tinyxml2-download" && apt-get source -qq tinyxml2 >/dev/null 2>&1)
+    mv "$(find "$out/tinyxml2-download" -mindepth 1 -maxdepth 1 -type d -name 'tinyxml2-*')" \
+        "$tinyxml2_source"
+    rm -rf "$out/tinyxml2-download"
+fi
+
+cmake -S . -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw32.cmake" \
+    -DKEELVIEW_QT_PREFIX="$qt_prefix" \
+    -DKEELVIEW_TINYXML2_SOURCE_DIR="$tinyxml2_source" \
+    -DQt5LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt5LinguistTools \
+    -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$out/build" --target QuorvelKeelviewSetup
+echo "$out/build/app/QuorvelKeelviewSetup.exe"
