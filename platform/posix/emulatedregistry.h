@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <vector>
+
+// One registry hive in memory. Key and value names match case-insensitively and
+// keep the case they were first written with; values keep their write order.
+// Data is held as regedit writes it after "=" ("\"text\"", "dword:0000000a",
+// "hex(2):..."), so types this model does not know survive a rewrite.
+class EmulatedRegistry
+{
+public:
+    struct Value
+    {
+        QString name; // empty for the key's default value
+        QString data;
+    };
+
+    bool hasKey(const QStringList &path) const;
+    QStringList subkeys(const QStringList &path) const; // in the order Windows lists them
+    QVector<Value> values(const QStringList &path) const;
+    QString value(const QStringList &path, const QString &name) const; // null when absent
+
+    void createKey(const QStringList &path); // with its missing parents
+    void setValue(const QStringList &path, const QString &name, const QString &data);
+    void removeValue(const QStringList &path, const QString &name);
+    void removeKey(const QStringList &path); // with its subtree
+    void clearKey(const QStringList &path); // every value and subkey
+
+private:
+    struct Key
+    {
+        QString name;
+        QVector<Value> values;
+        std::vector<Key> subkeys; // sorted case-insensitively
+    };
+
+    const Key *find(const QStringList &path) const;
+    Key *find(const QStringList &path);
+    Key *create(const QStringList &path);
+
+    Key root;
+};

@@ -1,0 +1,123 @@
+#include "emulatedregistryvalue.h"
+
+#include <QRegularExpression>
+#include <QTextCodec>
+
+namespace EmulatedRegistryValue {
+
+namespace {
+
+const QRegularExpression &dwordPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^dword:[0-9a-fA-F]{1,8}$"));
+    return pattern;
+}
+
+// hex:, hex(2):, hex(7): ... with comma-separated bytes.
+const QRegularExpression &hexPattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^hex(?:\\(([0-9a-fA-F]{1,8})\\))?:((?:[0-9a-fA-F]{2},)*[0-9a-fA-F]{2})?$"));
+    return pattern;
+}
+
+QTextCodec *utf16Codec()
+{
+    return QTextCodec::codecForName("UTF-16LE");
+}
+
+bool isQuoted(const QString &data, QString *text)
+{
+    int position = 0;
+    return unquote(data, &position, text) && position == data.size();
+}
+
+// Registry strings end at their first NUL.
+QString stringFromHex(const QString &bytes)
+{
+    QTextCodec::ConverterState keepMarks(QTextCodec::IgnoreHeader);
+    const QByteArray raw = QByteArray::fromHex(bytes.toLatin1());
+    const QString text = utf16Codec()->toUnicode(raw.constData(), raw.size(), &keepMarks);
+    return text.left(text.indexOf(QChar::Null));
+}
+
+QString hexFromString(const QString &text)
+{
+    QTextCodec::ConverterState noMark(QTextCodec::IgnoreHeader);
+    const QByteArray raw =
+        utf16Codec()->fromUnicode(text.constData(), text.size(), &noMark) + QByteArray(2, '\0');
+    return QStringLiteral("hex(1):") + QString::fromLatin1(raw.toHex(','));
+}
+
+bool fitsOnQuotedLine(const QString &text)
+{
+    return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))
+        && !text.contains(QChar::Null);
+}
+
+} // namespace
+
+QString fromVariant(const QVariant &value)
+{
+    const int type = value.userType();
+    if (type == QMetaType::Int || type == QMetaType::UInt) {
+        const auto number = static_cast<quint32>(value.toLongLong());
+        return QStringLiteral("dword:%1").arg(number, 8, 16, QLatin1Char('0'));
+    }
+    const QString text = value.toString();
+    return fitsOnQuotedLine(text) ? quoted(text) : hexFromString(text);
+}
+
+QVariant toVariant(const QString &data)
+{
+    QString text;
+    if (isQuoted(data, &text))
+        return text;
+    if (dwordPattern().match(data).hasMatch())
+        return static_cast<int>(
+            data.midRef(data.indexOf(QLatin1Char(':')) + 1).toUInt(nullptr, 16));
+    const QRegularExpressionMatch hex = hexPattern().match(data);
+    const uint type = hex.captured(1).toUInt(nullptr, 16);
+    const bool isString = type == 1 || type == 2; // REG_SZ, REG_EXPAND_SZ
+    return hex.hasMatch() && isString ? QVariant(stringFromHex(hex.captured(2))) : QVariant();
+}
+
+bool isValid(const QString &data)
+{
+    QString text;
+    return isQuoted(data, &text) || dwordPattern().match(data).hasMatch()
+        || hexPattern().match(data).hasMatch();
+}
+
+QString quoted(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+bool unquote(const QString &line, int *position, QString *text)
+{
+    int i = *position;
+    if (i >= line.size() || line.at(i) != QLatin1Char('"'))
+        return false;
+    text->clear();
+    for (++i; i < line.size(); ++i) {
+        if (line.at(i) == QLatin1Char('"')) {
+            *position = i + 1;
+            return true;
+        }
+        // Only \\ and \" are escapes in regedit's notation.
+        if (line.at(i) == QLatin1Char('\\')) {
+            ++i;
+            if (i == line.size()
+                || (line.at(i) != QLatin1Char('\\') && line.at(i) != QLatin1Char('"')))
+                return false;
+        }
+        text->append(line.at(i));
+    }
+    return false;
+}
+
+} // namespace EmulatedRegistryValue
