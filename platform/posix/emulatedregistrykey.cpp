@@ -1,0 +1,108 @@
+#include "emulatedregistrykey.h"
+#include "emulatedregistryvalue.h"
+
+namespace {
+
+// A name such as "group/value" addresses a value in a subkey, as in QSettings.
+QStringList splitName(const QString &name)
+{
+    return name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+QStringList parentOf(const QStringList &parts)
+{
+    return parts.mid(0, parts.size() - 1);
+}
+
+} // namespace
+
+EmulatedRegistryKey::EmulatedRegistryKey(std::vector<Location> lookup)
+    : lookup(std::move(lookup))
+{
+}
+
+// Windows deletes a cleared key when its handle closes, unless it has got
+// subkeys again; its values go with it.
+EmulatedRegistryKey::~EmulatedRegistryKey()
+{
+    if (!deleteOnDestruction)
+        return;
+    const Location &target = lookup.front();
+    target.file.update([&target](EmulatedRegistry *hive) {
+        if (hive->subkeys(target.path).isEmpty())
+            hive->removeKey(target.path);
+    });
+}
+
+QVariant EmulatedRegistryKey::value(const QString &name) const
+{
+    const QStringList parts = splitName(name);
+    if (parts.isEmpty())
+        return QVariant();
+    for (const Location &location : lookup) {
+        const QString data =
+            location.file.read().value(location.path + parentOf(parts), parts.last());
+        if (!data.isNull())
+            return EmulatedRegistryValue::toVariant(data);
+    }
+    return QVariant();
+}
+
+void EmulatedRegistryKey::setValue(const QString &name, const QVariant &value)
+{
+    const QStringList parts = splitName(name);
+    if (parts.isEmpty())
+        return;
+    const QString data = EmulatedRegistryValue::fromVariant(value);
+    change([&](EmulatedRegistry *hive, const QStringList &key) {
+        hive->setValue(key + parentOf(parts), parts.last(), data);
+    });
+}
+
+// Like QSettings, merges the subkeys of every key in the look-up.
+QStringList EmulatedRegistryKey::childGroups() const
+{
+    QStringList groups;
+    for (const Location &location : lookup)
+        groups += location.file.read().subkeys(location.path);
+    groups.removeDuplicates();
+    groups.sort();
+    return groups;
+}
+
+void EmulatedRegistryKey::remove(const QString &name)
+{
+    const QStringList parts = splitName(name);
+    if (parts.isEmpty()) {
+        clear();
+        return;
+    }
+    change([&parts](EmulatedRegistry *hive, const QStringList &key) {
+        hive->removeValue(key + parentOf(parts), parts.last());
+        hive->removeKey(key + parts);
+    });
+}
+
+void EmulatedRegistryKey::clear()
+{
+    change([](EmulatedRegistry *hive, const QStringList &key) { hive->clearKey(key); });
+    deleteOnDestruction = !lookup.empty();
+}
+
+void EmulatedRegistryKey::sync()
+{
+    // Every change is in its file already.
+}
+
+// As QSettings opens its write handle, every change creates the key first.
+void EmulatedRegistryKey::change(
+    const std::function<void(EmulatedRegistry *, const QStringList &key)> &edit)
+{
+    if (lookup.empty())
+        return;
+    const Location &target = lookup.front();
+    target.file.update([&](EmulatedRegistry *hive) {
+        hive->createKey(target.path);
+        edit(hive, target.path);
+    });
+}
