@@ -11,6 +11,8 @@ export QUORVEL_HOST_ROOT="$PWD/build/sandbox-host"
 mkdir -p "$QUORVEL_HOST_ROOT/Windows/System32" "$QUORVEL_HOST_ROOT/Desktop" \
          "$QUORVEL_HOST_ROOT/Program Files (x86)"
 install -m 755 scripts/sandbox-tools/* "$QUORVEL_HOST_ROOT/Windows/System32/"
+# The window picks its language from the system locale; a bare C locale has none.
+case "${LC_ALL:-${LANG:-C}}" in C | C.* | POSIX) export LC_ALL=en_US.UTF-8 ;; esac
 program="$PWD/build/app/QuorvelKeelviewSetup"
 echo "Sandbox host: $QUORVEL_HOST_ROOT"
 
@@ -27,5 +29,5 @@ sleep 1
 DISPLAY="$display" "$program" &
 program_pid=$!
 sleep 3
-DISPLAY="$display" import -window root -crop 480x360+0+0 "$screenshot"
+DISPLAY="$display" import -window root -crop 480x320+0+0 "$screenshot"
 echo "No display: the window ran under Xvfb; screenshot saved to $screenshot"
