@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -18,6 +19,15 @@ const QString serviceName = QStringLiteral("ZQ Keelview Service");
 QString parentOf(const QString &path)
 {
     return path.left(path.lastIndexOf(QLatin1Char('/')));
+}
+
+// Hidden and system entries do not count; a folder whose one entry is another
+// program's must stay.
+bool holdsOnly(const QString &folder, const QString &entry)
+{
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    return entries.size() == 1
+        && entries.first().compare(QFileInfo(entry).fileName(), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -88,8 +98,7 @@ void UninstallThread::removeInstalledFolder(const QString &removalPath)
     if (!ProductFolder::isRemovable(productFolder, programFiles))
         return;
     const QString companyFolder = parentOf(productFolder);
-    const bool companyHoldsOnlyProduct = QDir(companyFolder).count() == 3;
-    const QString folder = companyHoldsOnlyProduct
+    const QString folder = holdsOnly(companyFolder, productFolder)
             && ProductFolder::isRemovableCompanyFolder(companyFolder, programFiles)
         ? companyFolder
         : productFolder;
