@@ -49,13 +49,10 @@ void UninstallThread::run()
     endApplication();
     if (window->serviceRecorded > 0)
         removeService();
-    const QString removalPath = window->installFolder;
+    const QString productFolder = parentOf(window->installFolder);
     Platform::sleep(5000);
-    const QString setupCopy = window->installFolder + QStringLiteral("QuorvelKeelviewSetup.exe");
-    RemoveFile(setupCopy);
-    removeInstalledFolder(removalPath);
-    if (QFile::exists(setupCopy))
-        QFile::remove(setupCopy);
+    if (ProductFolder::isRemovable(productFolder, ProductFolder::programFiles()))
+        removeProduct(productFolder);
     Shortcuts::removeShortcuts();
     window->settings->RemoveAllSettings();
     progressStep();
@@ -88,15 +85,22 @@ void UninstallThread::removeService()
     Platform::sleep(2000);
 }
 
+// Only the product's own folder and what lies in it are ever deleted: the path
+// comes from a record that an unprivileged user can write. The setup copy is
+// tried again after the folder, whose walk may stop before it.
+void UninstallThread::removeProduct(const QString &productFolder)
+{
+    const QString setupCopy = productFolder + QStringLiteral("/QuorvelKeelviewSetup.exe");
+    RemoveFile(setupCopy);
+    removeInstalledFolder(productFolder);
+    if (QFile::exists(setupCopy))
+        QFile::remove(setupCopy);
+}
+
 // The company folder goes with the product folder when nothing else is in it.
-// Only the product's own folders are ever deleted: the path comes from a
-// record that an unprivileged user can write.
-void UninstallThread::removeInstalledFolder(const QString &removalPath)
+void UninstallThread::removeInstalledFolder(const QString &productFolder)
 {
     const QString programFiles = ProductFolder::programFiles();
-    const QString productFolder = parentOf(removalPath);
-    if (!ProductFolder::isRemovable(productFolder, programFiles))
-        return;
     const QString companyFolder = parentOf(productFolder);
     const QString folder = holdsOnly(companyFolder, productFolder)
             && ProductFolder::isRemovableCompanyFolder(companyFolder, programFiles)

@@ -17,5 +17,6 @@ protected:
 private:
     void endApplication();
     void removeService();
-    void removeInstalledFolder(const QString &removalPath);
+    void removeProduct(const QString &productFolder);
+    void removeInstalledFolder(const QString &productFolder);
 };
