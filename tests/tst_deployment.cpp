@@ -1,0 +1,344 @@
+#include "app/setupcontext.h"
+#include "install/filehelper.h"
+#include "install/fileoperations.h"
+#include "install/installthread.h"
+#include "install/manifestrules.h"
+#include "testsupport/hostfixture.h"
+#include "testsupport/recorder.h"
+
+#include <QDirIterator>
+#include <QResource>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace {
+
+// What deployment reads of the window: the install folder, the file helper and
+// the version comparison.
+class DeploymentContext : public SetupContext
+{
+public:
+    explicit DeploymentContext(const QString &folder)
+        : files(this)
+    {
+        installFolder = folder;
+        installDir = folder.chopped(1);
+        fileHelper = &files;
+        QDir().mkpath(installDir);
+    }
+    void requestStateTexts() override { }
+    void requestStateView() override { }
+
+private:
+    FileHelper files;
+};
+
+// Rules written as "sourceName|sourceFolder|destinationName|destinationFolder".
+ManifestRules rulesOf(const QStringList &lines)
+{
+    ManifestRules rules;
+    for (const QString &line : lines) {
+        const QStringList fields = line.split(QLatin1Char('|'));
+        rules.sourceNames << fields.at(0);
+        rules.sourceFolders << fields.at(1);
+        rules.destinationNames << fields.at(2);
+        rules.destinationFolders << fields.at(3);
+        rules.processors << QStringLiteral("na");
+    }
+    return rules;
+}
+
+QStringList linesOf(const ManifestRules &rules)
+{
+    QStringList lines;
+    for (int i = 0; i < rules.sourceNames.size(); ++i)
+        lines << QStringList {rules.sourceNames.at(i), rules.sourceFolders.at(i),
+                              rules.destinationNames.at(i), rules.destinationFolders.at(i)}
+                     .join(QLatin1Char('|'));
+    return lines;
+}
+
+// Paths relative to root, sorted.
+QStringList entriesBelow(const QString &root, QDir::Filters kind)
+{
+    QStringList found;
+    QDirIterator it(root, kind | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(root).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+// Rules keep the archive's folder names below the root, "app" or "infos".
+QString archiveSourceOf(const QString &installed)
+{
+    for (const char *folder : {":/", ":/app/", ":/infos/"}) {
+        const QString candidate = QLatin1String(folder) + installed;
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return QString();
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+int modeOf(const QString &path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+QList<int> values(const QSignalSpy &spy)
+{
+    QList<int> found;
+    for (const QList<QVariant> &arguments : spy)
+        found << arguments.at(0).toInt();
+    return found;
+}
+
+QList<int> range(int from, int to)
+{
+    QList<int> found;
+    for (int value = from; from <= to ? value <= to : value >= to; value += from <= to ? 1 : -1)
+        found << value;
+    return found;
+}
+
+} // namespace
+
+// Copying the payload out by the manifest's rules, and the walk that removes it again.
+class TestDeployment : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void deploysThePayload_data();
+    void deploysThePayload();
+    void patternRuleSkipsSubFolders();
+    void patternIgnoresCase_data();
+    void patternIgnoresCase();
+    void existingDestination_data();
+    void existingDestination();
+    void missingPlainFileFailsAfterEarlierRules();
+    void emptyDestinationFolderIsTheInstallFolder();
+    void folderSize_data();
+    void folderSize();
+    void removalAfterFullDeployment();
+
+private:
+    bool deploy(const ManifestRules &rules);
+    QString installed(const QString &relative) const { return window->installFolder + relative; }
+
+    QStringList payloadRules;
+    std::unique_ptr<HostFixture> host;
+    std::unique_ptr<Recorder> recorder;
+    std::unique_ptr<DeploymentContext> window;
+    std::unique_ptr<InstallThread> worker;
+    std::unique_ptr<QSignalSpy> progress;
+};
+
+void TestDeployment::initTestCase()
+{
+    ManifestRules rules;
+    QVERIFY(FileHelper(nullptr).ParseManifest(rules));
+    payloadRules = linesOf(rules);
+    QCOMPARE(payloadRules.size(), 24);
+}
+
+void TestDeployment::init()
+{
+    host = std::make_unique<HostFixture>();
+    recorder = std::make_unique<Recorder>();
+    window = std::make_unique<DeploymentContext>(host->installFolder());
+    worker = std::make_unique<InstallThread>(window.get());
+    progress = std::make_unique<QSignalSpy>(worker.get(), &InstallThread::UpdateProgress);
+}
+
+void TestDeployment::cleanup()
+{
+    progress.reset();
+    worker.reset();
+    window.reset();
+    recorder.reset();
+    host.reset();
+}
+
+bool TestDeployment::deploy(const ManifestRules &rules)
+{
+    return worker->deployManifest(true, rules);
+}
+
+void TestDeployment::deploysThePayload_data()
+{
+    QTest::addColumn<int>("versionComparison");
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addRow("first installation") << int(NotInstalled) << range(1, 24);
+    QTest::addRow("payload newer") << int(PayloadNewer) << QList<int>();
+}
+
+void TestDeployment::deploysThePayload()
+{
+    QFETCH(int, versionComparison);
+    QFETCH(QList<int>, steps);
+    window->versionComparison = versionComparison;
+    QVERIFY(deploy(rulesOf(payloadRules)));
+    QCOMPARE(values(*progress), steps);
+    const QStringList files = entriesBelow(window->installFolder, QDir::Files);
+    QCOMPARE(files.size(), 362);
+    for (const QString &file : files) {
+        const QString source = archiveSourceOf(file);
+        QVERIFY2(!source.isEmpty(), qPrintable(file));
+        QVERIFY2(contentOf(installed(file)) == contentOf(source), qPrintable(file));
+        QCOMPARE(modeOf(installed(file)), file.endsWith(QLatin1String(".exe")) ? 0755 : 0644);
+    }
+}
+
+void TestDeployment::patternRuleSkipsSubFolders()
+{
+    QVERIFY(deploy(rulesOf({payloadRules.at(8)})));
+    const QStringList files = entriesBelow(window->installFolder, QDir::Files | QDir::Dirs);
+    QCOMPARE(files.size(), 17);
+    QCOMPARE(files.first(), QStringLiteral("translations"));
+    QCOMPARE(files.filter(QRegularExpression(QStringLiteral("^translations/[^/]+\\.qm$"))).size(),
+             16);
+}
+
+void TestDeployment::patternIgnoresCase_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addRow("lower-case pattern") << "*.dll";
+    QTest::addRow("upper-case pattern") << "*.DLL";
+}
+
+void TestDeployment::patternIgnoresCase()
+{
+    QFETCH(QString, pattern);
+    const QString archive =
+        qEnvironmentVariable("KEELVIEW_TEST_RESOURCES") + QStringLiteral("/deployment.rcc");
+    QVERIFY(QResource::registerResource(archive, QStringLiteral("/")));
+    const bool deployed = deploy(rulesOf({pattern + QStringLiteral("|fixture/app|*|lib")}));
+    QResource::unregisterResource(archive, QStringLiteral("/"));
+    QVERIFY(deployed);
+    QCOMPARE(entriesBelow(window->installFolder, QDir::Files),
+             QStringList({"lib/UPPER.DLL", "lib/lower.dll"}));
+}
+
+// A read-only file can be neither deleted nor overwritten.
+void TestDeployment::existingDestination_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("replaced");
+    QTest::addRow("plain rule, writable")
+        << 1 << "iconengines/qsvgicon.dll" << true << true << true;
+    QTest::addRow("pattern rule, writable")
+        << 0 << "bearer/qgenericbearer.dll" << true << true << true;
+    QTest::addRow("plain rule, read-only")
+        << 1 << "iconengines/qsvgicon.dll" << false << false << false;
+    QTest::addRow("pattern rule, read-only")
+        << 0 << "bearer/qgenericbearer.dll" << false << true << false;
+}
+
+void TestDeployment::existingDestination()
+{
+    QFETCH(int, rule);
+    QFETCH(QString, file);
+    QFETCH(bool, writable);
+    QFETCH(bool, result);
+    QFETCH(bool, replaced);
+    const QByteArray old("earlier version");
+    host->writeFile(QDir(host->root()).relativeFilePath(installed(file)), old);
+    QVERIFY(QFile::setPermissions(
+        installed(file), writable ? QFile::ReadOwner | QFile::WriteOwner : QFile::ReadOwner));
+    QCOMPARE(deploy(rulesOf({payloadRules.at(rule)})), result);
+    QCOMPARE(contentOf(installed(file)) == old, !replaced);
+    if (replaced)
+        QCOMPARE(modeOf(installed(file)), 0644);
+}
+
+void TestDeployment::missingPlainFileFailsAfterEarlierRules()
+{
+    QStringList rules = payloadRules.mid(0, 3);
+    rules << QStringLiteral("missing.dll|app|missing.dll|") << payloadRules.at(3);
+    QVERIFY(!deploy(rulesOf(rules)));
+    QCOMPARE(values(*progress), range(1, 3));
+    const QStringList folders = entriesBelow(window->installFolder, QDir::Dirs);
+    QCOMPARE(folders, QStringList({"bearer", "iconengines", "imageformats"}));
+    QCOMPARE(entriesBelow(window->installFolder, QDir::Files).size(), 2 + 1 + 10);
+}
+
+void TestDeployment::emptyDestinationFolderIsTheInstallFolder()
+{
+    QVERIFY(deploy(rulesOf({payloadRules.at(20)})));
+    QCOMPARE(entriesBelow(window->installFolder, QDir::Files | QDir::Dirs),
+             QStringList({"usb_config.xml"}));
+}
+
+void TestDeployment::folderSize_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qint64>("size");
+    QTest::addRow("folder") << "measured" << qint64(3 + 5 + 7 + 11);
+    QTest::addRow("file") << "measured/visible.bin" << qint64(0);
+    QTest::addRow("missing") << "measured/missing" << qint64(0);
+}
+
+// Links lead outside the folder and are not counted.
+void TestDeployment::folderSize()
+{
+    QFETCH(QString, path);
+    QFETCH(qint64, size);
+    host->writeFile(QStringLiteral("measured/visible.bin"), "abc");
+    host->writeFile(QStringLiteral("measured/.hidden"), "abcde");
+    host->writeFile(QStringLiteral("measured/sub/nested.bin"), "abcdefg");
+    host->writeFile(QStringLiteral("measured/.sub/hidden folder.bin"), "abcdefghijk");
+    host->writeFile(QStringLiteral("elsewhere/large.bin"), QByteArray(1000, 'x'));
+    const QString root = host->root() + QLatin1Char('/');
+    QVERIFY(QFile::link(root + QStringLiteral("elsewhere/large.bin"),
+                        root + QStringLiteral("measured/link.bin")));
+    QVERIFY(
+        QFile::link(root + QStringLiteral("elsewhere"), root + QStringLiteral("measured/link")));
+    QCOMPARE(FolderSize(root + path), size);
+}
+
+void TestDeployment::removalAfterFullDeployment()
+{
+    window->versionComparison = PayloadNewer;
+    const ManifestRules rules = rulesOf(payloadRules);
+    QVERIFY(deploy(rules));
+    const QStringList files = entriesBelow(window->installFolder, QDir::Files);
+    const QStringList folders = entriesBelow(window->installFolder, QDir::Dirs);
+    QVERIFY(worker->removeDeployedFiles(false, rules));
+    QCOMPARE(values(*progress), range(-1, -24));
+    QCOMPARE(recorder->events(), QStringList(QVector<QString>(24, "sleep 100").toList()));
+    QCOMPARE(window->setupState.load(), int(Uninstalling));
+    QStringList removedFiles = files;
+    for (const QString &file : entriesBelow(window->installFolder, QDir::Files))
+        removedFiles.removeOne(file);
+    QCOMPARE(
+        removedFiles,
+        QStringList({"Img/mbr.bin", "Img/to-esp/boot/grub/grub.cfg", "Img/to-esp/rootfs.cpio.gz",
+                     "Img/to-esp/vmlinuz", "iconengines/qsvgicon.dll", "infos/devices_info.xml",
+                     "platforms/qwindows.dll", "smart_test_config.xml", "usb_config.xml"}));
+    QStringList removedFolders = folders;
+    for (const QString &folder : entriesBelow(window->installFolder, QDir::Dirs))
+        removedFolders.removeOne(folder);
+    QCOMPARE(removedFolders, QStringList({"iconengines", "platforms"}));
+}
+
+QTEST_MAIN(TestDeployment)
+#include "tst_deployment.moc"
