@@ -124,7 +124,6 @@ private slots:
     void init();
     void cleanup();
 
-    void deploysThePayload_data();
     void deploysThePayload();
     void patternRuleSkipsSubFolders();
     void patternIgnoresCase_data();
@@ -180,21 +179,10 @@ bool TestDeployment::deploy(const ManifestRules &rules)
     return worker->deployManifest(true, rules);
 }
 
-void TestDeployment::deploysThePayload_data()
-{
-    QTest::addColumn<int>("versionComparison");
-    QTest::addColumn<QList<int>>("steps");
-    QTest::addRow("first installation") << int(NotInstalled) << range(1, 24);
-    QTest::addRow("payload newer") << int(PayloadNewer) << QList<int>();
-}
-
 void TestDeployment::deploysThePayload()
 {
-    QFETCH(int, versionComparison);
-    QFETCH(QList<int>, steps);
-    window->versionComparison = versionComparison;
     QVERIFY(deploy(rulesOf(payloadRules)));
-    QCOMPARE(values(*progress), steps);
+    QCOMPARE(values(*progress), range(1, 24));
     const QStringList files = entriesBelow(window->installFolder, QDir::Files);
     QCOMPARE(files.size(), 362);
     for (const QString &file : files) {
@@ -315,11 +303,13 @@ void TestDeployment::folderSize()
     QCOMPARE(FolderSize(root + path), size);
 }
 
+// An upgrade's deployment takes no progress steps, so the walk starts at 0.
 void TestDeployment::removalAfterFullDeployment()
 {
     window->versionComparison = PayloadNewer;
     const ManifestRules rules = rulesOf(payloadRules);
     QVERIFY(deploy(rules));
+    QVERIFY(progress->isEmpty());
     const QStringList files = entriesBelow(window->installFolder, QDir::Files);
     const QStringList folders = entriesBelow(window->installFolder, QDir::Dirs);
     QVERIFY(worker->removeDeployedFiles(false, rules));
