@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The Windows calls of the platform layer, without Qt, so that they build with the
+// MinGW-w64 cross compiler and are tested on their own under Wine.
+namespace Win32 {
+
+// Facts about the machine, as the calling process sees them.
+bool isUserAnAdmin();
+int nativeProcessorArchitecture(); // wProcessorArchitecture of GetNativeSystemInfo
+bool programFilesFolder(std::wstring &folder);
+std::wstring systemFolder(); // empty when the system cannot tell
+
+bool deleteFile(const std::wstring &path);
+// Writes linkFile, replacing it, as a shell link to target that works in the target's folder.
+bool createShellLink(const std::wstring &target, const std::wstring &linkFile);
+void sleepMs(unsigned long milliseconds);
+
+// A command line whose first token is the bare name of a system tool (msiexec, sc or
+// taskkill) starts that tool from the system folder, never one that lies in the program's
+// or the current folder; the command-line text itself stays as given.
+// The path of that tool, or empty when the command names none.
+std::wstring systemToolPath(std::wstring_view commandLine, std::wstring_view systemFolder);
+std::string systemToolPath(std::string_view commandLine, std::string_view systemFolder);
+
+// Starts commandLine (ANSI code page; may be written to) hidden, discards its output and
+// waits at most 3 s for it; a child still running then is left to run. 0 when the child was
+// started, -1 when the pipe or the process could not be made.
+int runHiddenCommand(char *commandLine);
+// The same, with system tools taken from systemFolder.
+int runHiddenCommand(char *commandLine, const std::string &systemFolder);
+
+// Starts commandLine shown, without waiting for it; false when it could not be started.
+bool launchProcess(std::wstring commandLine);
+
+// Starts commandLine on the caller's standard channels and waits until it ends: its exit
+// code, or -2 when it could not be started.
+int executeCommand(std::wstring commandLine);
+
+} // namespace Win32

@@ -1,0 +1,230 @@
+#include "platform/windows/win32.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr DWORD hiddenCommandWaitMs = 3000;
+// How often the pipe is emptied while waiting: a full pipe stalls the child until then.
+constexpr DWORD drainIntervalMs = 2;
+
+class Handle
+{
+public:
+    explicit Handle(HANDLE handle = nullptr)
+        : handle(handle)
+    {
+    }
+    Handle(Handle &&other) noexcept
+        : handle(std::exchange(other.handle, nullptr))
+    {
+    }
+    ~Handle() { close(); }
+    Handle(const Handle &) = delete;
+    Handle &operator=(const Handle &) = delete;
+    Handle &operator=(Handle &&) = delete;
+
+    HANDLE get() const { return handle; }
+    void close()
+    {
+        if (handle)
+            CloseHandle(std::exchange(handle, nullptr));
+    }
+
+private:
+    HANDLE handle;
+};
+
+template<class Char> Char lowerAscii(Char c)
+{
+    return c >= 'A' && c <= 'Z' ? Char(c - 'A' + 'a') : c;
+}
+
+template<class Char>
+bool equalsIgnoringCase(std::basic_string_view<Char> text, std::string_view ascii)
+{
+    return text.size() == ascii.size()
+        && std::equal(text.begin(), text.end(), ascii.begin(),
+                      [](Char c, char a) { return lowerAscii(c) == Char(a); });
+}
+
+template<class Char>
+std::basic_string_view<Char> firstToken(std::basic_string_view<Char> commandLine)
+{
+    constexpr Char blanks[] = {' ', '\t', 0};
+    const auto start = commandLine.find_first_not_of(blanks);
+    if (start == commandLine.npos)
+        return {};
+    return commandLine.substr(start, commandLine.find_first_of(blanks, start) - start);
+}
+
+template<class Char>
+std::basic_string<Char> toolPath(std::basic_string_view<Char> commandLine,
+                                 std::basic_string_view<Char> systemFolder)
+{
+    static constexpr std::string_view tools[] = {"msiexec", "sc", "taskkill"};
+    static constexpr std::string_view extension = ".exe";
+    auto name = firstToken(commandLine);
+    if (name.size() > extension.size()
+        && equalsIgnoringCase(name.substr(name.size() - extension.size()), extension))
+        name.remove_suffix(extension.size());
+    for (const auto tool : tools) {
+        if (equalsIgnoringCase(name, tool)) {
+            std::basic_string<Char> path(systemFolder);
+            path += Char('\\');
+            path.append(tool.begin(), tool.end());
+            path.append(extension.begin(), extension.end());
+            return path;
+        }
+    }
+    return {};
+}
+
+template<class Char> const Char *applicationName(const std::basic_string<Char> &toolPath)
+{
+    return toolPath.empty() ? nullptr : toolPath.c_str();
+}
+
+std::string ansiSystemFolder()
+{
+    char buffer[MAX_PATH];
+    const UINT length = GetSystemDirectoryA(buffer, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? std::string(buffer, length) : std::string();
+}
+
+// Reads and discards what the pipe holds now; never blocks.
+void drain(HANDLE readEnd)
+{
+    char buffer[16384];
+    DWORD available = 0;
+    while (PeekNamedPipe(readEnd, nullptr, 0, nullptr, &available, nullptr) && available > 0) {
+        DWORD read = 0;
+        if (!ReadFile(readEnd, buffer, sizeof buffer, &read, nullptr) || read == 0)
+            return;
+    }
+}
+
+// Waits for the process, emptying the pipe meanwhile so that a child writing more than the
+// pipe holds goes on. End-of-file is not awaited: a grandchild may hold the write end.
+void waitDraining(HANDLE process, HANDLE readEnd, DWORD timeoutMs)
+{
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    for (;;) {
+        drain(readEnd);
+        const ULONGLONG now = GetTickCount64();
+        if (now >= deadline)
+            return;
+        const auto slice = DWORD(std::min<ULONGLONG>(deadline - now, drainIntervalMs));
+        if (WaitForSingleObject(process, slice) != WAIT_TIMEOUT)
+            return;
+    }
+}
+
+// A copy of one of our standard handles that a child can inherit; empty when there is none.
+Handle inheritableStdHandle(DWORD which)
+{
+    const HANDLE original = GetStdHandle(which);
+    HANDLE copy = nullptr;
+    if (original && original != INVALID_HANDLE_VALUE)
+        DuplicateHandle(GetCurrentProcess(), original, GetCurrentProcess(), &copy, 0, TRUE,
+                        DUPLICATE_SAME_ACCESS);
+    return Handle(copy);
+}
+
+} // namespace
+
+namespace Win32 {
+
+std::wstring systemToolPath(std::wstring_view commandLine, std::wstring_view systemFolder)
+{
+    return toolPath(commandLine, systemFolder);
+}
+
+std::string systemToolPath(std::string_view commandLine, std::string_view systemFolder)
+{
+    return toolPath(commandLine, systemFolder);
+}
+
+int runHiddenCommand(char *commandLine)
+{
+    return runHiddenCommand(commandLine, ansiSystemFolder());
+}
+
+int runHiddenCommand(char *commandLine, const std::string &systemFolder)
+{
+    SECURITY_ATTRIBUTES inheritable {sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE read = nullptr;
+    HANDLE write = nullptr;
+    if (!CreatePipe(&read, &write, &inheritable, 0))
+        return -1;
+    Handle readEnd(read);
+    Handle writeEnd(write);
+    if (!SetHandleInformation(readEnd.get(), HANDLE_FLAG_INHERIT, 0))
+        return -1;
+
+    STARTUPINFOA startup {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_HIDE;
+    startup.hStdOutput = writeEnd.get();
+    startup.hStdError = writeEnd.get();
+    PROCESS_INFORMATION created {};
+    const std::string tool = systemToolPath(commandLine, systemFolder);
+    const bool started = CreateProcessA(applicationName(tool), commandLine, nullptr, nullptr, TRUE,
+                                        0, nullptr, nullptr, &startup, &created);
+    // Only the child may hold the write end, or the pipe never breaks for it.
+    writeEnd.close();
+    if (!started)
+        return -1;
+    const Handle process(created.hProcess);
+    const Handle thread(created.hThread);
+    waitDraining(process.get(), readEnd.get(), hiddenCommandWaitMs);
+    return 0;
+}
+
+bool launchProcess(std::wstring commandLine)
+{
+    STARTUPINFOW startup {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOW;
+    PROCESS_INFORMATION created {};
+    const std::wstring tool = systemToolPath(commandLine, systemFolder());
+    if (!CreateProcessW(applicationName(tool), commandLine.data(), nullptr, nullptr, FALSE,
+                        CREATE_DEFAULT_ERROR_MODE, nullptr, nullptr, &startup, &created))
+        return false;
+    CloseHandle(created.hThread);
+    CloseHandle(created.hProcess);
+    return true;
+}
+
+int executeCommand(std::wstring commandLine)
+{
+    const Handle input = inheritableStdHandle(STD_INPUT_HANDLE);
+    const Handle output = inheritableStdHandle(STD_OUTPUT_HANDLE);
+    const Handle error = inheritableStdHandle(STD_ERROR_HANDLE);
+    STARTUPINFOW startup {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = input.get();
+    startup.hStdOutput = output.get();
+    startup.hStdError = error.get();
+    // A windowed program has no console to share; the tool gets none instead of a visible one.
+    const DWORD flags = GetConsoleWindow() ? 0 : CREATE_NO_WINDOW;
+    PROCESS_INFORMATION created {};
+    const std::wstring tool = systemToolPath(commandLine, systemFolder());
+    if (!CreateProcessW(applicationName(tool), commandLine.data(), nullptr, nullptr, TRUE, flags,
+                        nullptr, nullptr, &startup, &created))
+        return -2;
+    const Handle process(created.hProcess);
+    const Handle thread(created.hThread);
+    WaitForSingleObject(process.get(), INFINITE);
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.get(), &exitCode);
+    return int(exitCode);
+}
+
+} // namespace Win32

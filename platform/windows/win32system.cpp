@@ -1,0 +1,47 @@
+#include "platform/windows/win32.h"
+
+#include <windows.h>
+
+#include <shlobj.h>
+
+namespace Win32 {
+
+bool isUserAnAdmin()
+{
+    return IsUserAnAdmin() != FALSE;
+}
+
+int nativeProcessorArchitecture()
+{
+    SYSTEM_INFO info {};
+    GetNativeSystemInfo(&info);
+    return info.wProcessorArchitecture;
+}
+
+bool programFilesFolder(std::wstring &folder)
+{
+    wchar_t buffer[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_PROGRAM_FILES, nullptr, SHGFP_TYPE_CURRENT, buffer)))
+        return false;
+    folder = buffer;
+    return true;
+}
+
+std::wstring systemFolder()
+{
+    wchar_t buffer[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(buffer, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? std::wstring(buffer, length) : std::wstring();
+}
+
+bool deleteFile(const std::wstring &path)
+{
+    return DeleteFileW(path.c_str()) != FALSE;
+}
+
+void sleepMs(unsigned long milliseconds)
+{
+    Sleep(milliseconds);
+}
+
+} // namespace Win32
