@@ -1,0 +1,76 @@
+#include "platform/platform.h"
+#include "platform/systemcalls.h"
+#include "platform/windows/win32.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+namespace Platform {
+
+bool programFilesFolder(QString *folder)
+{
+    std::wstring path;
+    if (!Win32::programFilesFolder(path))
+        return false;
+    *folder = QString::fromStdWString(path);
+    return true;
+}
+
+QString desktopFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+bool deleteFile(const QString &path)
+{
+    return Win32::deleteFile(QDir::toNativeSeparators(path).toStdWString());
+}
+
+bool createShellLink(const QString &target, const QString &linkFile)
+{
+    return Win32::createShellLink(QDir::toNativeSeparators(target).toStdWString(),
+                                  QDir::toNativeSeparators(linkFile).toStdWString());
+}
+
+namespace System {
+
+bool isUserAnAdmin()
+{
+    return Win32::isUserAnAdmin();
+}
+
+int windowsVersion()
+{
+    return QSysInfo::WindowsVersion;
+}
+
+int nativeProcessorArchitecture()
+{
+    return Win32::nativeProcessorArchitecture();
+}
+
+void sleep(unsigned long milliseconds)
+{
+    Win32::sleepMs(milliseconds);
+}
+
+int runHiddenCommand(const QByteArray &commandLine)
+{
+    QByteArray writable = commandLine; // process creation may write into its buffer
+    return Win32::runHiddenCommand(writable.data());
+}
+
+int executeCommand(const QString &commandLine)
+{
+    return Win32::executeCommand(commandLine.toStdWString());
+}
+
+void launchApplication(const QString &commandLine)
+{
+    Win32::launchProcess(commandLine.toStdWString());
+}
+
+} // namespace System
+
+} // namespace Platform
