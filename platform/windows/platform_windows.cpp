@@ -3,6 +3,7 @@
 #include "platform/windows/win32.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QSysInfo>
 
@@ -25,6 +26,12 @@ QString desktopFolder()
 bool deleteFile(const QString &path)
 {
     return Win32::deleteFile(QDir::toNativeSeparators(path).toStdWString());
+}
+
+// Clears the read-only attribute that a copy out of the archive carries.
+bool makeWritable(const QString &path)
+{
+    return QFile::setPermissions(path, QFileDevice::WriteUser);
 }
 
 bool createShellLink(const QString &target, const QString &linkFile)
