@@ -1,0 +1,346 @@
+#include "install/installthread.h"
+#include "testsupport/endtoend.h"
+#include "testsupport/registryseed.h"
+
+#include <QSemaphore>
+
+using namespace EndToEnd;
+
+// Installation from the click on Install to Finish, its failures and their
+// clean-up, in a throwaway host.
+class TestInstallSequence : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstInstallation();
+    void finishLaunchesTheInstalledProgram_data();
+    void finishLaunchesTheInstalledProgram();
+    void failedInstallation_data();
+    void failedInstallation();
+    void failureKeepsTheRecordOfAnUpgrade_data();
+    void failureKeepsTheRecordOfAnUpgrade();
+    void closingTheWindowWaitsForTheWorker_data();
+    void closingTheWindowWaitsForTheWorker();
+};
+
+namespace {
+
+const QString failureMessage = QStringLiteral("The Installation failed. Please try again later.");
+const QString cultureKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Quorvel\\Keelview");
+
+// The files of the nine plain rules, and the two folders that only they fill.
+const QStringList plainRuleEntries {"iconengines/",
+                                    "iconengines/qsvgicon.dll",
+                                    "platforms/",
+                                    "platforms/qwindows.dll",
+                                    "Img/mbr.bin",
+                                    "Img/to-esp/rootfs.cpio.gz",
+                                    "Img/to-esp/vmlinuz",
+                                    "Img/to-esp/boot/grub/grub.cfg",
+                                    "infos/devices_info.xml",
+                                    "usb_config.xml",
+                                    "smart_test_config.xml"};
+
+// Files named as the product's own in the current folder, where a clean-up
+// with a relative install folder would look.
+const QStringList currentFolderCanaries {"Current/QuorvelKeelview.exe",
+                                         "Current/QuorvelKeelviewSetup.exe", "Current/Img/mbr.bin",
+                                         "Current/usb_config.xml"};
+
+qint64 bytesBelow(const QString &folder)
+{
+    qint64 bytes = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        bytes += QFileInfo(it.next()).size();
+    return bytes;
+}
+
+QString registrySection(const QString &key, const QStringList &values)
+{
+    return QLatin1Char('[') + key + QStringLiteral("]\r\n") + values.join(QStringLiteral("\r\n"))
+        + QStringLiteral("\r\n\r\n");
+}
+
+QStringList without(QStringList entries, const QString &entry)
+{
+    entries.removeAll(entry);
+    return entries;
+}
+
+// The clean-up's waits after a failure: one per rule, then the fixed ones.
+QStringList rollbackRequests()
+{
+    return QStringList {"sleep 1000"} + repeated(QStringLiteral("sleep 100"), 24)
+        + repeated(QStringLiteral("sleep 300"), 5) + QStringList {"sleep 1000"};
+}
+
+// Puts an entry where the installation needs another, replacing an empty folder.
+void putInTheWay(const Host &host, const QString &entry)
+{
+    QDir().rmdir(host.path(entry));
+    host.create(entry);
+}
+
+// Lets a worker that waits go on once the window is being taken down.
+class ReleaseOnHide : public QObject
+{
+public:
+    explicit ReleaseOnHide(QSemaphore *released)
+        : released(released)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            released->release();
+        return false;
+    }
+
+private:
+    QSemaphore *released;
+};
+
+} // namespace
+
+void TestInstallSequence::firstInstallation()
+{
+    Host host;
+    seedCulture(QStringLiteral("en-US"));
+    for (const QString &entry : {legacyLink, QStringLiteral("Desktop/My Keelview.lnk"),
+                                 QStringLiteral("Temp/QuorvelKeelviewSetup.exe")})
+        host.create(entry);
+    Window window;
+    QCOMPARE(window.action()->text(), QStringLiteral("Install"));
+    window.action()->click();
+    QVERIFY(window.waitForEnd(InstallDone));
+
+    QVERIFY(window.message().startsWith(
+        QStringLiteral("Quor Vel Keelview version 2.3.1.0 was successfully installed.")));
+    QCOMPARE(window.action()->text(), QStringLiteral("Finish"));
+    QVERIFY(!window.widget<QPushButton>("butAction_2")->isVisible());
+    QCOMPARE(window.barValues(), barOfOneRun());
+    const QString installFolder = host.path(productFolder);
+    QCOMPARE(host.recorder.events(), installRequests(backslashed(installFolder), false, 66));
+
+    const QStringList files = filesBelow(installFolder);
+    QCOMPARE(files.size(), 362 + 1);
+    QCOMPARE(contentOf(installFolder + "QuorvelKeelviewSetup.exe"),
+             contentOf(QCoreApplication::applicationFilePath()));
+    QCOMPARE(contentOf(installFolder + "Img/mbr.bin"), contentOf(":/Img/mbr.bin"));
+    QCOMPARE(contentOf(installFolder + "usb_config.xml"), contentOf(":/infos/usb_config.xml"));
+    QVERIFY(QFileInfo(installFolder + "vcredist_x86.exe").isExecutable());
+    QCOMPARE(files.filter(QRegularExpression("^translations/[^/]*\\.qm$")).size(), 16);
+    QVERIFY(files.filter(QStringLiteral("qtwebengine_locales")).isEmpty());
+
+    QCOMPARE(filesBelow(host.path("Desktop")),
+             QStringList({"My Keelview.lnk", "Quor Vel Keelview.lnk"}));
+    QCOMPARE(QFileInfo(host.path(currentLink)).symLinkTarget(),
+             installFolder + "QuorvelKeelview.exe");
+    QVERIFY(!QFileInfo::exists(host.path("Temp/QuorvelKeelviewSetup.exe")));
+
+    const QString machine = host.machineRegistryText();
+    const QString recordSection =
+        registrySection("HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Quor Vel\\Keelview",
+                        {R"("CurrentVersion"="2.3.1.0")", R"("CurrentSrvVersion"="1.2.0")",
+                         R"("isInstalled"=dword:00000003)", R"("CurrentCulture"="en-US")",
+                         R"("InstallPath"=")" + installFolder + '"', R"("IsCachePolicy"="0")",
+                         R"("StartMinimized"="0")", R"("StartWithWindows"="0")"});
+    QVERIFY2(machine.contains(recordSection), qPrintable(machine));
+    const QString setupCopy = installFolder + "QuorvelKeelviewSetup.exe";
+    const QString escapedCopy = backslashed(setupCopy).replace("\\", "\\\\");
+    const QString entrySection = registrySection(
+        entryKey,
+        {QStringLiteral(R"("EstimatedSize"=dword:%1)")
+             .arg(bytesBelow(installFolder) >> 10, 8, 16, QLatin1Char('0')),
+         R"("DisplayName"="Quor Vel Keelview")",
+         R"("Publisher"="Quor Vel Corporation or its affiliates")", R"("DisplayVersion"="2.3.1.0")",
+         R"("InstallSource"=")" + escapedCopy + '"', R"("DisplayIcon"=")" + setupCopy + '"',
+         R"("UninstallString"=")" + escapedCopy + '"'});
+    QVERIFY2(machine.contains(entrySection), qPrintable(machine));
+}
+
+void TestInstallSequence::finishLaunchesTheInstalledProgram_data()
+{
+    QTest::addColumn<bool>("recorded");
+    QTest::addRow("recorded launch") << true;
+    QTest::addRow("real launch") << false;
+}
+
+// Finish starts the installed program, quoted, with backslashes, and ends the
+// setup two seconds later.
+void TestInstallSequence::finishLaunchesTheInstalledProgram()
+{
+    QFETCH(bool, recorded);
+    Host host;
+    seedCulture(QStringLiteral("en-US"));
+    Window window;
+    window.action()->click();
+    QVERIFY(window.waitForEnd(InstallDone));
+    host.recorder.clear();
+    Platform::Hooks hooks = Platform::hooks();
+    if (!recorded)
+        hooks.launchApplication = nullptr;
+    const Platform::ScopedHooks launch(hooks);
+
+    QCOMPARE(window.exitCodeAfterClick(), 0);
+
+    const QString program = host.path(productFolder) + "QuorvelKeelview.exe";
+    if (recorded) {
+        QCOMPARE(host.recorder.events(),
+                 QStringList({"launch \"" + backslashed(program) + '"', "sleep 2000"}));
+    } else {
+        QCOMPARE(host.recorder.events(), QStringList({"sleep 2000"}));
+        QTRY_COMPARE_WITH_TIMEOUT(contentOf(host.path("launched.log")),
+                                  QByteArray("QuorvelKeelview.exe\n"), 10000);
+    }
+}
+
+void TestInstallSequence::failedInstallation_data()
+{
+    QTest::addColumn<QString>("obstacle"); // an entry put in the way first
+    QTest::addColumn<QStringList>("requestsBeforeFailure");
+    QTest::addColumn<int>("peak"); // the highest progress value before the failure
+    QTest::addColumn<int>("filesLeft"); // in the install folder
+    QTest::addColumn<QStringList>("gone"); // entries of the install folder
+
+    const QStringList beforeFolders {"sleep 500", "sleep 500", "sleep 500"};
+    const QStringList removedByCleanUp =
+        plainRuleEntries + QStringList {"QuorvelKeelview.exe", "QuorvelKeelviewSetup.exe"};
+    QTest::addRow("A: program-files folder is a file")
+        << QStringLiteral("Program Files (x86)") << beforeFolders << 3 << 0 << QStringList();
+    QTest::addRow("A: company folder is a file") << QStringLiteral("Program Files (x86)/Quor Vel")
+                                                 << beforeFolders << 3 << 0 << QStringList();
+    QTest::addRow("A: product folder is a file")
+        << QStringLiteral("Program Files (x86)/Quor Vel/Keelview") << beforeFolders << 3 << 0
+        << QStringList();
+    // Rules 1 to 11 are applied; rule 12's file cannot replace the folder.
+    QTest::addRow("B: a folder where a plain rule's file goes")
+        << productFolder + "Img/mbr.bin/" << beforeFolders << 4 + 11 << 57 - 2
+        << without(removedByCleanUp, "Img/mbr.bin");
+    QTest::addRow("C: desktop is a file")
+        << QStringLiteral("Desktop") << beforeFolders + QStringList {"sleep 10000", "sleep 1000"}
+        << 31 << 362 - 9 - 1 << removedByCleanUp;
+}
+
+// Each failure is cleaned up and reported; Finish then ends the program.
+void TestInstallSequence::failedInstallation()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(QStringList, requestsBeforeFailure);
+    QFETCH(int, peak);
+    QFETCH(int, filesLeft);
+    QFETCH(QStringList, gone);
+    Host host;
+    seedCulture(QStringLiteral("en-US"));
+    putInTheWay(host, obstacle);
+    for (const QString &canary : currentFolderCanaries)
+        host.create(canary);
+    Window window;
+    window.action()->click();
+    QVERIFY(window.waitForEnd(InstallFailed));
+
+    QCOMPARE(window.message(), failureMessage);
+    QCOMPARE(window.action()->text(), QStringLiteral("Finish"));
+    QVERIFY(!window.widget<QPushButton>("butAction_2")->isVisible());
+    QVERIFY(!window.widget<QProgressBar>("progressBar")->isVisible());
+    QList<int> countDown = countFrom(0, peak - 1);
+    std::reverse(countDown.begin(), countDown.end());
+    QCOMPARE(window.barValues(), QList<int>({0}) + countFrom(1, peak) + countDown);
+    QCOMPARE(host.recorder.events(), requestsBeforeFailure + rollbackRequests());
+
+    const QString installFolder = host.path(productFolder);
+    QCOMPARE(filesBelow(installFolder).size(), filesLeft);
+    for (const QString &entry : gone)
+        QVERIFY2(!QFileInfo::exists(installFolder + entry), qPrintable(entry));
+    QVERIFY(QFileInfo(host.path(obstacle)).exists());
+    for (const QString &canary : currentFolderCanaries)
+        QVERIFY2(QFileInfo::exists(host.path(canary)), qPrintable(canary));
+    QVERIFY(!registryValue(cultureKey, "CurrentCulture").isValid());
+    QVERIFY(!QFileInfo(host.path(currentLink)).isSymLink());
+
+    QCOMPARE(window.exitCodeAfterClick(), 0);
+    QVERIFY(host.recorder.events("launch").isEmpty());
+}
+
+void TestInstallSequence::failureKeepsTheRecordOfAnUpgrade_data()
+{
+    QTest::addColumn<bool>("upgrade");
+    QTest::addRow("first installation") << false;
+    QTest::addRow("upgrade") << true;
+}
+
+// An upgrade that fails leaves the older version's record as it was.
+void TestInstallSequence::failureKeepsTheRecordOfAnUpgrade()
+{
+    QFETCH(bool, upgrade);
+    Host host;
+    seedInstalledRecord("2.2.0.0", "1.1.0", host.path(productFolder));
+    putInTheWay(host, "Desktop");
+    WorkerContext context;
+    context.payloadNewer = upgrade;
+    context.versionComparison = upgrade ? PayloadNewer : NotInstalled;
+    context.setupState = Installing;
+    InstallThread worker(&context);
+
+    const QList<int> progress = runWorker(worker);
+
+    QCOMPARE(context.setupState.load(), int(InstallFailed));
+    QCOMPARE(context.textRequests.load(), 1);
+    QCOMPARE(context.viewRequests.load(), 1);
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(),
+             upgrade ? QStringLiteral("2.2.0.0") : QString());
+    // An upgrade counts no step before its final count, so the clean-up starts from 0.
+    QCOMPARE(progress.first(), upgrade ? -1 : 1);
+}
+
+void TestInstallSequence::closingTheWindowWaitsForTheWorker_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<int>("blockedWait");
+    QTest::addRow("while installing") << false << 10000;
+    QTest::addRow("while removing") << true << 5000;
+}
+
+// The worker is held at one of its waits until the window is being destroyed;
+// the window must let it finish its whole sequence first.
+void TestInstallSequence::closingTheWindowWaitsForTheWorker()
+{
+    QFETCH(bool, installed);
+    QFETCH(int, blockedWait);
+    Host host;
+    seedCulture(QStringLiteral("en-US"));
+    if (installed)
+        seedInstalledRecord(payloadVersion, QString(), host.path(productFolder));
+    QSemaphore reached;
+    QSemaphore released;
+    Platform::Hooks hooks = Platform::hooks();
+    hooks.sleep = [record = hooks.sleep, blockedWait, &reached, &released](unsigned long ms) {
+        record(ms);
+        if (ms == static_cast<unsigned long>(blockedWait)) {
+            reached.release();
+            released.tryAcquire(1, 30000);
+        }
+    };
+    const Platform::ScopedHooks holding(hooks);
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    ReleaseOnHide releaser(&released);
+    window->installEventFilter(&releaser);
+    window->findChild<QPushButton *>("butAction")->click();
+    QVERIFY(reached.tryAcquire(1, 30000));
+
+    window.reset();
+
+    const QString folder = backslashed(host.path(productFolder));
+    QCOMPARE(host.recorder.events(),
+             installed ? removalRequests(folder, Removal::Plain)
+                       : installRequests(folder, false, 66));
+}
+
+QTEST_MAIN(TestInstallSequence)
+#include "tst_installsequence.moc"
