@@ -1,0 +1,212 @@
+#include "testsupport/endtoend.h"
+#include "testsupport/registryseed.h"
+#include "uninstall/uninstallthread.h"
+
+using namespace EndToEnd;
+
+// Removal of an installed version, and what a removal may delete.
+class TestUninstallSequence : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameVersionIsRemovedCompletely();
+    void removalLeaves_data();
+    void removalLeaves();
+    void foreignInstallFolderKeepsEverything_data();
+    void foreignInstallFolderKeepsEverything();
+};
+
+namespace {
+
+const char *const removalNames[] = {"plain removal", "removal before an upgrade"};
+const Removal removals[] = {Removal::Plain, Removal::BeforeUpgradeWithService};
+
+// Runs the uninstall worker on a recorded installation in the given folder.
+void runRemoval(const Host &host, const QString &installFolder, Removal removal)
+{
+    seedInstalledRecord("2.2.0.0", "1.1.0", installFolder);
+    seedRegistry(RegistryKey::UserScope, "ZQ", {{"CurrentVersion", "1.0.0.0"}});
+    host.create(legacyLink);
+    WorkerContext context;
+    context.installFolder = installFolder;
+    const bool upgrade = removal != Removal::Plain;
+    context.versionComparison = upgrade ? PayloadNewer : SameVersion;
+    context.serviceRecorded = removal == Removal::BeforeUpgradeWithService ? 1 : 0;
+    context.setupState = upgrade ? UpgradeRemoving : Uninstalling;
+    UninstallThread worker(&context);
+    runWorker(worker);
+    QCOMPARE(context.setupState.load(), int(upgrade ? UpgradeRemoved : UninstallDone));
+}
+
+// Nothing of the product is left in either registry file.
+void verifyNoRecordLeft(const Host &host)
+{
+    for (const QString &text : {host.machineRegistryText(), host.userRegistryText()}) {
+        for (const char *name : {"Quor", "Keelview", "ZQ"})
+            QVERIFY2(!text.contains(QLatin1String(name)), qPrintable(text));
+    }
+}
+
+} // namespace
+
+void TestUninstallSequence::sameVersionIsRemovedCompletely()
+{
+    Host host;
+    seedCulture(QStringLiteral("en-US"));
+    auto installation = std::make_unique<Window>();
+    installation->action()->click();
+    QVERIFY(installation->waitForEnd(InstallDone));
+    installation.reset();
+    for (const QString &entry : {legacyLink, QStringLiteral("Desktop/My Keelview.lnk")})
+        host.create(entry);
+    host.recorder.clear();
+
+    Window window;
+    QVERIFY(
+        window.message().startsWith(QStringLiteral("Welcome to the Quor Vel Keelview Installer.")));
+    QCOMPARE(window.action()->text(), QStringLiteral("Uninstall"));
+    window.action()->click();
+    QVERIFY(window.waitForEnd(UninstallDone));
+
+    QCOMPARE(window.message(), QStringLiteral("Quor Vel Keelview was successfully uninstalled."));
+    QCOMPARE(window.action()->text(), QStringLiteral("Finish"));
+    QCOMPARE(window.barValues(), barOfOneRun());
+    QCOMPARE(host.recorder.events(),
+             removalRequests(backslashed(host.path(productFolder)), Removal::Plain));
+    QCOMPARE(host.entries(), QStringList({"Desktop/My Keelview.lnk"}));
+    verifyNoRecordLeft(host);
+    QCOMPARE(window.exitCodeAfterClick(), 0);
+    QVERIFY(host.recorder.events("launch").isEmpty());
+}
+
+void TestUninstallSequence::removalLeaves_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<int>("removal");
+    QTest::addColumn<QStringList>("after");
+
+    const QStringList product {productFolder + "QuorvelKeelview.exe",
+                               productFolder + "Img/mbr.bin"};
+    const QStringList withService = product + QStringList {productFolder + "ZQKeelviewService.exe"};
+    const QStringList links {productFolder + "docs -> Elsewhere/docs",
+                             productFolder + "notes.txt -> Elsewhere/notes.txt",
+                             "Elsewhere/docs/guide.txt", "Elsewhere/notes.txt"};
+    const QStringList targets {"Elsewhere/", "Elsewhere/docs/", "Elsewhere/docs/guide.txt",
+                               "Elsewhere/notes.txt"};
+    QTest::addRow("company folder holding only the product")
+        << product << int(Removal::Plain) << QStringList();
+    QTest::addRow("company folder holding another folder")
+        << product + QStringList {companyFolder + "Other/readme.txt"} << int(Removal::Plain)
+        << QStringList {companyFolder, companyFolder + "Other/",
+                        companyFolder + "Other/readme.txt"};
+    QTest::addRow("company folder holding a file")
+        << product + QStringList {companyFolder + "notes.txt"} << int(Removal::Plain)
+        << QStringList {companyFolder, companyFolder + "notes.txt"};
+    QTest::addRow("hidden entries of the company folder do not count")
+        << product + QStringList {companyFolder + ".hidden"} << int(Removal::Plain)
+        << QStringList();
+    QTest::addRow("company folder whose one entry is not the product")
+        << QStringList {companyFolder + "Other/readme.txt"} << int(Removal::Plain)
+        << QStringList {companyFolder, companyFolder + "Other/",
+                        companyFolder + "Other/readme.txt"};
+    QTest::addRow("service executable kept by a plain removal")
+        << withService << int(Removal::Plain)
+        << QStringList {companyFolder, productFolder, productFolder + "ZQKeelviewService.exe"};
+    QTest::addRow("service executable removed before an upgrade")
+        << withService << int(Removal::BeforeUpgradeWithService) << QStringList();
+    for (int i = 0; i < 2; ++i) {
+        QTest::addRow("links removed as links in a %s", removalNames[i])
+            << product + links << int(removals[i]) << targets;
+    }
+}
+
+// Exactly what is left in the host after a removal of the standard folder.
+void TestUninstallSequence::removalLeaves()
+{
+    QFETCH(QStringList, before);
+    QFETCH(int, removal);
+    QFETCH(QStringList, after);
+    Host host;
+    for (const QString &entry : before)
+        host.create(entry);
+
+    runRemoval(host, host.path(productFolder), Removal(removal));
+
+    QCOMPARE(host.entries(), after);
+    QCOMPARE(host.recorder.events(),
+             removalRequests(backslashed(host.path(productFolder)), Removal(removal)));
+    verifyNoRecordLeft(host);
+}
+
+void TestUninstallSequence::foreignInstallFolderKeepsEverything_data()
+{
+    QTest::addColumn<QString>("installFolder"); // "<root>" stands for the host root
+    QTest::addColumn<QString>("canaryFolder");
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<int>("removal");
+
+    const struct
+    {
+        const char *name;
+        QString installFolder;
+        QString canaryFolder;
+        QStringList links;
+    } folders[] = {
+        {"empty", "", "Current/", {}},
+        {"relative", "Quor Vel/Keelview/", "Current/Quor Vel/Keelview/", {}},
+        {"the program-files folder", "<root>/" + programFiles, programFiles, {}},
+        {"not named Keelview", "<root>/" + companyFolder + "Other/", companyFolder + "Other/", {}},
+        {"named Keelview outside program files",
+         "<root>/Elsewhere/Keelview/",
+         "Elsewhere/Keelview/",
+         {}},
+        {"climbing out of program files",
+         "<root>/" + programFiles + "../Elsewhere/Keelview/",
+         "Elsewhere/Keelview/",
+         {}},
+        {"a link to another folder",
+         "<root>/" + productFolder,
+         "Elsewhere/Target/",
+         {programFiles + "Quor Vel/Keelview -> Elsewhere/Target"}},
+        {"below a linked company folder",
+         "<root>/" + productFolder,
+         "Elsewhere/Keelview/",
+         {programFiles + "Quor Vel -> Elsewhere"}},
+    };
+    for (const auto &folder : folders) {
+        for (int i = 0; i < 2; ++i) {
+            QTest::addRow("%s, %s", folder.name, removalNames[i])
+                << folder.installFolder << folder.canaryFolder << folder.links << int(removals[i]);
+        }
+    }
+}
+
+// A recorded install folder that is not the product's own folder deletes
+// nothing, not even files named as the product's; the rest of the removal
+// goes on.
+void TestUninstallSequence::foreignInstallFolderKeepsEverything()
+{
+    QFETCH(QString, installFolder);
+    QFETCH(QString, canaryFolder);
+    QFETCH(QStringList, links);
+    QFETCH(int, removal);
+    Host host;
+    installFolder.replace("<root>", host.fixture.root());
+    const QStringList names {"QuorvelKeelviewSetup.exe", "QuorvelKeelview.exe",
+                             "ZQKeelviewService.exe", "Img/mbr.bin", "notes.txt"};
+    for (const QString &name : names)
+        host.create(canaryFolder + name);
+    for (const QString &link : links)
+        host.create(link);
+    const QStringList canaries = host.entries();
+
+    runRemoval(host, installFolder, Removal(removal));
+
+    QCOMPARE(host.entries(), canaries);
+    QCOMPARE(host.recorder.events(), removalRequests(backslashed(installFolder), Removal(removal)));
+    verifyNoRecordLeft(host);
+}
+
+QTEST_MAIN(TestUninstallSequence)
+#include "tst_uninstallsequence.moc"
