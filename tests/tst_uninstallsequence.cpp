@@ -82,9 +82,14 @@ void TestUninstallSequence::sameVersionIsRemovedCompletely()
 
 void TestUninstallSequence::removalLeaves_data()
 {
+    QTest::addColumn<QString>("installFolder");
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<int>("removal");
     QTest::addColumn<QStringList>("after");
+    auto addRow = [](const QByteArray &name, const QStringList &before, Removal removal,
+                     const QStringList &after, const QString &installFolder = productFolder) {
+        QTest::newRow(name.constData()) << installFolder << before << int(removal) << after;
+    };
 
     const QStringList product {productFolder + "QuorvelKeelview.exe",
                                productFolder + "Img/mbr.bin"};
@@ -94,36 +99,33 @@ void TestUninstallSequence::removalLeaves_data()
                              "Elsewhere/docs/guide.txt", "Elsewhere/notes.txt"};
     const QStringList targets {"Elsewhere/", "Elsewhere/docs/", "Elsewhere/docs/guide.txt",
                                "Elsewhere/notes.txt"};
-    QTest::addRow("company folder holding only the product")
-        << product << int(Removal::Plain) << QStringList();
-    QTest::addRow("company folder holding another folder")
-        << product + QStringList {companyFolder + "Other/readme.txt"} << int(Removal::Plain)
-        << QStringList {companyFolder, companyFolder + "Other/",
-                        companyFolder + "Other/readme.txt"};
-    QTest::addRow("company folder holding a file")
-        << product + QStringList {companyFolder + "notes.txt"} << int(Removal::Plain)
-        << QStringList {companyFolder, companyFolder + "notes.txt"};
-    QTest::addRow("hidden entries of the company folder do not count")
-        << product + QStringList {companyFolder + ".hidden"} << int(Removal::Plain)
-        << QStringList();
-    QTest::addRow("company folder whose one entry is not the product")
-        << QStringList {companyFolder + "Other/readme.txt"} << int(Removal::Plain)
-        << QStringList {companyFolder, companyFolder + "Other/",
-                        companyFolder + "Other/readme.txt"};
-    QTest::addRow("service executable kept by a plain removal")
-        << withService << int(Removal::Plain)
-        << QStringList {companyFolder, productFolder, productFolder + "ZQKeelviewService.exe"};
-    QTest::addRow("service executable removed before an upgrade")
-        << withService << int(Removal::BeforeUpgradeWithService) << QStringList();
-    for (int i = 0; i < 2; ++i) {
-        QTest::addRow("links removed as links in a %s", removalNames[i])
-            << product + links << int(removals[i]) << targets;
-    }
+    const QStringList other {companyFolder, companyFolder + "Other/",
+                             companyFolder + "Other/readme.txt"};
+    addRow("company folder holding only the product", product, Removal::Plain, {});
+    addRow("company folder holding another folder", product + other.mid(2), Removal::Plain, other);
+    addRow("company folder holding a file", product + QStringList {companyFolder + "notes.txt"},
+           Removal::Plain, {companyFolder, companyFolder + "notes.txt"});
+    addRow("hidden entries of the company folder do not count",
+           product + QStringList {companyFolder + ".hidden"}, Removal::Plain, {});
+    addRow("company folder whose one entry is not the product", other.mid(2), Removal::Plain,
+           other);
+    addRow("legacy company folder", {programFiles + "ZQ/Keelview/QuorvelKeelview.exe"},
+           Removal::Plain, {}, programFiles + "ZQ/Keelview/");
+    addRow("company folder of another name", {programFiles + "Other Co/Keelview/ZQKeelview.exe"},
+           Removal::Plain, {programFiles + "Other Co/"}, programFiles + "Other Co/Keelview/");
+    addRow("service executable kept by a plain removal", withService, Removal::Plain,
+           {companyFolder, productFolder, productFolder + "ZQKeelviewService.exe"});
+    addRow("service executable removed before an upgrade", withService,
+           Removal::BeforeUpgradeWithService, {});
+    for (int i = 0; i < 2; ++i)
+        addRow(QByteArray("links removed as links in a ") + removalNames[i], product + links,
+               removals[i], targets);
 }
 
-// Exactly what is left in the host after a removal of the standard folder.
+// Exactly what is left in the host after a removal.
 void TestUninstallSequence::removalLeaves()
 {
+    QFETCH(QString, installFolder);
     QFETCH(QStringList, before);
     QFETCH(int, removal);
     QFETCH(QStringList, after);
@@ -131,11 +133,11 @@ void TestUninstallSequence::removalLeaves()
     for (const QString &entry : before)
         host.create(entry);
 
-    runRemoval(host, host.path(productFolder), Removal(removal));
+    runRemoval(host, host.path(installFolder), Removal(removal));
 
     QCOMPARE(host.entries(), after);
     QCOMPARE(host.recorder.events(),
-             removalRequests(backslashed(host.path(productFolder)), Removal(removal)));
+             removalRequests(backslashed(host.path(installFolder)), Removal(removal)));
     verifyNoRecordLeft(host);
 }
 
