@@ -8,9 +8,9 @@
 #include <QFile>
 
 #include <atomic>
-#include <memory>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include <unistd.h>
@@ -22,8 +22,8 @@ namespace {
 class BenchContext : public SetupContext
 {
 public:
-    void requestStateTexts() override {}
-    void requestStateView() override {}
+    void requestStateTexts() override { }
+    void requestStateView() override { }
 };
 
 long anonymousKiB()
