@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>IDS_NEWER_VERSION_INSTALLED</source>
-        <translation>%3 Keelview verze %2 je již nainstalován. %3 Než budete moci nainstalovat verzi %4, musíte jej odebrat.</translation>
+        <translation>Keelview verze %2 je již nainstalován.%3Než budete moci nainstalovat verzi %4, musíte jej odebrat.%3</translation>
     </message>
     <message>
         <source>IDS_NOT_SUPPORT_SERVER</source>

@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>IDS_NEWER_VERSION_INSTALLED</source>
-        <translation>%3 Keelview version %2 er allerede installeret. %3 Du skal afinstallere den, før du kan installere version %4.</translation>
+        <translation>Keelview version %2 er allerede installeret.%3Du skal afinstallere den, før du kan installere version %4.%3</translation>
     </message>
     <message>
         <source>IDS_NOT_SUPPORT_SERVER</source>

@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>IDS_NEWER_VERSION_INSTALLED</source>
-        <translation>%3 Keelview Version %2 ist bereits installiert. %3 Sie müssen diese Version entfernen, bevor Sie Version %4 installieren können.</translation>
+        <translation>Keelview Version %2 ist bereits installiert.%3Sie müssen diese Version entfernen, bevor Sie Version %4 installieren können.%3</translation>
     </message>
     <message>
         <source>IDS_NOT_SUPPORT_SERVER</source>

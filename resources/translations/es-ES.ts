@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>IDS_NEWER_VERSION_INSTALLED</source>
-        <translation>%3 Keelview versión %2 ya está instalado. %3 Debe desinstalarlo antes de poder instalar la versión %4.</translation>
+        <translation>Keelview versión %2 ya está instalado.%3Debe desinstalarlo antes de poder instalar la versión %4.%3</translation>
     </message>
     <message>
         <source>IDS_NOT_SUPPORT_SERVER</source>

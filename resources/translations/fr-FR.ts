@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>IDS_UNINSTALL</source>
-        <translation>Désinstaller</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>IDS_NEWER_VERSION_INSTALLED</source>
-        <translation>%3 Keelview version %2 est déjà installé. %3 Vous devez le désinstaller avant de pouvoir installer la version %4.</translation>
+        <translation>Keelview version %2 est déjà installé.%3Vous devez le désinstaller avant de pouvoir installer la version %4.%3</translation>
     </message>
     <message>
         <source>IDS_NOT_SUPPORT_SERVER</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>IDS_VERSION</source>
-        <translation>Versione</translation>
+        <translation>Vers.</translation>
     </message>
     <message>
         <source>IDS_CANCEL_UPDATE</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>IDS_NEWER_VERSION_INSTALLED</source>
-        <translation>%3 Keelview versione %2 è già installato. %3 È necessario disinstallarlo prima di poter installare la versione %4.</translation>
+        <translation>Keelview versione %2 è già installato.%3È necessario disinstallarlo prima di poter installare la versione %4.%3</translation>
     </message>
     <message>
         <source>IDS_NOT_SUPPORT_SERVER</source>

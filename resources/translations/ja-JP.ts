@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>IDS_INSTALL</source>
-        <translation>インストール</translation>
+        <translation>導入</translation>
     </message>
     <message>
         <source>IDS_UNINSTALL</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>IDS_NEWER_VERSION_INSTALLED</source>
-        <translation>%3 Keelview バージョン %2 は既にインストールされています。%3 バージョン %4 をインストールするには、先にこのバージョンを削除する必要があります。</translation>
+        <translation>Keelview %2 は既にインストールされています。%3%4 をインストールするには、先に削除してください。%3</translation>
     </message>
     <message>
         <source>IDS_NOT_SUPPORT_SERVER</source>

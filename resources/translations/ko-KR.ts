@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>IDS_NEWER_VERSION_INSTALLED</source>
-        <translation>%3 Keelview 버전 %2이(가) 이미 설치되어 있습니다. %3 버전 %4을(를) 설치하려면 먼저 설치된 버전을 제거해야 합니다.</translation>
+        <translation>Keelview 버전 %2이(가) 이미 설치되어 있습니다.%3버전 %4을(를) 설치하려면 먼저 설치된 버전을 제거해야 합니다.%3</translation>
     </message>
     <message>
         <source>IDS_NOT_SUPPORT_SERVER</source>

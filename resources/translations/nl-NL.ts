@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>IDS_UNINSTALL</source>
-        <translation>Verwijderen</translation>
+        <translation>Verwijder</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>IDS_NEWER_VERSION_INSTALLED</source>
-        <translation>%3 Keelview versie %2 is al geïnstalleerd. %3 U moet deze versie verwijderen voordat u versie %4 kunt installeren.</translation>
+        <translation>Keelview versie %2 is al geïnstalleerd.%3U moet deze versie verwijderen voordat u versie %4 kunt installeren.%3</translation>
     </message>
     <message>
         <source>IDS_NOT_SUPPORT_SERVER</source>

@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>IDS_NEWER_VERSION_INSTALLED</source>
-        <translation>%3 Keelview w wersji %2 jest już zainstalowany. %3 Przed zainstalowaniem wersji %4 należy go odinstalować.</translation>
+        <translation>Keelview w wersji %2 jest już zainstalowany.%3Przed zainstalowaniem wersji %4 należy go odinstalować.%3</translation>
     </message>
     <message>
         <source>IDS_NOT_SUPPORT_SERVER</source>

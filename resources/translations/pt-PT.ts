@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>IDS_NEWER_VERSION_INSTALLED</source>
-        <translation>%3 Keelview versão %2 já está instalado. %3 Tem de desinstalá-lo antes de poder instalar a versão %4.</translation>
+        <translation>Keelview versão %2 já está instalado.%3Tem de desinstalá-lo antes de poder instalar a versão %4.%3</translation>
     </message>
     <message>
         <source>IDS_NOT_SUPPORT_SERVER</source>

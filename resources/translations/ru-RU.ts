@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>IDS_INSTALL</source>
-        <translation>Установить</translation>
+        <translation>Установка</translation>
     </message>
     <message>
         <source>IDS_UNINSTALL</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>IDS_NEWER_VERSION_INSTALLED</source>
-        <translation>%3 Keelview версии %2 уже установлен. %3 Перед установкой версии %4 его необходимо удалить.</translation>
+        <translation>Keelview версии %2 уже установлен.%3Перед установкой версии %4 его необходимо удалить.%3</translation>
     </message>
     <message>
         <source>IDS_NOT_SUPPORT_SERVER</source>

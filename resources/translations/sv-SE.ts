@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>IDS_NEWER_VERSION_INSTALLED</source>
-        <translation>%3 Keelview version %2 är redan installerat. %3 Du måste avinstallera det innan du kan installera version %4.</translation>
+        <translation>Keelview version %2 är redan installerat.%3Du måste avinstallera det innan du kan installera version %4.%3</translation>
     </message>
     <message>
         <source>IDS_NOT_SUPPORT_SERVER</source>

@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>IDS_NEWER_VERSION_INSTALLED</source>
-        <translation>%3 Keelview sürüm %2 zaten yüklü. %3 Sürüm %4 yüklenmeden önce yüklü sürümü kaldırmanız gerekir.</translation>
+        <translation>Keelview sürüm %2 zaten yüklü.%3Sürüm %4 yüklenmeden önce yüklü sürümü kaldırmanız gerekir.%3</translation>
     </message>
     <message>
         <source>IDS_NOT_SUPPORT_SERVER</source>

@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>IDS_NEWER_VERSION_INSTALLED</source>
-        <translation>%3 Keelview 版本 %2 已安装。%3 您必须先卸载该版本，然后才能安装版本 %4。</translation>
+        <translation>Keelview 版本 %2 已安装。%3您必须先卸载该版本，然后才能安装版本 %4。%3</translation>
     </message>
     <message>
         <source>IDS_NOT_SUPPORT_SERVER</source>

@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>IDS_NEWER_VERSION_INSTALLED</source>
-        <translation>%3 Keelview 版本 %2 已安裝。%3 您必須先解除安裝該版本，才能安裝版本 %4。</translation>
+        <translation>Keelview 版本 %2 已安裝。%3您必須先解除安裝該版本，才能安裝版本 %4。%3</translation>
     </message>
     <message>
         <source>IDS_NOT_SUPPORT_SERVER</source>
