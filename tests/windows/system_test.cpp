@@ -1,0 +1,116 @@
+#include "check.h"
+#include "testsupport.h"
+
+#include "platform/windows/win32.h"
+
+#include <objbase.h>
+#include <shlobj.h>
+
+using namespace TestSupport;
+
+namespace {
+
+struct LinkContents
+{
+    std::wstring path;
+    std::wstring workingFolder;
+};
+
+LinkContents readLink(const std::wstring &linkFile)
+{
+    CoInitialize(nullptr);
+    LinkContents contents;
+    IShellLinkW *link = nullptr;
+    IPersistFile *file = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                   reinterpret_cast<void **>(&link)))
+        && SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void **>(&file)))
+        && SUCCEEDED(file->Load(linkFile.c_str(), STGM_READ))) {
+        wchar_t buffer[MAX_PATH] = {};
+        link->GetPath(buffer, MAX_PATH, nullptr, SLGP_RAWPATH);
+        contents.path = buffer;
+        link->GetWorkingDirectory(buffer, MAX_PATH);
+        contents.workingFolder = buffer;
+    }
+    if (file)
+        file->Release();
+    if (link)
+        link->Release();
+    CoUninitialize();
+    return contents;
+}
+
+} // namespace
+
+// What a 32-bit setup sees on 64-bit Windows, which the Wine prefix of these tests is.
+TEST_CASE(machineFactsAsA32BitProcessSeesThemOn64BitWindows)
+{
+    std::wstring programFiles;
+    CHECK(Win32::programFilesFolder(programFiles));
+    CHECK_EQUAL(programFiles, std::wstring(L"C:\\Program Files (x86)"));
+    CHECK_EQUAL(Win32::nativeProcessorArchitecture(), PROCESSOR_ARCHITECTURE_AMD64);
+    CHECK(lstrcmpiW(Win32::systemFolder().c_str(), L"C:\\windows\\system32") == 0);
+    CHECK(Win32::isUserAnAdmin());
+}
+
+TEST_CASE(deleteFileRemovesOnlyAWritableFile)
+{
+    struct Case
+    {
+        const char *label;
+        bool create;
+        DWORD attributes;
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"plain file", true, FILE_ATTRIBUTE_NORMAL, true},
+        {"missing file", false, FILE_ATTRIBUTE_NORMAL, false},
+        {"read-only file", true, FILE_ATTRIBUTE_READONLY, false},
+    };
+    for (const Case &c : cases) {
+        const Check::Row row(c.label);
+        const ScratchFolder folder;
+        const std::wstring file = folder.file(L"QuorvelKeelview.exe");
+        if (c.create) {
+            writeFile(file, "payload");
+            SetFileAttributesW(file.c_str(), c.attributes);
+        }
+        CHECK_EQUAL(Win32::deleteFile(file), c.deleted);
+        CHECK_EQUAL(fileExists(file), c.create && !c.deleted);
+    }
+}
+
+TEST_CASE(shellLinkPointsAtTheTargetAndWorksInItsFolder)
+{
+    const ScratchFolder folder;
+    const std::wstring linkFile = folder.file(L"Quor Vel Keelview.lnk");
+    const std::wstring installFolder = folder.file(L"Quor Vel");
+    CreateDirectoryW(installFolder.c_str(), nullptr);
+    const std::wstring target = installFolder + L"\\QuorvelKeelview.exe";
+    writeFile(target, "program");
+
+    CHECK(Win32::createShellLink(target, linkFile));
+    const LinkContents link = readLink(linkFile);
+    CHECK_EQUAL(link.path, target);
+    CHECK_EQUAL(link.workingFolder, installFolder);
+}
+
+TEST_CASE(shellLinkReplacesAnExistingFile)
+{
+    const ScratchFolder folder;
+    const std::wstring linkFile = folder.file(L"Quor Vel Keelview.lnk");
+    const std::wstring first = folder.file(L"first.exe");
+    const std::wstring second = folder.file(L"second.exe");
+    writeFile(first, "program");
+    writeFile(second, "program");
+
+    CHECK(Win32::createShellLink(first, linkFile));
+    CHECK(Win32::createShellLink(second, linkFile));
+    CHECK_EQUAL(readLink(linkFile).path, second);
+}
+
+TEST_CASE(shellLinkFailsWhereNoFileCanBeWritten)
+{
+    const ScratchFolder folder;
+    CHECK(!Win32::createShellLink(folder.file(L"app.exe"), folder.file(L"missing\\app.lnk")));
+}
