@@ -1,0 +1,135 @@
+// Reads back the Windows resources that the setup program is built with, from this program,
+// which is linked with the same compiled resource script.
+#include "check.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+#pragma pack(push, 2)
+struct IconGroupEntry
+{
+    BYTE width;
+    BYTE height;
+    BYTE colorCount;
+    BYTE reserved;
+    WORD planes;
+    WORD bitCount;
+    DWORD bytesInResource;
+    WORD id;
+};
+struct IconGroup
+{
+    WORD reserved;
+    WORD type;
+    WORD count;
+    IconGroupEntry entries[1];
+};
+#pragma pack(pop)
+
+std::vector<char> ownVersionInformation()
+{
+    wchar_t module[MAX_PATH];
+    GetModuleFileNameW(nullptr, module, MAX_PATH);
+    DWORD ignored = 0;
+    std::vector<char> data(GetFileVersionInfoSizeW(module, &ignored));
+    if (data.empty() || !GetFileVersionInfoW(module, 0, DWORD(data.size()), data.data()))
+        data.clear();
+    return data;
+}
+
+std::wstring versionValue(std::vector<char> &data, const std::wstring &name)
+{
+    struct Translation
+    {
+        WORD language;
+        WORD codePage;
+    } *translation = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
+                        reinterpret_cast<void **>(&translation), &length)
+        || length < sizeof(Translation))
+        return {};
+    wchar_t block[64];
+    wsprintfW(block, L"\\StringFileInfo\\%04x%04x\\", translation->language, translation->codePage);
+    wchar_t *value = nullptr;
+    if (!VerQueryValueW(data.data(), (block + name).c_str(), reinterpret_cast<void **>(&value),
+                        &length))
+        return {};
+    return value;
+}
+
+std::string fourPartVersion(DWORD high, DWORD low)
+{
+    return std::to_string(HIWORD(high)) + "." + std::to_string(LOWORD(high)) + "."
+        + std::to_string(HIWORD(low)) + "." + std::to_string(LOWORD(low));
+}
+
+const void *resource(const wchar_t *name, const wchar_t *type, DWORD *size)
+{
+    const HRSRC found = FindResourceW(nullptr, name, type);
+    *size = found ? SizeofResource(nullptr, found) : 0;
+    return found ? LockResource(LoadResource(nullptr, found)) : nullptr;
+}
+
+} // namespace
+
+TEST_CASE(versionInformationNamesVersionAndCompany)
+{
+    std::vector<char> data = ownVersionInformation();
+    CHECK(!data.empty());
+    if (data.empty())
+        return;
+    VS_FIXEDFILEINFO *fixed = nullptr;
+    UINT length = 0;
+    CHECK(VerQueryValueW(data.data(), L"\\", reinterpret_cast<void **>(&fixed), &length));
+    if (fixed) {
+        CHECK_EQUAL(fourPartVersion(fixed->dwFileVersionMS, fixed->dwFileVersionLS),
+                    std::string("2.3.1.0"));
+        CHECK_EQUAL(fourPartVersion(fixed->dwProductVersionMS, fixed->dwProductVersionLS),
+                    std::string("2.3.1.0"));
+    }
+    const std::pair<const wchar_t *, const wchar_t *> strings[] = {
+        {L"FileVersion", L"2.3.1.0"},
+        {L"ProductVersion", L"2.3.1.0"},
+        {L"CompanyName", L"Quor Vel"},
+    };
+    for (const auto &[name, expected] : strings) {
+        const Check::Row row(std::string(name, name + wcslen(name)));
+        CHECK_EQUAL(versionValue(data, name), std::wstring(expected));
+    }
+}
+
+TEST_CASE(iconGroupHoldsSixImages)
+{
+    DWORD size = 0;
+    const auto *group =
+        static_cast<const IconGroup *>(resource(L"IDI_ICON1", RT_GROUP_ICON, &size));
+    CHECK(group != nullptr);
+    if (!group)
+        return;
+    CHECK_EQUAL(group->count, 6);
+    CHECK(size >= 6 + group->count * sizeof(IconGroupEntry));
+    for (WORD i = 0; i < group->count; ++i) {
+        const Check::Row row("image " + std::to_string(i));
+        const IconGroupEntry &entry = group->entries[i];
+        DWORD imageSize = 0;
+        CHECK(resource(MAKEINTRESOURCEW(entry.id), RT_ICON, &imageSize) != nullptr);
+        CHECK_EQUAL(imageSize, entry.bytesInResource);
+    }
+}
+
+TEST_CASE(manifestRequiresAdministratorRights)
+{
+    DWORD size = 0;
+    const auto *manifest =
+        static_cast<const char *>(resource(CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST, &size));
+    CHECK(manifest != nullptr);
+    if (!manifest)
+        return;
+    const std::string text(manifest, size);
+    CHECK(text.find("level=\"requireAdministrator\"") != std::string::npos);
+}
