@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows layer's tests (tests/windows/) with MinGW-w64 and runs them under a
+# private, headless Wine prefix as 32-bit programs on 64-bit Windows; then checks the Windows
+# resources of the setup program, compiled into a small program of their own.
+#   scripts/windows-layer-test.sh [build folder, default build/windows-layer]
+# Wine's exit code says nothing about the program, so each program's RESULT line decides:
+# the script exits 0 only when every one says PASS.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build/windows-layer}
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+sources=$root/tests/windows
+resource_script=$root/resources/windows/keelview.rc
+
+"$root/scripts/install-windows-toolchain.sh"
+
+compile() {
+    i686-w64-mingw32-g++-posix -std=c++17 -O1 -Wall -Wextra -Werror -DUNICODE -D_UNICODE \
+        -static -I"$root" "$@"
+}
+
+build_programs() {
+    compile -o "$build/helper.exe" "$sources/helper.cpp" &
+    compile -o "$build/win32layer_tests.exe" "$sources/check.cpp" "$sources/testsupport.cpp" \
+        "$sources/process_test.cpp" "$sources/system_test.cpp" "$root"/platform/windows/win32*.cpp \
+        -lshell32 -lole32 -luuid &
+    if [ -f "$resource_script" ]; then
+        i686-w64-mingw32-windres -I "$(dirname "$resource_script")" -i "$resource_script" \
+            -o "$build/keelview_resources.o"
+        compile -o "$build/resources_test.exe" "$sources/check.cpp" "$sources/resources_test.cpp" \
+            "$build/keelview_resources.o" -lversion &
+    fi
+    local job status=0
+    for job in $(jobs -p); do
+        wait "$job" || status=1
+    done
+    return $status
+}
+
+# Headless, with a prefix and home of our own. Wine's background processes get no terminal
+# and no pipe of ours, or a caller such as CTest waits for them forever.
+start_wine() {
+    export WINEPREFIX=$build/wineprefix HOME=$build/home WINEARCH=win64 WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+    unset DISPLAY
+    mkdir -p "$HOME" "$WINEPREFIX"
+    wineserver -p </dev/null >/dev/null 2>&1
+    wine wineboot </dev/null >/dev/null 2>&1
+    wine winecfg -v win10 </dev/null >/dev/null 2>&1
+}
+
+stop_wine() {
+    wineserver -k </dev/null >/dev/null 2>&1 || true
+}
+
+# Runs one program and tells by its RESULT line whether it passed.
+run_program() {
+    local log=$build/${1%.exe}.log
+    timeout -k 10 300 wine "$build/$1" </dev/null 2>&1 | tr -d '\r' >"$log" || true
+    cat "$log"
+    grep -q '^RESULT: PASS' "$log"
+}
+
+build_programs
+trap stop_wine EXIT
+start_wine
+
+status=0
+run_program win32layer_tests.exe || status=1
+if [ -f "$resource_script" ]; then
+    run_program resources_test.exe || status=1
+else
+    echo "windows-layer-test: no $resource_script; Windows resources not checked"
+fi
+echo "windows-layer-test: $([ $status -eq 0 ] && echo passed || echo FAILED) in ${SECONDS} s"
+exit $status
