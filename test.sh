@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test through CTest.
+# Builds everything (the Linux program and tests, and the Windows program) and
+# runs every test through CTest, the Windows checks under Wine included.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
+scripts/install-windows-toolchain.sh
+scripts/build-windows.sh >/dev/null
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j2
