@@ -15,6 +15,7 @@ sources=$root/tests/windows
 resource_script=$root/resources/windows/keelview.rc
 
 "$root/scripts/install-windows-toolchain.sh"
+source "$root/scripts/wine-prefix.sh"
 
 compile() {
     i686-w64-mingw32-g++-posix -std=c++17 -O1 -Wall -Wextra -Werror -DUNICODE -D_UNICODE \
@@ -39,22 +40,6 @@ build_programs() {
     return $status
 }
 
-# Headless, with a prefix and home of our own. Wine's background processes get no terminal
-# and no pipe of ours, or a caller such as CTest waits for them forever.
-start_wine() {
-    export WINEPREFIX=$build/wineprefix HOME=$build/home WINEARCH=win64 WINEDEBUG=-all
-    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-    unset DISPLAY
-    mkdir -p "$HOME" "$WINEPREFIX"
-    wineserver -p </dev/null >/dev/null 2>&1
-    wine wineboot </dev/null >/dev/null 2>&1
-    wine winecfg -v win10 </dev/null >/dev/null 2>&1
-}
-
-stop_wine() {
-    wineserver -k </dev/null >/dev/null 2>&1 || true
-}
-
 # Runs one program and tells by its RESULT line whether it passed.
 run_program() {
     local log=$build/${1%.exe}.log
@@ -64,8 +49,9 @@ run_program() {
 }
 
 build_programs
-trap stop_wine EXIT
-start_wine
+trap wine_prefix_stop EXIT
+unset DISPLAY
+wine_prefix_start "$build/wine"
 
 status=0
 run_program win32layer_tests.exe || status=1
