@@ -5,7 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 out=${1:-$root/build-windows}
-cache=${KEELVIEW_QT_CACHE:-$root/../shared/cache/qt5-5.15.8-i686-w64-mingw32-static.tar.zst}
+# The team's cache sits beside the work tree; a clone elsewhere finds it by its fixed place.
+cache=${KEELVIEW_QT_CACHE:-}
+for candidate in "$root/../shared/cache" /work/shared/cache; do
+    [ -n "$cache" ] || [ ! -f "$candidate/qt5-5.15.8-i686-w64-mingw32-static.tar.zst" ] \
+        || cache=$candidate/qt5-5.15.8-i686-w64-mingw32-static.tar.zst
+done
 mkdir -p "$out"
 
 scripts/install-windows-toolchain.sh
@@ -14,7 +19,7 @@ scripts/enable-debian-sources.sh
 # Static Qt for MinGW: the cached prefix, or the same prefix made from Debian's source.
 qt_prefix=$out/qt5-5.15.8-i686-w64-mingw32-static
 if [ ! -d "$qt_prefix" ]; then
-    if [ -f "$cache" ]; then
+    if [ -n "$cache" ]; then
         tar --zstd -xf "$cache" -C "$out"
     else
         scripts/build-qt-windows.sh "$qt_prefix"
