@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "testsupport/hostfixture.h"
+#include "testsupport/languagetable.h"
 #include "testsupport/recorder.h"
 #include "testsupport/registryseed.h"
 
@@ -13,27 +14,6 @@
 
 namespace {
 
-// The language box's cultures, in box order.
-const QStringList cultures = {"cs-CZ",  "da-DK", "nl-NL", "en-US",  "fr-FR", "de-DE",
-                              "it-IT",  "ja-JP", "ko-KR", "pl-PL",  "pt-PT", "ru-RU",
-                              "zh-CHS", "es-ES", "sv-SE", "zh-CHT", "tr-TR"};
-const QStringList languageKeys = {"IDS_LANG_CZECH",
-                                  "IDS_LANG_DANISH",
-                                  "IDS_LANG_DUTCH",
-                                  "IDS_LANG_ENGLISH",
-                                  "IDS_LANG_FRENCH",
-                                  "IDS_LANG_GERMAN",
-                                  "IDS_LANG_ITALIAN",
-                                  "IDS_LANG_JAPANESE",
-                                  "IDS_LANG_KOREAN",
-                                  "IDS_LANG_POLISH",
-                                  "IDS_LANG_PORTUGUESE",
-                                  "IDS_LANG_RUSSIAN",
-                                  "IDS_LANG_CHINESE_SIMPLIFIED",
-                                  "IDS_LANG_SPANISH",
-                                  "IDS_LANG_SWEDISH",
-                                  "IDS_LANG_CHINESE_TRADITIONAL",
-                                  "IDS_LANG_TURKISH"};
 const QStringList catalogsWithNames = {"cs-CZ", "da-DK", "de-DE", "en-US", "fr-FR", "nl-NL"};
 
 // A culture's catalog read on its own, apart from the window; a missing

@@ -1,10 +1,9 @@
-#include "app/setupcontext.h"
-#include "install/codehelper.h"
 #include "platform/registrykey.h"
 #include "registry/settings.h"
 #include "testsupport/hostfixture.h"
 #include "testsupport/recorder.h"
 #include "testsupport/registryseed.h"
+#include "testsupport/workercontext.h"
 
 #include <QtTest>
 
@@ -61,28 +60,22 @@ private:
 
     std::unique_ptr<HostFixture> host;
     std::unique_ptr<Recorder> recorder;
-    std::unique_ptr<Context> context;
-    std::unique_ptr<Settings> settings;
-    std::unique_ptr<CodeHelper> codeHelper;
+    std::unique_ptr<WorkerContext> context;
+    Settings *settings = nullptr;
 };
 
 void TestSettings::init()
 {
     host = std::make_unique<HostFixture>();
     recorder = std::make_unique<Recorder>();
-    context = std::make_unique<Context>();
-    settings = std::make_unique<Settings>(context.get());
-    codeHelper = std::make_unique<CodeHelper>(context.get());
-    context->settings = settings.get();
-    context->codeHelper = codeHelper.get();
+    context = std::make_unique<WorkerContext>();
+    settings = context->settings;
     context->installFolder = host->installFolder();
     context->culture = QStringLiteral("de-DE");
 }
 
 void TestSettings::cleanup()
 {
-    codeHelper.reset();
-    settings.reset();
     context.reset();
     recorder.reset();
     host.reset();

@@ -1,3 +1,4 @@
+#include "testsupport/languagetable.h"
 #include "ui/languagelist.h"
 #include "ui/textcatalog.h"
 
@@ -26,24 +27,6 @@ private:
 };
 
 namespace {
-
-const QStringList languageKeys = {"IDS_LANG_CZECH",
-                                  "IDS_LANG_DANISH",
-                                  "IDS_LANG_DUTCH",
-                                  "IDS_LANG_ENGLISH",
-                                  "IDS_LANG_FRENCH",
-                                  "IDS_LANG_GERMAN",
-                                  "IDS_LANG_ITALIAN",
-                                  "IDS_LANG_JAPANESE",
-                                  "IDS_LANG_KOREAN",
-                                  "IDS_LANG_POLISH",
-                                  "IDS_LANG_PORTUGUESE",
-                                  "IDS_LANG_RUSSIAN",
-                                  "IDS_LANG_CHINESE_SIMPLIFIED",
-                                  "IDS_LANG_SPANISH",
-                                  "IDS_LANG_SWEDISH",
-                                  "IDS_LANG_CHINESE_TRADITIONAL",
-                                  "IDS_LANG_TURKISH"};
 
 // The message named by the data row, as the window composes it.
 QString composed(const TextCatalog &catalog, const QByteArray &message)

@@ -2,6 +2,7 @@
 
 #include "hostfixture.h"
 #include "recorder.h"
+#include "workercontext.h"
 
 #include "app/mainwindow.h"
 #include "install/codehelper.h"
@@ -158,33 +159,6 @@ inline QVariant registryValue(const QString &key, const QString &name)
 {
     return RegistryKey::openPath(key)->value(name);
 }
-
-// The window without its widgets: a worker runs on it with start() and wait(),
-// and its requests to refresh the window are only counted.
-class WorkerContext : public SetupContext
-{
-public:
-    WorkerContext()
-    {
-        codeHelper = new CodeHelper(this);
-        fileHelper = new FileHelper(this);
-        settings = new Settings(this);
-        codeHelper->ReadManifestVersions();
-        culture = QStringLiteral("en-US");
-    }
-    ~WorkerContext() override
-    {
-        delete codeHelper;
-        delete fileHelper;
-        delete settings;
-    }
-
-    void requestStateTexts() override { ++textRequests; }
-    void requestStateView() override { ++viewRequests; }
-
-    std::atomic<int> textRequests {0};
-    std::atomic<int> viewRequests {0};
-};
 
 // Runs a worker to its end; the progress values it sent, in order.
 inline QList<int> runWorker(SetupWorker &worker)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/setupcontext.h"
+#include "install/codehelper.h"
+#include "install/filehelper.h"
+#include "registry/settings.h"
+
+#include <atomic>
+
+// The window without its widgets: a worker runs on it with start() and wait(),
+// and its requests to refresh the window are only counted.
+class WorkerContext : public SetupContext
+{
+public:
+    WorkerContext()
+    {
+        codeHelper = new CodeHelper(this);
+        fileHelper = new FileHelper(this);
+        settings = new Settings(this);
+        codeHelper->ReadManifestVersions();
+        culture = QStringLiteral("en-US");
+    }
+    ~WorkerContext() override
+    {
+        delete codeHelper;
+        delete fileHelper;
+        delete settings;
+    }
+
+    void requestStateTexts() override { ++textRequests; }
+    void requestStateView() override { ++viewRequests; }
+
+    std::atomic<int> textRequests {0};
+    std::atomic<int> viewRequests {0};
+};
