@@ -5,11 +5,77 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QResource>
+
+#include <memory>
+#include <vector>
+
+#include <zstd.h>
+
+namespace {
+
+// One decompression context and buffer per thread, kept across copies: fresh
+// ones for each file cost a page fault per 4 KiB, which took a third of the
+// deployment time, and whole-file buffers as much memory as the largest file.
+bool writeZstd(const QResource &resource, QFile *file)
+{
+    thread_local const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx *)> context(
+        ZSTD_createDCtx(), ZSTD_freeDCtx);
+    thread_local std::vector<char> buffer(ZSTD_DStreamOutSize());
+    ZSTD_DCtx_reset(context.get(), ZSTD_reset_session_only);
+    ZSTD_inBuffer in {resource.data(), size_t(resource.size()), 0};
+    for (;;) {
+        ZSTD_outBuffer out {buffer.data(), buffer.size(), 0};
+        const size_t left = ZSTD_decompressStream(context.get(), &out, &in);
+        if (ZSTD_isError(left) || file->write(buffer.data(), qint64(out.pos)) != qint64(out.pos))
+            return false;
+        if (left == 0)
+            return in.pos == in.size;
+        if (in.pos == in.size && out.pos < out.size)
+            return false;
+    }
+}
+
+// A stored resource is written straight from the mapped archive.
+bool writeResource(const QResource &resource, QFile *file)
+{
+    switch (resource.compressionAlgorithm()) {
+    case QResource::NoCompression:
+        return file->write(reinterpret_cast<const char *>(resource.data()), resource.size())
+            == resource.size();
+    case QResource::ZstdCompression:
+        return writeZstd(resource, file);
+    default: {
+        const QByteArray data = resource.uncompressedData();
+        return file->write(data) == data.size();
+    }
+    }
+}
+
+// Into a file that must not exist yet, and without the temporary file and
+// the sync per file of QFile::copy, which made deployment take twice as long
+// as unpacking a tar of the same files. A failed copy leaves nothing behind.
+bool copyResource(const QString &source, const QString &destination)
+{
+    if (!QFileInfo(source).isFile())
+        return false;
+    QFile file(destination);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    if (writeResource(QResource(source), &file) && file.flush())
+        return true;
+    file.remove();
+    return false;
+}
+
+} // namespace
 
 bool CopyWritable(const QString &source, const QString &destination)
 {
-    // QFile::copy never overwrites; an existing destination fails the copy.
-    return QFile::copy(source, destination) && Platform::makeWritable(destination);
+    // Neither copy overwrites; an existing destination fails it.
+    const bool copied = source.startsWith(QLatin1String(":/")) ? copyResource(source, destination)
+                                                               : QFile::copy(source, destination);
+    return copied && Platform::makeWritable(destination);
 }
 
 bool RemoveFile(const QString &path)
