@@ -52,5 +52,6 @@ cd build
 make -j"$(nproc)" >/dev/null
 make install >/dev/null
 cp "$work/zstd/lib/libzstd.a" "$prefix/lib/"
+cp "$work"/zstd/include/*.h "$prefix/include/"
 printf '[Paths]\nPrefix=..\n' >"$prefix/bin/qt.conf"
 echo "$prefix"
