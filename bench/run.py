@@ -89,20 +89,25 @@ def build(build_dir, *targets):
     return timed(command, stdout=subprocess.DEVNULL)
 
 
-def build_times():
-    """From an empty build folder (configure included), then after a
-    one-line edit of a source file."""
+def clean_build(build_dir, payload):
+    """From an empty build folder, configure included."""
     start = time.perf_counter()
-    configure(LARGE, PAYLOAD)
-    build(LARGE, SETUP)
-    clean = time.perf_counter() - start
+    configure(build_dir, payload)
+    build(build_dir, SETUP)
+    return time.perf_counter() - start
+
+
+def build_times():
+    """From clean with each payload, then after a one-line edit of a source
+    file."""
+    clean = clean_build(LARGE, PAYLOAD)
     changed = SOURCE / CHANGED_FILE
     changed.write_text(changed.read_text() + "// one-line change\n")
     incremental = build(LARGE, SETUP)
     build(LARGE, "keelview_deploy_bench", "keelview_startup_probe")
-    configure(SAMPLE, ROOT / "resources" / "payload")
+    sample_clean = clean_build(SAMPLE, ROOT / "resources" / "payload")
     build(SAMPLE, "keelview_startup_probe")
-    return clean, incremental
+    return clean, sample_clean, incremental
 
 
 def fresh(name):
@@ -157,8 +162,9 @@ def rule_copies(payload):
         field = {child.tag.split("}")[-1]: (child.text or "") for child in rule}
         folder, target = field["source-folder"], field["destination-folder"]
         if field["source-name"].startswith("*"):
+            pattern = field["source-name"].lower()
             names = [p.name for p in (payload / folder).iterdir()
-                     if p.is_file() and fnmatch.fnmatch(p.name.lower(), field["source-name"].lower())]
+                     if p.is_file() and fnmatch.fnmatch(p.name.lower(), pattern)]
         else:
             names = [field["destination-name"]]
         for name in names:
@@ -174,7 +180,8 @@ def verify_deployment(target):
     for relative, source in copies.items():
         path = target / relative
         mode = 0o755 if relative.lower().endswith(".exe") else 0o644
-        if path.read_bytes() != (PAYLOAD / source).read_bytes() or path.stat().st_mode & 0o777 != mode:
+        same_bytes = path.read_bytes() == (PAYLOAD / source).read_bytes()
+        if not same_bytes or path.stat().st_mode & 0o777 != mode:
             raise SystemExit(f"{relative} differs from {source} in bytes or mode")
     return len(copies)
 
@@ -202,8 +209,8 @@ def startup_times(rounds):
     probes = {"large": LARGE / "bench" / "keelview_startup_probe",
               "sample": SAMPLE / "bench" / "keelview_startup_probe"}
     times = {name: [] for name in probes}
-    for _ in range(rounds):
-        for name, probe in probes.items():
+    for round_index in range(rounds):
+        for name, probe in sorted(probes.items(), reverse=round_index % 2 == 1):
             times[name].append(timed([str(probe)], env=host_environment(), timeout=60,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
     return {name: statistics.median(values) for name, values in times.items()}
@@ -251,17 +258,18 @@ def main():
 
     install_tools()
     generate_payload(args.seed)
-    clean = incremental = None
+    builds = None
     if not args.no_build:
         snapshot_sources()
-        clean, incremental = build_times()
+        builds = build_times()
     tar, archive = make_contenders()
 
     checked = deploy_with_setup(fresh("check"))
     files = verify_deployment(ROUNDS / "check")
     memory = deploy_with_setup(fresh("memory"), memory=True)
     deployment = deployment_rounds(args.rounds, tar, archive)
-    startup = startup_times(2 * args.rounds)
+    # Some 60 ms each, and the machine is shared: many pairs.
+    startup = startup_times(40)
     executable = (LARGE / "app" / SETUP).stat().st_size
     solid = solid_archive_size()
     shutil.rmtree(ROUNDS)
@@ -280,17 +288,21 @@ def main():
          f"{extra_mib:.1f} MiB (idle {memory['idle_anon_kib'] / 1024:.1f} MiB)", extra_mib, 64),
         ("start-up, 250 MB payload / sample payload",
          f"{startup['large'] * 1000:.0f} ms / {startup['sample'] * 1000:.0f} ms = "
-         f"{startup['large'] / startup['sample']:.2f}",
+         f"{startup['large'] / startup['sample']:.3f}",
          startup["large"] / startup["sample"], 1.05),
         ("executable / `tar \\| zstd -19` of the payload",
          f"{executable / MiB:.1f} MiB / {solid / MiB:.1f} MiB = {executable / solid:.3f}",
          executable / solid, 1.05),
     ]
-    if clean is not None:
-        figures += [("build from clean (s)", f"{clean:.1f} s", clean, 60),
+    if builds:
+        clean, sample_clean, incremental = builds
+        figures += [("build from clean (s)",
+                     f"{clean:.1f} s (with the sample payload {sample_clean:.1f} s)", clean, 60),
                     ("build after a one-line change (s)", f"{incremental:.1f} s", incremental, 5)]
-    summary = (f"Payload: {files} files deployed of {payload_size() / MiB:.1f} MiB (seed {args.seed}); "
-               f"medians of {args.rounds} rounds, every deployment checked byte for byte once; "
+    summary = (f"Payload: {files} files deployed of {payload_size() / MiB:.1f} MiB "
+               f"(seed {args.seed}); "
+               f"medians of {args.rounds} rounds (start-up: 40), "
+               "one deployment checked byte for byte; "
                f"the setup copied in {checked['copy_seconds']:.2f} s before its `sync`.")
     text = table(figures) + "\n\n" + summary
     print(text)
