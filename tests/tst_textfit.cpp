@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "testsupport/hostfixture.h"
+#include "testsupport/languagetable.h"
 #include "testsupport/recorder.h"
 #include "testsupport/registryseed.h"
 
@@ -22,10 +23,6 @@
 // pinned fonts. With KEELVIEW_GALLERY set to a folder, each view is also
 // saved there as "<culture>-<view>.png".
 namespace {
-
-const QStringList cultures = {"cs-CZ", "da-DK", "de-DE", "en-US",  "es-ES", "fr-FR",
-                              "it-IT", "ja-JP", "ko-KR", "nl-NL",  "pl-PL", "pt-PT",
-                              "ru-RU", "sv-SE", "tr-TR", "zh-CHS", "zh-CHT"};
 
 // What the program found at start-up: it decides the first state.
 enum class Start { Fresh, SameInstalled, OlderInstalled, NewerInstalled, NoAdministrator };
