@@ -8,25 +8,37 @@
 #include <QResource>
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include <zstd.h>
 
 namespace {
 
-// One decompression context and buffer per thread, kept across copies: fresh
-// ones for each file cost a page fault per 4 KiB, which took a third of the
-// deployment time, and whole-file buffers as much memory as the largest file.
+// One decompression context and buffer, kept across copies: fresh ones for
+// each file cost a page fault per 4 KiB, which took a third of the deployment
+// time, and whole-file buffers as much memory as the largest file. Shared
+// under a lock rather than kept per thread: MinGW's per-thread destructors
+// hang a Windows thread at its exit.
+struct ZstdStream
+{
+    std::mutex lock;
+    const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx *)> context {ZSTD_createDCtx(),
+                                                                       ZSTD_freeDCtx};
+    std::vector<char> buffer = std::vector<char>(ZSTD_DStreamOutSize());
+};
+
 bool writeZstd(const QResource &resource, QFile *file)
 {
-    thread_local const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx *)> context(
-        ZSTD_createDCtx(), ZSTD_freeDCtx);
-    thread_local std::vector<char> buffer(ZSTD_DStreamOutSize());
-    ZSTD_DCtx_reset(context.get(), ZSTD_reset_session_only);
+    static ZstdStream stream;
+    const std::lock_guard<std::mutex> locked(stream.lock);
+    ZSTD_DCtx *const context = stream.context.get();
+    std::vector<char> &buffer = stream.buffer;
+    ZSTD_DCtx_reset(context, ZSTD_reset_session_only);
     ZSTD_inBuffer in {resource.data(), size_t(resource.size()), 0};
     for (;;) {
         ZSTD_outBuffer out {buffer.data(), buffer.size(), 0};
-        const size_t left = ZSTD_decompressStream(context.get(), &out, &in);
+        const size_t left = ZSTD_decompressStream(context, &out, &in);
         if (ZSTD_isError(left) || file->write(buffer.data(), qint64(out.pos)) != qint64(out.pos))
             return false;
         if (left == 0)

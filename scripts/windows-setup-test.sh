@@ -56,6 +56,10 @@ run_setup() {
         xdotool mousemove --window "$window" 410 285 click 1 2>/dev/null || true
         sleep 2
     done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "FAILED: $program did not end" >&2
+        kill "$pid"
+    fi
     local status=0
     wait "$pid" || status=$?
     echo "$status"
