@@ -18,8 +18,8 @@ namespace {
 // One decompression context and buffer, kept across copies: fresh ones for
 // each file cost a page fault per 4 KiB, which took a third of the deployment
 // time, and whole-file buffers as much memory as the largest file. Shared
-// under a lock rather than kept per thread: MinGW's per-thread destructors
-// hang a Windows thread at its exit.
+// under a lock rather than kept per thread, so that nothing has to be torn
+// down when a worker thread exits.
 struct ZstdStream
 {
     std::mutex lock;
