@@ -33,6 +33,18 @@ Recorder::Recorder()
 
 Recorder::~Recorder() = default;
 
+void Recorder::clear()
+{
+    QMutexLocker lock(&recordLock);
+    recorded.clear();
+}
+
+QStringList Recorder::events() const
+{
+    QMutexLocker lock(&recordLock);
+    return recorded;
+}
+
 QStringList Recorder::events(const QString &kind) const
 {
     QMutexLocker lock(&recordLock);

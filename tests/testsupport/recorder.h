@@ -15,10 +15,10 @@ public:
     Recorder();
     ~Recorder();
 
-    QStringList events() const { return recorded; }
+    QStringList events() const;
     QStringList events(const QString &kind) const; // without the kind word
     QList<unsigned long> sleeps() const;
-    void clear() { recorded.clear(); }
+    void clear();
 
     bool admin = true;
     int architecture = 9;
