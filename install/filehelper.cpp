@@ -2,6 +2,7 @@
 #include "fileoperations.h"
 #include "manifestdocument.h"
 #include "manifestrules.h"
+#include "productfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,11 +59,6 @@ void appendRule(ManifestRules &rules, const RuleFields &fields)
     rules.processors.append(fields.processor);
 }
 
-bool isLinked(const QFileInfo &entry)
-{
-    return entry.isSymLink() || entry.isJunction();
-}
-
 // Links are removed as links and never followed. removeFile answers for one
 // file: true when it is gone or is meant to stay.
 bool removeTree(const QString &path, const std::function<bool(const QFileInfo &)> &removeFile,
@@ -73,7 +69,7 @@ bool removeTree(const QString &path, const std::function<bool(const QFileInfo &)
         QDir::DirsFirst);
     bool removedAll = true;
     for (const QFileInfo &entry : entries) {
-        const bool removed = entry.isDir() && !isLinked(entry)
+        const bool removed = entry.isDir() && !ProductFolder::isLinked(entry)
             ? removeTree(entry.absoluteFilePath(), removeFile, stopAtFailure)
             : removeFile(entry);
         if (!removed && stopAtFailure)

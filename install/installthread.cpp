@@ -22,11 +22,6 @@ bool isPatternRule(const QString &sourceName)
     return sourceName.startsWith(QLatin1Char('*'));
 }
 
-QByteArray commandBytes(const QString &commandLine)
-{
-    return commandLine.toUtf8();
-}
-
 } // namespace
 
 InstallThread::InstallThread(SetupContext *window)
@@ -99,16 +94,17 @@ void InstallThread::reinstallService(const QString &folder)
 {
     const QString package = folder + QStringLiteral("ZQKeelviewServiceSetup.msi");
     Platform::runHiddenCommand(
-        commandBytes(QStringLiteral("msiexec /x \"") + package + QStringLiteral("\" /quiet")));
+        (QStringLiteral("msiexec /x \"") + package + QStringLiteral("\" /quiet")).toUtf8());
     Platform::sleep(1000);
     Platform::runHiddenCommand(
-        commandBytes(QStringLiteral("msiexec /i \"") + package + QStringLiteral("\" /quiet")));
+        (QStringLiteral("msiexec /i \"") + package + QStringLiteral("\" /quiet")).toUtf8());
 }
 
 void InstallThread::runRuntimeInstaller(const QString &folder)
 {
-    Platform::runHiddenCommand(commandBytes(
-        QLatin1Char('"') + folder + QStringLiteral("vcredist_x86.exe\" /quiet /norestart")));
+    Platform::runHiddenCommand(
+        (QLatin1Char('"') + folder + QStringLiteral("vcredist_x86.exe\" /quiet /norestart"))
+            .toUtf8());
 }
 
 // After the clean-up the window shows the failure with a button that ends the
@@ -157,9 +153,11 @@ bool InstallThread::deployRule(int rule, bool overwrite, const ManifestRules &ru
 bool InstallThread::removeDeployedFiles(bool upward, const ManifestRules &rules)
 {
     window->setupState = Uninstalling;
+    const bool mayDelete = installFolderIsRemovable();
     for (int rule = 0; rule < rules.sourceNames.size(); ++rule) {
         emitProgress(upward ? progress + 1 : progress - 1);
-        removeDeployedFile(rule, rules);
+        if (mayDelete)
+            removeDeployedFile(rule, rules);
         Platform::sleep(100);
     }
     return true;
@@ -168,8 +166,6 @@ bool InstallThread::removeDeployedFiles(bool upward, const ManifestRules &rules)
 // Pattern names never match a file, so only the plain rules' files go.
 void InstallThread::removeDeployedFile(int rule, const ManifestRules &rules)
 {
-    if (!ProductFolder::isRemovable(window->installFolder, ProductFolder::programFiles()))
-        return;
     const QString &destinationFolder = rules.destinationFolders.at(rule);
     const QString bySourceName =
         window->installFolder + QLatin1Char('/') + rules.sourceNames.at(rule);
@@ -188,6 +184,13 @@ void InstallThread::removeDeployedFile(int rule, const ManifestRules &rules)
     }
 }
 
+// The clean-up deletes only inside the product's own folder: after a failure
+// to make it, the install folder is still whatever the record said.
+bool InstallThread::installFolderIsRemovable() const
+{
+    return ProductFolder::isRemovable(window->installFolder, ProductFolder::programFiles());
+}
+
 bool InstallThread::createShortcut()
 {
     return Shortcuts::create(window->installDir);
@@ -204,8 +207,7 @@ void InstallThread::rollbackInstall(const ManifestRules &rules)
     stepDown();
     removeDeployedFiles(false, rules);
     window->setupState = InstallFailed;
-    const bool mayDelete =
-        ProductFolder::isRemovable(window->installFolder, ProductFolder::programFiles());
+    const bool mayDelete = installFolderIsRemovable();
     for (const QString &name : {QStringLiteral("QuorvelKeelview.exe"), setupProgramName}) {
         const QString file = window->installFolder + name;
         Platform::sleep(300);

@@ -30,4 +30,5 @@ private:
     void fail(bool refreshTexts);
     bool deployRule(int rule, bool overwrite, const ManifestRules &rules);
     void removeDeployedFile(int rule, const ManifestRules &rules);
+    bool installFolderIsRemovable() const;
 };

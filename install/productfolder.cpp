@@ -17,12 +17,6 @@ QString withoutTrailingSeparator(QString path)
     return path;
 }
 
-// Links and junctions would lead the deletion somewhere else.
-bool isLinked(const QFileInfo &info)
-{
-    return info.isSymLink() || info.isJunction();
-}
-
 // Compares real locations, so ".." or a linked parent cannot lead outside.
 QString realPath(const QString &path)
 {
@@ -50,6 +44,11 @@ bool isNamedFolderInside(const QString &folder, const QString &programFiles,
 }
 
 } // namespace
+
+bool isLinked(const QFileInfo &info)
+{
+    return info.isSymLink() || info.isJunction();
+}
 
 bool isRemovable(const QString &folder, const QString &programFiles)
 {
