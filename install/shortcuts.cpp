@@ -6,6 +6,8 @@
 
 namespace Shortcuts {
 
+namespace {
+
 QString currentLinkFile()
 {
     return Platform::desktopFolder() + QStringLiteral("/Quor Vel Keelview.lnk");
@@ -21,6 +23,8 @@ QString target(const QString &installDir)
     QString path = installDir + QStringLiteral("\\QuorvelKeelview.exe");
     return path.replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
+
+} // namespace
 
 bool create(const QString &installDir)
 {

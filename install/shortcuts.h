@@ -5,10 +5,7 @@
 // The desktop shortcut to the installed application.
 namespace Shortcuts {
 
-QString currentLinkFile();
-QString legacyLinkFile();
-// The application in installDir, with backslashes.
-QString target(const QString &installDir);
+// A link to the application in installDir.
 bool create(const QString &installDir);
 // Removes the current and the legacy shortcut; a shortcut named otherwise stays.
 void removeShortcuts();
