@@ -20,6 +20,8 @@ if [ -n "${DISPLAY:-}" ]; then
     exec "$program"
 fi
 
+source scripts/require-tools.sh
+require_tools Xvfb import
 screenshot="$PWD/build/screenshot.png"
 display=":$((90 + RANDOM % 100))"
 Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &

@@ -3,8 +3,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools
-          libtinyxml2-dev libzstd-dev xvfb xauth imagemagick fonts-dejavu-core fonts-wqy-microhei
-          python3)
+          libtinyxml2-dev libzstd-dev xvfb xauth imagemagick xdotool binutils fonts-dejavu-core
+          fonts-wqy-microhei python3)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \

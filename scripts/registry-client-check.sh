@@ -6,6 +6,8 @@
 set -euo pipefail
 writer=$(realpath "$1")
 work=$(realpath -m "$2")
+source "$(dirname "$0")/require-tools.sh"
+require_tools wine wineserver winepath
 source "$(dirname "$0")/wine-prefix.sh"
 
 rm -rf "$work" && mkdir -p "$work/host"

@@ -15,6 +15,8 @@ sources=$root/tests/windows
 resource_script=$root/resources/windows/keelview.rc
 
 "$root/scripts/install-windows-toolchain.sh"
+source "$root/scripts/require-tools.sh"
+require_tools i686-w64-mingw32-g++-posix i686-w64-mingw32-windres wine wineserver timeout
 source "$root/scripts/wine-prefix.sh"
 
 compile() {

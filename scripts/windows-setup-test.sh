@@ -3,9 +3,12 @@
 # a person would: a first installation, a removal with the installed copy, and
 # an upgrade over a seeded older record. Each is checked on Windows' own terms.
 #   scripts/windows-setup-test.sh <QuorvelKeelviewSetup.exe> <work folder>
-set -euo pipefail
+set -Eeuo pipefail
+trap 'echo "FAILED: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
 setup_program=$(realpath "$1")
 work=$(realpath -m "$2")
+source "$(dirname "$0")/require-tools.sh"
+require_tools Xvfb xdotool import strings wine wineserver
 source "$(dirname "$0")/wine-prefix.sh"
 
 rm -rf "$work" && mkdir -p "$work"
@@ -40,29 +43,38 @@ record() {
 
 # The action button is the rightmost button of the bottom row; it is hidden
 # while a worker runs, so clicking it over and over takes the run from its
-# offer to its end: the program exits after Finish.
+# offer to its end: the program exits after Finish. Sets status to the
+# program's exit code, or to what went wrong instead.
 run_setup() {
     local program=$1 log=$2
     wine "$program" </dev/null >"$log" 2>&1 &
     local pid=$! window=""
     for _ in $(seq 1 60); do
-        window=$(xdotool search --name "Keelview Setup" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+        window=$(xdotool search --name "Keelview Setup" 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && break
         sleep 1
     done
-    [ -n "$window" ] || { echo "FAILED: no window from $program"; kill "$pid"; return 1; }
     import -window root "$log.png" 2>/dev/null || true
+    if [ -z "$window" ]; then
+        echo "FAILED: no window from $program within 60 s (screen: $log.png, output: $log)"
+        kill "$pid" 2>/dev/null || true
+        status="no window"
+        return
+    fi
     for _ in $(seq 1 120); do
         kill -0 "$pid" 2>/dev/null || break
         xdotool mousemove --window "$window" 410 285 click 1 2>/dev/null || true
         sleep 2
     done
     if kill -0 "$pid" 2>/dev/null; then
-        echo "FAILED: $program did not end" >&2
-        kill "$pid"
+        import -window root "$log.end.png" 2>/dev/null || true
+        echo "FAILED: $program did not end within 240 s (screen: $log.end.png, output: $log)"
+        kill "$pid" 2>/dev/null || true
+        status="no exit"
+        return
     fi
-    local status=0
+    status=0
     wait "$pid" || status=$?
-    echo "$status"
 }
 
 installed_file_count() {
@@ -82,7 +94,7 @@ shortcut_names_target() {
 }
 
 echo "== first installation"
-status=$(run_setup "$setup_program" "$work/install.log" | tail -n 1)
+run_setup "$setup_program" "$work/install.log"
 check "exit code 0" test "$status" = 0
 check "362 payload files and the setup copy" test "$(installed_file_count)" = 363
 check "setup copy in the install folder" test -f "$install_folder/QuorvelKeelviewSetup.exe"
@@ -94,7 +106,7 @@ check "listed among installed programs" grep -q "Quor Vel Keelview" \
 check "desktop shortcut to the application" shortcut_names_target
 
 echo "== removal with the installed copy"
-status=$(run_setup "$windows_install_folder\\QuorvelKeelviewSetup.exe" "$work/remove.log" | tail -n 1)
+run_setup "$windows_install_folder\\QuorvelKeelviewSetup.exe" "$work/remove.log"
 check "exit code 0" test "$status" = 0
 check "record gone" test -z "$(record)"
 check "entry gone" bash -c '! wine uninstaller --list </dev/null 2>/dev/null | grep -q "Quor Vel Keelview"'
@@ -115,11 +127,12 @@ for value in "CurrentVersion REG_SZ 2.2.0.0" "isInstalled REG_DWORD 3" "CurrentC
     read -r name type data <<<"$value"
     wine reg add "$record_key" /reg:32 /f /v "$name" /t "$type" /d "$data" </dev/null >/dev/null 2>&1
 done
-status=$(run_setup "$setup_program" "$work/upgrade.log" | tail -n 1)
+run_setup "$setup_program" "$work/upgrade.log"
 check "exit code 0" test "$status" = 0
 check "older files removed" test ! -e "$install_folder/OldLibrary.dll"
 check "362 payload files and the setup copy" test "$(installed_file_count)" = 363
 check "record version 2.3.1.0" grep -Eq "CurrentVersion +REG_SZ +2\.3\.1\.0$" <<<"$(record)"
 check "desktop shortcut to the application" shortcut_names_target
 
+echo "windows-setup: $failures failed check(s)"
 exit $((failures > 0))
