@@ -4,6 +4,7 @@
 # qemu's user-mode emulator; older than 8, it mishandles the fixed mappings that Wine makes,
 # so on bookworm it comes from bookworm-backports. Quiet, and does nothing when all is there.
 set -euo pipefail
+source "$(dirname "$0")/debian-mirror.sh"
 
 packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
     wine wine64 wine32:i386)
@@ -57,7 +58,7 @@ install_emulator() {
     codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
     if [ "$codename" = bookworm ]; then
         grep -rqs "bookworm-backports" /etc/apt/sources.list /etc/apt/sources.list.d/ \
-            || echo "deb http://deb.debian.org/debian bookworm-backports main" \
+            || echo "deb $(debian_mirror) bookworm-backports main" \
                 >/etc/apt/sources.list.d/bookworm-backports.list
         release=(-t bookworm-backports)
     fi
