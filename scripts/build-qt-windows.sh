@@ -10,8 +10,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 "$root/scripts/install-windows-toolchain.sh"
 "$root/scripts/enable-debian-sources.sh"
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    libzstd-dev perl python3 make dpkg-dev >/dev/null
+source "$root/scripts/apt-packages.sh"
+install_missing libzstd-dev perl python3 make dpkg-dev
 
 mkdir -p "$work"
 cd "$work"

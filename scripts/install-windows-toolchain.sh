@@ -5,26 +5,12 @@
 # so on bookworm it comes from bookworm-backports. Quiet, and does nothing when all is there.
 set -euo pipefail
 source "$(dirname "$0")/debian-mirror.sh"
+source "$(dirname "$0")/apt-packages.sh"
 
 packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
     wine wine64 wine32:i386)
 emulator=/usr/bin/qemu-i386
 binfmt=/proc/sys/fs/binfmt_misc
-
-installed() {
-    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
-}
-
-apt_quietly() {
-    local log
-    log=$(mktemp)
-    if ! DEBIAN_FRONTEND=noninteractive apt-get "$@" >"$log" 2>&1; then
-        cat "$log" >&2
-        rm -f "$log"
-        return 1
-    fi
-    rm -f "$log"
-}
 
 require_root() {
     if [ "$(id -u)" -ne 0 ]; then
@@ -34,16 +20,10 @@ require_root() {
 }
 
 install_packages() {
-    local missing=() package
-    for package in "${packages[@]}"; do
-        installed "$package" || missing+=("$package")
-    done
-    [ ${#missing[@]} -eq 0 ] && return
-    require_root "missing ${missing[*]}"
-    echo "install-windows-toolchain: installing ${missing[*]}"
+    [ -z "$(missing_packages "${packages[@]}")" ] && return
+    require_root "missing $(missing_packages "${packages[@]}" | tr '\n' ' ')"
     dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
-    apt_quietly update
-    apt_quietly install -y --no-install-recommends "${missing[@]}"
+    install_missing "${packages[@]}"
 }
 
 emulator_is_recent() {
