@@ -1,8 +1,8 @@
 #include "mainwindow.h"
 #include "versionorder.h"
 
-#include "install/codehelper.h"
-#include "install/filehelper.h"
+#include "core/codehelper.h"
+#include "core/filehelper.h"
 #include "install/installthread.h"
 #include "platform/platform.h"
 #include "registry/settings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/setupcontext.h"
+#include "core/setupcontext.h"
 #include "ui/languagelist.h"
 #include "ui/textcatalog.h"
 

@@ -1,5 +1,5 @@
-#include "app/setupcontext.h"
-#include "install/filehelper.h"
+#include "core/filehelper.h"
+#include "core/setupcontext.h"
 #include "install/installthread.h"
 
 #include <QCoreApplication>

@@ -30,7 +30,7 @@ LARGE = WORK / "large"
 SAMPLE = WORK / "sample"
 ROUNDS = WORK / "rounds"
 README = ROOT / "bench" / "README.md"
-CHANGED_FILE = "install/fileoperations.cpp"
+CHANGED_FILE = "core/fileoperations.cpp"
 SETUP = "QuorvelKeelviewSetup"
 MiB = 1 << 20
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setupworker.h"
+#include "core/setupworker.h"
 
 struct ManifestRules;
 

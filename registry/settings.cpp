@@ -1,9 +1,9 @@
 #include "settings.h"
 #include "uninstallentry.h"
 
-#include "app/setupcontext.h"
-#include "install/codehelper.h"
-#include "install/fileoperations.h"
+#include "core/codehelper.h"
+#include "core/fileoperations.h"
+#include "core/setupcontext.h"
 #include "platform/platform.h"
 #include "platform/registrykey.h"
 

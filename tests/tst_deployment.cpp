@@ -1,8 +1,8 @@
-#include "app/setupcontext.h"
-#include "install/filehelper.h"
-#include "install/fileoperations.h"
+#include "core/filehelper.h"
+#include "core/fileoperations.h"
+#include "core/manifestrules.h"
+#include "core/setupcontext.h"
 #include "install/installthread.h"
-#include "install/manifestrules.h"
 #include "testsupport/hostfixture.h"
 #include "testsupport/recorder.h"
 

@@ -1,4 +1,4 @@
-#include "install/shortcuts.h"
+#include "core/shortcuts.h"
 #include "platform/platform.h"
 #include "platform/posix/emulatedhost.h"
 #include "testsupport/hostfixture.h"

@@ -1,7 +1,7 @@
-#include "app/setupcontext.h"
-#include "install/codehelper.h"
-#include "install/filehelper.h"
-#include "install/manifestrules.h"
+#include "core/codehelper.h"
+#include "core/filehelper.h"
+#include "core/manifestrules.h"
+#include "core/setupcontext.h"
 
 #include <QResource>
 #include <QtTest>

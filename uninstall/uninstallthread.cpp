@@ -1,10 +1,10 @@
 #include "uninstallthread.h"
 
-#include "app/setupcontext.h"
-#include "install/filehelper.h"
-#include "install/fileoperations.h"
-#include "install/productfolder.h"
-#include "install/shortcuts.h"
+#include "core/filehelper.h"
+#include "core/fileoperations.h"
+#include "core/productfolder.h"
+#include "core/setupcontext.h"
+#include "core/shortcuts.h"
 #include "platform/platform.h"
 #include "registry/settings.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "install/setupworker.h"
+#include "core/setupworker.h"
 
 // The uninstall worker: ends the application, removes an older version's
 // service, deletes the install folder, the shortcuts and the records.

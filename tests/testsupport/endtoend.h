@@ -5,9 +5,9 @@
 #include "workercontext.h"
 
 #include "app/mainwindow.h"
-#include "install/codehelper.h"
-#include "install/filehelper.h"
-#include "install/setupworker.h"
+#include "core/codehelper.h"
+#include "core/filehelper.h"
+#include "core/setupworker.h"
 #include "platform/registrykey.h"
 #include "registry/settings.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/setupcontext.h"
-#include "install/codehelper.h"
-#include "install/filehelper.h"
+#include "core/codehelper.h"
+#include "core/filehelper.h"
+#include "core/setupcontext.h"
 #include "registry/settings.h"
 
 #include <atomic>

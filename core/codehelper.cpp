@@ -2,8 +2,8 @@
 #include "fileoperations.h"
 #include "manifestdocument.h"
 #include "readtextfile.h"
+#include "setupcontext.h"
 
-#include "app/setupcontext.h"
 #include "platform/platform.h"
 
 #include <QDir>

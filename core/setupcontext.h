@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/setupstate.h"
-#include "install/manifestrules.h"
+#include "manifestrules.h"
+#include "setupstate.h"
 
 #include <QString>
 

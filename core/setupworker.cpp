@@ -1,6 +1,6 @@
 #include "setupworker.h"
+#include "setupcontext.h"
 
-#include "app/setupcontext.h"
 #include "platform/platform.h"
 
 SetupWorker::SetupWorker(SetupContext *window)
