@@ -1,7 +1,6 @@
 #include "codehelper.h"
 #include "fileoperations.h"
 #include "manifestdocument.h"
-#include "readtextfile.h"
 #include "setupcontext.h"
 
 #include "platform/platform.h"
@@ -14,30 +13,21 @@ CodeHelper::CodeHelper(SetupContext *window)
 {
 }
 
-QString CodeHelper::ReadResourceText(const QString &name)
-{
-    return ReadTextFile(QStringLiteral(":/%1").arg(name))
-        .remove(QLatin1Char('\t'))
-        .remove(QLatin1Char('\n'));
-}
-
 bool CodeHelper::ReadManifestVersions()
 {
-    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-    if (!ManifestDocument::load(&document))
-        return false;
-    const tinyxml2::XMLElement *root = ManifestDocument::root(document);
-    if (!root)
+    return ManifestDocument::read([this](const tinyxml2::XMLElement *root) {
+        if (!root)
+            return true;
+        if (const tinyxml2::XMLElement *app = root->FirstChildElement("app_version")) {
+            window->payloadAppVersion = ManifestDocument::text(app);
+            if (window->payloadAppVersion.isEmpty())
+                return false;
+        }
+        window->payloadServiceVersion.clear();
+        if (const tinyxml2::XMLElement *service = root->FirstChildElement("srv_version"))
+            window->payloadServiceVersion = ManifestDocument::text(service);
         return true;
-    if (const tinyxml2::XMLElement *app = root->FirstChildElement("app_version")) {
-        window->payloadAppVersion = ManifestDocument::text(app);
-        if (window->payloadAppVersion.isEmpty())
-            return false;
-    }
-    window->payloadServiceVersion.clear();
-    if (const tinyxml2::XMLElement *service = root->FirstChildElement("srv_version"))
-        window->payloadServiceVersion = ManifestDocument::text(service);
-    return true;
+    });
 }
 
 bool CodeHelper::CreateFolders()

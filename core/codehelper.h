@@ -13,8 +13,6 @@ class CodeHelper : public QObject
 public:
     explicit CodeHelper(SetupContext *window);
 
-    // Text of the archive file ":/<name>" without tabs and line feeds.
-    static QString ReadResourceText(const QString &name);
     // Sets the window's payloadAppVersion and payloadServiceVersion.
     bool ReadManifestVersions();
     // Makes the install folder and sets installDir and installFolder.

@@ -88,23 +88,21 @@ FileHelper::FileHelper(SetupContext *window)
 
 bool FileHelper::ParseManifest(ManifestRules &rules)
 {
-    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-    if (!ManifestDocument::load(&document))
-        return false;
-    const tinyxml2::XMLElement *root = ManifestDocument::root(document);
-    if (!root)
-        return false;
-    rules = ManifestRules();
-    for (const tinyxml2::XMLElement *rule = root->FirstChildElement("install_file"); rule;
-         rule = rule->NextSiblingElement()) {
-        RuleFields fields;
-        const RuleRead read = readRule(rule, &fields);
-        if (read == RuleRead::EmptyName)
+    return ManifestDocument::read([&rules](const tinyxml2::XMLElement *root) {
+        if (!root)
             return false;
-        if (read == RuleRead::Complete)
-            appendRule(rules, fields);
-    }
-    return true;
+        rules = ManifestRules();
+        for (const tinyxml2::XMLElement *rule = root->FirstChildElement("install_file"); rule;
+             rule = rule->NextSiblingElement()) {
+            RuleFields fields;
+            const RuleRead read = readRule(rule, &fields);
+            if (read == RuleRead::EmptyName)
+                return false;
+            if (read == RuleRead::Complete)
+                appendRule(rules, fields);
+        }
+        return true;
+    });
 }
 
 bool FileHelper::CopyFromResource(const QString &name, const QString &sourceFolder,

@@ -1,17 +1,29 @@
 #include "manifestdocument.h"
-#include "codehelper.h"
+#include "readtextfile.h"
 
 namespace ManifestDocument {
 
-bool load(tinyxml2::XMLDocument *document)
+namespace {
+
+// The tabs and line feeds of the manifest's layout go before parsing, so
+// element texts keep only their own spaces. The parser gets Latin-1, as it
+// always has: a character outside it comes out as "?".
+QByteArray manifestText()
 {
-    const QByteArray text = CodeHelper::ReadResourceText(QStringLiteral("manifest.xml")).toLatin1();
-    return document->Parse(text.constData()) == tinyxml2::XML_SUCCESS;
+    return ReadTextFile(QStringLiteral(":/manifest.xml"))
+        .remove(QLatin1Char('\t'))
+        .remove(QLatin1Char('\n'))
+        .toLatin1();
 }
 
-const tinyxml2::XMLElement *root(const tinyxml2::XMLDocument &document)
+} // namespace
+
+bool read(const std::function<bool(const tinyxml2::XMLElement *root)> &read)
 {
-    return document.FirstChildElement("install_manifest");
+    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    if (document.Parse(manifestText().constData()) != tinyxml2::XML_SUCCESS)
+        return false;
+    return read(document.FirstChildElement("install_manifest"));
 }
 
 QString text(const tinyxml2::XMLElement *element)

@@ -4,13 +4,15 @@
 
 #include <tinyxml2.h>
 
-// The archive's install manifest as an XML document.
+#include <functional>
+
+// The archive's install manifest ":/manifest.xml" as an XML document.
 namespace ManifestDocument {
 
-// Parses ":/manifest.xml"; false when it is missing or not well-formed XML.
-bool load(tinyxml2::XMLDocument *document);
-// The root element "install_manifest", or null.
-const tinyxml2::XMLElement *root(const tinyxml2::XMLDocument &document);
+// Hands the root element "install_manifest" (null when the document has none)
+// to read and returns its answer; false when the manifest is missing or not
+// well-formed XML.
+bool read(const std::function<bool(const tinyxml2::XMLElement *root)> &read);
 // The text of an element; empty when it has none.
 QString text(const tinyxml2::XMLElement *element);
 
