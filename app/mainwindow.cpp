@@ -3,6 +3,8 @@
 
 #include "core/codehelper.h"
 #include "core/filehelper.h"
+#include "core/productnames.h"
+#include "core/windowspath.h"
 #include "install/installthread.h"
 #include "platform/platform.h"
 #include "registry/settings.h"
@@ -38,7 +40,7 @@ MainWindow::MainWindow(QWidget *parent)
     installThread = new InstallThread(this);
     uninstallThread = new UninstallThread(this);
 
-    settings->SetInstallState(0);
+    settings->SetInstallState(InstallState::None);
     codeHelper->ReadManifestVersions();
     if (!settings->ReadLegacySettings())
         settings->ReadSettings();
@@ -176,7 +178,7 @@ int MainWindow::compareInstalledVersion()
     serviceRecorded = 0;
     if (!codeHelper->ReadManifestVersions())
         return NoPayloadVersion;
-    if (settings->installedState == 0 || settings->currentVersion.isEmpty())
+    if (settings->installedState == InstallState::None || settings->currentVersion.isEmpty())
         return NotInstalled;
     installedVersion = settings->currentVersion;
     const QVector<int> installed = VersionOrder::parts(installedVersion);
@@ -360,9 +362,9 @@ void MainWindow::on_butAction_2_clicked()
 
 void MainWindow::launchApplication()
 {
-    QString commandLine =
-        QLatin1Char('"') + installFolder + QStringLiteral("QuorvelKeelview.exe\"");
-    commandLine.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const QString commandLine = QLatin1Char('"')
+        + WindowsPath::backslashed(installFolder + ProductNames::applicationFile)
+        + QLatin1Char('"');
     Platform::launchApplication(commandLine);
     Platform::sleep(2000);
     QCoreApplication::exit(0);

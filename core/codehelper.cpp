@@ -1,7 +1,9 @@
 #include "codehelper.h"
 #include "fileoperations.h"
 #include "manifestdocument.h"
+#include "productnames.h"
 #include "setupcontext.h"
+#include "windowspath.h"
 
 #include "platform/platform.h"
 
@@ -35,11 +37,10 @@ bool CodeHelper::CreateFolders()
     QString programFiles;
     if (!Platform::programFilesFolder(&programFiles))
         return false;
-    QString path =
-        programFiles.replace(QLatin1Char('\\'), QLatin1Char('/')) + QStringLiteral("/Quor Vel");
+    QString path = WindowsPath::slashed(programFiles) + QLatin1Char('/') + ProductNames::company;
     if (!EnsureFolder(path))
         return false;
-    path += QStringLiteral("/Keelview");
+    path += QLatin1Char('/') + ProductNames::product;
     if (!EnsureFolder(path))
         return false;
     window->installDir = path;

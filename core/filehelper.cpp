@@ -3,6 +3,7 @@
 #include "manifestdocument.h"
 #include "manifestrules.h"
 #include "productfolder.h"
+#include "productnames.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,7 +139,7 @@ bool FileHelper::RemoveFolderKeepService(const QString &path)
     return removeTree(
         path,
         [](const QFileInfo &entry) {
-            return entry.absoluteFilePath().contains(QLatin1String("ZQKeelviewService.exe"))
+            return entry.absoluteFilePath().contains(ProductNames::serviceFile)
                 || QFile::remove(entry.absoluteFilePath());
         },
         true);

@@ -1,4 +1,6 @@
 #include "productfolder.h"
+#include "productnames.h"
+#include "windowspath.h"
 
 #include "platform/platform.h"
 
@@ -34,8 +36,7 @@ bool liesInside(const QString &folder, const QString &parent)
 bool isNamedFolderInside(const QString &folder, const QString &programFiles,
                          const QStringList &names)
 {
-    const QString path =
-        withoutTrailingSeparator(QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    const QString path = withoutTrailingSeparator(WindowsPath::slashed(folder));
     if (path.isEmpty() || QDir::isRelativePath(path) || programFiles.isEmpty())
         return false;
     const QFileInfo info(path);
@@ -52,14 +53,14 @@ bool isLinked(const QFileInfo &info)
 
 bool isRemovable(const QString &folder, const QString &programFiles)
 {
-    return isNamedFolderInside(folder, programFiles, {QStringLiteral("Keelview")});
+    return isNamedFolderInside(folder, programFiles, {ProductNames::product});
 }
 
 bool isRemovableCompanyFolder(const QString &folder, const QString &programFiles)
 {
     return isNamedFolderInside(
         folder, programFiles,
-        {QStringLiteral("Quor Vel"), QStringLiteral("Quorvel"), QStringLiteral("ZQ")});
+        {ProductNames::company, ProductNames::companyWithoutSpace, ProductNames::legacyCompany});
 }
 
 QString programFiles()
@@ -67,7 +68,7 @@ QString programFiles()
     QString folder;
     if (!Platform::programFilesFolder(&folder))
         return QString();
-    return folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return WindowsPath::slashed(folder);
 }
 
 } // namespace ProductFolder

@@ -28,7 +28,9 @@ public:
     FileHelper *fileHelper = nullptr;
     Settings *settings = nullptr;
     bool payloadNewer = false;
-    QString installFolder; // "/" separators, trailing "/"
+    // "/" separators and a trailing "/", the form the record stores: a path
+    // below it is installFolder + name.
+    QString installFolder;
     QString culture;
     QString payloadAppVersion;
     QString payloadServiceVersion;
@@ -39,6 +41,7 @@ public:
 
     // Working members of the install and uninstall sequences.
     QString tempFolder;
-    QString installDir; // install folder without its trailing "/"
+    // The install folder without its trailing "/", for what takes a folder.
+    QString installDir;
     ManifestRules manifestRules;
 };

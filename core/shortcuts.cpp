@@ -1,4 +1,6 @@
 #include "shortcuts.h"
+#include "productnames.h"
+#include "windowspath.h"
 
 #include "platform/platform.h"
 
@@ -10,18 +12,17 @@ namespace {
 
 QString currentLinkFile()
 {
-    return Platform::desktopFolder() + QStringLiteral("/Quor Vel Keelview.lnk");
+    return Platform::desktopFolder() + QLatin1Char('/') + ProductNames::link;
 }
 
 QString legacyLinkFile()
 {
-    return Platform::desktopFolder() + QStringLiteral("/ZQ Keelview.lnk");
+    return Platform::desktopFolder() + QLatin1Char('/') + ProductNames::legacyLink;
 }
 
 QString target(const QString &installDir)
 {
-    QString path = installDir + QStringLiteral("\\QuorvelKeelview.exe");
-    return path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return WindowsPath::backslashed(installDir + QLatin1Char('\\') + ProductNames::applicationFile);
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "core/fileoperations.h"
 #include "core/manifestrules.h"
 #include "core/productfolder.h"
+#include "core/productnames.h"
 #include "core/setupcontext.h"
 #include "core/shortcuts.h"
+#include "core/windowspath.h"
 #include "platform/platform.h"
 #include "registry/settings.h"
 
@@ -14,8 +16,6 @@
 #include <QDir>
 
 namespace {
-
-const QString setupProgramName = QStringLiteral("QuorvelKeelviewSetup.exe");
 
 bool isPatternRule(const QString &sourceName)
 {
@@ -41,8 +41,7 @@ void InstallThread::run()
     progressStep();
     progressStep();
     Platform::sleep(10000);
-    const QString folder =
-        QString(window->installFolder).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const QString folder = WindowsPath::backslashed(window->installFolder);
     if (window->serviceRecorded > 0)
         reinstallService(folder);
     progressStep();
@@ -55,7 +54,7 @@ void InstallThread::run()
     runRuntimeInstaller(folder);
     progressStep();
     Platform::sleep(1000);
-    window->settings->SetInstallState(3);
+    window->settings->SetInstallState(InstallState::Finished);
     window->settings->WriteSettings();
     countUpTo100(100);
     window->setupState = InstallDone;
@@ -72,8 +71,8 @@ void InstallThread::prepare()
     Platform::sleep(500);
     progressStep();
     window->tempFolder = QDir::tempPath() + QLatin1Char('/');
-    RemoveFile(window->tempFolder + setupProgramName);
-    window->settings->SetInstallState(1);
+    RemoveFile(window->tempFolder + ProductNames::setupFile);
+    window->settings->SetInstallState(InstallState::Started);
     progressStep();
     Platform::sleep(500);
     removeShortcuts();
@@ -82,7 +81,8 @@ void InstallThread::prepare()
 // The earlier setup program stays beside the new one, named after its version.
 void InstallThread::copySetupProgram()
 {
-    const QString target = QDir::toNativeSeparators(window->installFolder + setupProgramName);
+    const QString target =
+        QDir::toNativeSeparators(window->installFolder + ProductNames::setupFile);
     if (PathExists(target)) {
         CopyWritable(target, target + QLatin1Char('.') + window->settings->currentVersion);
         RemoveFile(target);
@@ -92,7 +92,7 @@ void InstallThread::copySetupProgram()
 
 void InstallThread::reinstallService(const QString &folder)
 {
-    const QString package = folder + QStringLiteral("ZQKeelviewServiceSetup.msi");
+    const QString package = folder + ProductNames::servicePackage;
     Platform::runHiddenCommand(
         (QStringLiteral("msiexec /x \"") + package + QStringLiteral("\" /quiet")).toUtf8());
     Platform::sleep(1000);
@@ -102,9 +102,9 @@ void InstallThread::reinstallService(const QString &folder)
 
 void InstallThread::runRuntimeInstaller(const QString &folder)
 {
-    Platform::runHiddenCommand(
-        (QLatin1Char('"') + folder + QStringLiteral("vcredist_x86.exe\" /quiet /norestart"))
-            .toUtf8());
+    Platform::runHiddenCommand((QLatin1Char('"') + folder + ProductNames::runtimeInstaller
+                                + QStringLiteral("\" /quiet /norestart"))
+                                   .toUtf8());
 }
 
 // After the clean-up the window shows the failure with a button that ends the
@@ -167,8 +167,7 @@ bool InstallThread::removeDeployedFiles(bool upward, const ManifestRules &rules)
 void InstallThread::removeDeployedFile(int rule, const ManifestRules &rules)
 {
     const QString &destinationFolder = rules.destinationFolders.at(rule);
-    const QString bySourceName =
-        window->installFolder + QLatin1Char('/') + rules.sourceNames.at(rule);
+    const QString bySourceName = window->installFolder + rules.sourceNames.at(rule);
     if (destinationFolder.isEmpty()) {
         if (PathExists(bySourceName))
             RemoveFile(bySourceName);
@@ -208,7 +207,7 @@ void InstallThread::rollbackInstall(const ManifestRules &rules)
     removeDeployedFiles(false, rules);
     window->setupState = InstallFailed;
     const bool mayDelete = installFolderIsRemovable();
-    for (const QString &name : {QStringLiteral("QuorvelKeelview.exe"), setupProgramName}) {
+    for (const QString &name : {ProductNames::applicationFile, ProductNames::setupFile}) {
         const QString file = window->installFolder + name;
         Platform::sleep(300);
         stepDown();

@@ -15,6 +15,11 @@ bool isUserAnAdmin();
 int windowsVersion(); // a QSysInfo::WinVersion value
 int nativeProcessorArchitecture(); // wProcessorArchitecture of GetNativeSystemInfo
 
+// The values of wProcessorArchitecture that the setup tells apart.
+namespace ProcessorArchitecture {
+enum : int { X86 = 0, Arm = 5, Ia64 = 6, Amd64 = 9, Arm64 = 12, Unknown = 0xffff };
+}
+
 // The program-files folder a 32-bit program sees, with native separators.
 // False when the system cannot tell.
 bool programFilesFolder(QString *folder);

@@ -3,18 +3,13 @@
 
 #include "core/codehelper.h"
 #include "core/fileoperations.h"
+#include "core/productnames.h"
 #include "core/setupcontext.h"
+#include "core/windowspath.h"
 #include "platform/platform.h"
 #include "platform/registrykey.h"
 
 namespace {
-
-const QString productKey = QStringLiteral("Keelview");
-const QString companyKey = QStringLiteral("Quor Vel");
-const QString companyKeyWithoutSpace = QStringLiteral("Quorvel");
-const QString legacyCompanyKey = QStringLiteral("ZQ");
-const QString currentEntryName = QStringLiteral("Quor Vel Keelview");
-const QString legacyEntryName = QStringLiteral("ZQ Keelview");
 
 QString text(const RegistryKey &key, const QString &name)
 {
@@ -25,11 +20,6 @@ QString softwareKeyPath(bool machineScope)
 {
     return machineScope ? QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE")
                         : QStringLiteral("HKEY_CURRENT_USER\\Software");
-}
-
-QString backslashed(QString path)
-{
-    return path.replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
 } // namespace
@@ -48,49 +38,55 @@ void Settings::SetInstallState(int state)
 bool Settings::ReadLegacySettings()
 {
     currentVersion.clear();
-    installedState = 0;
+    installedState = InstallState::None;
     window->installFolder.clear();
-    const auto key = RegistryKey::open(RegistryKey::UserScope, legacyCompanyKey, productKey);
-    currentVersion = text(*key, QStringLiteral("CurrentVersion"));
+    const auto key = RegistryKey::open(RegistryKey::UserScope, ProductNames::legacyCompany,
+                                       ProductNames::product);
+    currentVersion = text(*key, RecordValues::currentVersion);
     if (currentVersion.isEmpty())
         return false;
-    currentServiceVersion = text(*key, QStringLiteral("CurrentSrvVersion"));
+    currentServiceVersion = text(*key, RecordValues::currentServiceVersion);
     if (currentServiceVersion.isEmpty())
-        currentServiceVersion = text(*key, QStringLiteral("ServiceVersion"));
-    savedCulture = text(*key, QStringLiteral("CurrentCulture"));
-    installedState = key->value(QStringLiteral("isInstalled")).toInt();
-    if (installedState == 0)
+        currentServiceVersion = text(*key, RecordValues::legacyServiceVersion);
+    savedCulture = text(*key, RecordValues::currentCulture);
+    installedState = key->value(RecordValues::isInstalled).toInt();
+    if (installedState == InstallState::None)
         return false;
-    window->installFolder = text(*key, QStringLiteral("InstallPath"));
+    window->installFolder = text(*key, RecordValues::installPath);
     return true;
 }
 
 void Settings::ReadSettings()
 {
     auto readRecord = [this](const RegistryKey &key) {
-        currentVersion = text(key, QStringLiteral("CurrentVersion"));
-        currentServiceVersion = text(key, QStringLiteral("CurrentSrvVersion"));
-        savedCulture = text(key, QStringLiteral("CurrentCulture"));
-        installedState = key.value(QStringLiteral("isInstalled")).toInt();
-        window->installFolder = text(key, QStringLiteral("InstallPath"));
+        currentVersion = text(key, RecordValues::currentVersion);
+        currentServiceVersion = text(key, RecordValues::currentServiceVersion);
+        savedCulture = text(key, RecordValues::currentCulture);
+        installedState = key.value(RecordValues::isInstalled).toInt();
+        window->installFolder = text(key, RecordValues::installPath);
     };
-    readRecord(*RegistryKey::open(RegistryKey::MachineScope, companyKey, productKey));
+    readRecord(*RegistryKey::open(RegistryKey::MachineScope, ProductNames::company,
+                                  ProductNames::product));
     if (currentVersion.isEmpty())
-        readRecord(*RegistryKey::open(RegistryKey::UserScope, companyKeyWithoutSpace, productKey));
+        readRecord(*RegistryKey::open(RegistryKey::UserScope, ProductNames::companyWithoutSpace,
+                                      ProductNames::product));
 }
 
 void Settings::WriteSettings()
 {
     window->codeHelper->ReadManifestVersions();
-    const auto key = RegistryKey::open(RegistryKey::MachineScope, companyKey, productKey);
-    key->setValue(QStringLiteral("CurrentVersion"), window->payloadAppVersion);
-    key->setValue(QStringLiteral("CurrentSrvVersion"), window->payloadServiceVersion);
-    key->setValue(QStringLiteral("isInstalled"), installStateToWrite);
-    key->setValue(QStringLiteral("CurrentCulture"), window->culture);
-    key->setValue(QStringLiteral("InstallPath"), window->installFolder);
-    key->setValue(QStringLiteral("IsCachePolicy"), QStringLiteral("0"));
-    key->setValue(QStringLiteral("StartMinimized"), QStringLiteral("0"));
-    key->setValue(QStringLiteral("StartWithWindows"), QStringLiteral("0"));
+    const auto key =
+        RegistryKey::open(RegistryKey::MachineScope, ProductNames::company, ProductNames::product);
+    key->setValue(RecordValues::currentVersion, window->payloadAppVersion);
+    key->setValue(RecordValues::currentServiceVersion, window->payloadServiceVersion);
+    key->setValue(RecordValues::isInstalled, installStateToWrite);
+    key->setValue(RecordValues::currentCulture, window->culture);
+    // In the setup's own form, "/" separators and a trailing "/": the next
+    // setup takes it back as its install folder.
+    key->setValue(RecordValues::installPath, window->installFolder);
+    key->setValue(RecordValues::isCachePolicy, QStringLiteral("0"));
+    key->setValue(RecordValues::startMinimized, QStringLiteral("0"));
+    key->setValue(RecordValues::startWithWindows, QStringLiteral("0"));
     WriteUninstallEntry();
 }
 
@@ -108,21 +104,21 @@ void Settings::DeleteSettingsKey(const QString &company, const QString &product,
 
 void Settings::RemoveSettings()
 {
-    DeleteSettingsKey(companyKey, productKey, false);
-    DeleteSettingsKey(companyKey, productKey, true);
-    DeleteSettingsKey(companyKeyWithoutSpace, productKey, false);
-    DeleteSettingsKey(companyKeyWithoutSpace, productKey, true);
+    DeleteSettingsKey(ProductNames::company, ProductNames::product, false);
+    DeleteSettingsKey(ProductNames::company, ProductNames::product, true);
+    DeleteSettingsKey(ProductNames::companyWithoutSpace, ProductNames::product, false);
+    DeleteSettingsKey(ProductNames::companyWithoutSpace, ProductNames::product, true);
     RemoveUninstallEntries();
 }
 
 void Settings::RemoveAllSettings()
 {
-    DeleteSettingsKey(companyKey, productKey, false);
-    DeleteSettingsKey(companyKeyWithoutSpace, productKey, false);
-    DeleteSettingsKey(companyKey, productKey, true);
-    DeleteSettingsKey(companyKeyWithoutSpace, productKey, true);
-    DeleteSettingsKey(legacyCompanyKey, productKey, false);
-    DeleteSettingsKey(legacyCompanyKey, productKey, true);
+    DeleteSettingsKey(ProductNames::company, ProductNames::product, false);
+    DeleteSettingsKey(ProductNames::companyWithoutSpace, ProductNames::product, false);
+    DeleteSettingsKey(ProductNames::company, ProductNames::product, true);
+    DeleteSettingsKey(ProductNames::companyWithoutSpace, ProductNames::product, true);
+    DeleteSettingsKey(ProductNames::legacyCompany, ProductNames::product, false);
+    DeleteSettingsKey(ProductNames::legacyCompany, ProductNames::product, true);
     RemoveUninstallEntries();
 }
 
@@ -132,16 +128,17 @@ void Settings::WriteUninstallEntry()
     if (prefix.isEmpty())
         return;
     const quint32 sizeInKiB = quint32(FolderSize(window->installFolder) >> 10);
-    const QString setupCopy = window->installFolder + QStringLiteral("QuorvelKeelviewSetup.exe");
-    const auto key = RegistryKey::openPath(prefix + currentEntryName);
-    key->setValue(QStringLiteral("EstimatedSize"), int(sizeInKiB));
-    key->setValue(QStringLiteral("DisplayName"), QStringLiteral("Quor Vel Keelview"));
-    key->setValue(QStringLiteral("Publisher"),
-                  QStringLiteral("Quor Vel Corporation or its affiliates"));
-    key->setValue(QStringLiteral("DisplayVersion"), window->payloadAppVersion);
-    key->setValue(QStringLiteral("InstallSource"), backslashed(setupCopy));
-    key->setValue(QStringLiteral("DisplayIcon"), setupCopy);
-    key->setValue(QStringLiteral("UninstallString"), backslashed(setupCopy));
+    const QString setupCopy = window->installFolder + ProductNames::setupFile;
+    const auto key = RegistryKey::openPath(prefix + ProductNames::entryName);
+    key->setValue(RecordValues::estimatedSize, int(sizeInKiB));
+    key->setValue(RecordValues::displayName, ProductNames::entryName);
+    key->setValue(RecordValues::publisher, ProductNames::publisher);
+    key->setValue(RecordValues::displayVersion, window->payloadAppVersion);
+    key->setValue(RecordValues::installSource, WindowsPath::backslashed(setupCopy));
+    // The icon path keeps "/" separators while the two others are backslashed:
+    // entries are written as they always have been.
+    key->setValue(RecordValues::displayIcon, setupCopy);
+    key->setValue(RecordValues::uninstallString, WindowsPath::backslashed(setupCopy));
     key->sync();
 }
 
@@ -150,10 +147,10 @@ void Settings::RemoveUninstallEntries()
     const QString prefix = UninstallEntry::keyPrefix(Platform::nativeProcessorArchitecture());
     if (prefix.isEmpty())
         return;
-    const auto current = RegistryKey::openPath(prefix + currentEntryName);
+    const auto current = RegistryKey::openPath(prefix + ProductNames::entryName);
     current->clear();
     current->sync();
-    const auto legacy = RegistryKey::openPath(prefix + legacyEntryName);
+    const auto legacy = RegistryKey::openPath(prefix + ProductNames::legacyEntryName);
     legacy->clear();
     legacy->sync();
 }

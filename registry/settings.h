@@ -5,6 +5,12 @@
 
 class SetupContext;
 
+// The record's "isInstalled" value. Readers tell only 0 from the rest; a
+// finished installation writes 3, which records already written carry.
+namespace InstallState {
+enum : int { None = 0, Started = 1, Finished = 3 };
+}
+
 // The record of an installation in the registry and the entry in the list of
 // installed programs.
 class Settings : public QObject

@@ -1,15 +1,17 @@
 #include "uninstallentry.h"
 
+#include "platform/platform.h"
+
 namespace UninstallEntry {
 
 QString keyPrefix(int processorArchitecture)
 {
     switch (processorArchitecture) {
-    case 0:
+    case Platform::ProcessorArchitecture::X86:
         return QStringLiteral(
             "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
-    case 6:
-    case 9:
+    case Platform::ProcessorArchitecture::Ia64:
+    case Platform::ProcessorArchitecture::Amd64:
         return QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\"
                               "CurrentVersion\\Uninstall\\");
     default:

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "core/productnames.h"
 #include "testsupport/hostfixture.h"
 #include "testsupport/languagetable.h"
 #include "testsupport/recorder.h"
@@ -37,8 +38,8 @@ public:
     // The texts a language change re-applies, in the order of shownTexts().
     QStringList windowTexts() const
     {
-        return {text(QStringLiteral("IDS_KEELVIEW_SETUP")).arg(companyName),
-                text(QStringLiteral("IDS_TITLE_INSTALLATION")).arg(companyName),
+        return {text(QStringLiteral("IDS_KEELVIEW_SETUP")).arg(ProductNames::company),
+                text(QStringLiteral("IDS_TITLE_INSTALLATION")).arg(ProductNames::company),
                 text(QStringLiteral("IDS_INSTALL")),
                 text(QStringLiteral("IDS_CANCEL")),
                 text(QStringLiteral("IDS_VERSION")) + QStringLiteral(": 2.3.1.0"),

@@ -1,11 +1,12 @@
 #include "textcatalog.h"
 
+#include "core/productnames.h"
+
 #include <QCoreApplication>
 
 #include <array>
 #include <utility>
 
-const QString companyName = QStringLiteral("Quor Vel");
 const QString releaseNotesPrefix = QStringLiteral(
     "<a href=\"https://support.quorvel.com/download/notes/ZQ_Keelview_Release_Notes.pdf\">");
 
@@ -85,39 +86,39 @@ void TextCatalog::load()
 
 QString TextCatalog::windowTitle()
 {
-    return translate("IDS_KEELVIEW_SETUP").arg(companyName);
+    return translate("IDS_KEELVIEW_SETUP").arg(ProductNames::company);
 }
 
 QString TextCatalog::welcome() const
 {
-    return IDS_TITLE_INSTALLATION.arg(companyName);
+    return IDS_TITLE_INSTALLATION.arg(ProductNames::company);
 }
 
 QString TextCatalog::removalOffer() const
 {
-    return IDS_TITLE_UNINSTALL.arg(companyName);
+    return IDS_TITLE_UNINSTALL.arg(ProductNames::company);
 }
 
 QString TextCatalog::installing() const
 {
-    return IDS_INSTALLING_TEXT.arg(companyName);
+    return IDS_INSTALLING_TEXT.arg(ProductNames::company);
 }
 
 QString TextCatalog::removing() const
 {
-    return IDS_UNINSTALLING_TEXT.arg(companyName);
+    return IDS_UNINSTALLING_TEXT.arg(ProductNames::company);
 }
 
 QString TextCatalog::installFinished(const QString &payloadVersion) const
 {
-    return IDS_INSTALL_END_TEXT1.arg(companyName) + QLatin1Char(' ') + payloadVersion
+    return IDS_INSTALL_END_TEXT1.arg(ProductNames::company) + QLatin1Char(' ') + payloadVersion
         + QLatin1Char(' ') + IDS_INSTALL_END_TEXT2 + QStringLiteral("\n\n") + IDS_LAUNCH_TOOLKIT
         + QLatin1Char('\n');
 }
 
 QString TextCatalog::removalFinished() const
 {
-    return IDS_UNINSTALL_END_TEXT.arg(companyName);
+    return IDS_UNINSTALL_END_TEXT.arg(ProductNames::company);
 }
 
 QString TextCatalog::installFailed() const
@@ -128,7 +129,9 @@ QString TextCatalog::installFailed() const
 QString TextCatalog::upgradeOffer(const QString &installedVersion,
                                   const QString &payloadVersion) const
 {
-    return IDS_OLD_VERSION_INSTALLED.arg(installedVersion).arg(payloadVersion).arg(companyName);
+    return IDS_OLD_VERSION_INSTALLED.arg(installedVersion)
+        .arg(payloadVersion)
+        .arg(ProductNames::company);
 }
 
 QString TextCatalog::newerVersionRefusal(const QString &installedVersion,
@@ -137,12 +140,12 @@ QString TextCatalog::newerVersionRefusal(const QString &installedVersion,
     return IDS_NEWER_VERSION_INSTALLED.arg(installedVersion)
         .arg(QStringLiteral("<br><br>"))
         .arg(payloadVersion)
-        .arg(companyName);
+        .arg(ProductNames::company);
 }
 
 QString TextCatalog::administratorMessage() const
 {
-    return IDS_ERROR_ADMIN_RIGHTS.arg(companyName);
+    return IDS_ERROR_ADMIN_RIGHTS.arg(ProductNames::company);
 }
 
 QString TextCatalog::versionLabel(const QString &payloadVersion) const

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-// The company placeholder of every message.
-extern const QString companyName;
 // Opening anchor of the release-notes link.
 extern const QString releaseNotesPrefix;
 

@@ -3,8 +3,10 @@
 #include "core/filehelper.h"
 #include "core/fileoperations.h"
 #include "core/productfolder.h"
+#include "core/productnames.h"
 #include "core/setupcontext.h"
 #include "core/shortcuts.h"
+#include "core/windowspath.h"
 #include "platform/platform.h"
 #include "registry/settings.h"
 
@@ -13,8 +15,6 @@
 #include <QFileInfo>
 
 namespace {
-
-const QString serviceName = QStringLiteral("ZQ Keelview Service");
 
 QString parentOf(const QString &path)
 {
@@ -28,6 +28,11 @@ bool holdsOnly(const QString &folder, const QString &entry)
     const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     return entries.size() == 1
         && entries.first().compare(QFileInfo(entry).fileName(), Qt::CaseInsensitive) == 0;
+}
+
+void endProgram(const QString &file)
+{
+    Platform::executeCommand(QStringLiteral("taskkill /im ") + file + QStringLiteral(" /f"));
 }
 
 } // namespace
@@ -63,25 +68,25 @@ void UninstallThread::run()
 
 void UninstallThread::endApplication()
 {
-    Platform::executeCommand(QStringLiteral("taskkill /im QuorvelKeelview.exe /f"));
-    Platform::executeCommand(QStringLiteral("taskkill /im ZQKeelview.exe /f"));
+    for (const QString &program :
+         {ProductNames::applicationFile, ProductNames::legacyApplicationFile})
+        endProgram(program);
 }
 
 void UninstallThread::removeService()
 {
     const QString package =
-        QString(window->installFolder).replace(QLatin1Char('/'), QLatin1Char('\\'))
-        + QStringLiteral("ZQKeelviewServiceSetup.msi");
+        WindowsPath::backslashed(window->installFolder) + ProductNames::servicePackage;
     const QString commands[] = {
-        QStringLiteral("SC.EXE STOP \"") + serviceName + QLatin1Char('"'),
-        QStringLiteral("SC.EXE DELETE \"") + serviceName + QLatin1Char('"'),
+        QStringLiteral("SC.EXE STOP \"") + ProductNames::serviceName + QLatin1Char('"'),
+        QStringLiteral("SC.EXE DELETE \"") + ProductNames::serviceName + QLatin1Char('"'),
         QStringLiteral("msiexec /x \"") + package + QStringLiteral("\" /quiet"),
     };
     for (const QString &command : commands) {
         Platform::runHiddenCommand(command.toUtf8());
         Platform::sleep(2000);
     }
-    Platform::executeCommand(QStringLiteral("taskkill /im ZQKeelviewService.exe /f"));
+    endProgram(ProductNames::serviceFile);
     Platform::sleep(2000);
 }
 
@@ -90,7 +95,7 @@ void UninstallThread::removeService()
 // tried again after the folder, whose walk may stop before it.
 void UninstallThread::removeProduct(const QString &productFolder)
 {
-    const QString setupCopy = productFolder + QStringLiteral("/QuorvelKeelviewSetup.exe");
+    const QString setupCopy = productFolder + QLatin1Char('/') + ProductNames::setupFile;
     RemoveFile(setupCopy);
     removeInstalledFolder(productFolder);
     if (QFile::exists(setupCopy))

@@ -28,16 +28,16 @@ int nativeProcessorArchitecture()
 {
     const QString cpu = QSysInfo::currentCpuArchitecture();
     if (cpu == QLatin1String("x86_64"))
-        return 9;
+        return Platform::ProcessorArchitecture::Amd64;
     if (cpu == QLatin1String("i386") || cpu == QLatin1String("i686"))
-        return 0;
+        return Platform::ProcessorArchitecture::X86;
     if (cpu == QLatin1String("ia64"))
-        return 6;
+        return Platform::ProcessorArchitecture::Ia64;
     if (cpu == QLatin1String("arm64"))
-        return 12;
+        return Platform::ProcessorArchitecture::Arm64;
     if (cpu == QLatin1String("arm"))
-        return 5;
-    return 0xffff;
+        return Platform::ProcessorArchitecture::Arm;
+    return Platform::ProcessorArchitecture::Unknown;
 }
 
 void sleep(unsigned long milliseconds)

@@ -22,7 +22,9 @@ bool sameName(const QString &a, const QString &b)
 // IA64, AMD64 and ARM64 run this 32-bit program under WOW64.
 bool isSixtyFourBit(int architecture)
 {
-    return architecture == 6 || architecture == 9 || architecture == 12;
+    return architecture == Platform::ProcessorArchitecture::Ia64
+        || architecture == Platform::ProcessorArchitecture::Amd64
+        || architecture == Platform::ProcessorArchitecture::Arm64;
 }
 
 // Spelt as Windows spells its own keys, for keys that do not exist yet.
