@@ -1,6 +1,7 @@
 #include "core/filehelper.h"
 #include "core/setupcontext.h"
 #include "install/installthread.h"
+#include "tests/testsupport/workercontext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,13 +19,6 @@
 // Deploys the embedded payload into a fresh folder the way the install worker
 // does, and prints what it took as one JSON line.
 namespace {
-
-class BenchContext : public SetupContext
-{
-public:
-    void requestStateTexts() override { }
-    void requestStateView() override { }
-};
 
 long anonymousKiB()
 {
@@ -75,9 +69,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     const bool sampleMemory = arguments.contains(QStringLiteral("--memory"));
-    BenchContext context;
-    FileHelper fileHelper(&context);
-    context.fileHelper = &fileHelper;
+    WorkerContext context;
+    FileHelper &fileHelper = *context.fileHelper;
     context.installDir = QDir(arguments.at(1)).absolutePath();
     context.installFolder = context.installDir + QLatin1Char('/');
     if (!fileHelper.ParseManifest(context.manifestRules) || !QDir().mkpath(context.installDir))

@@ -5,6 +5,7 @@
 #include "install/installthread.h"
 #include "testsupport/hostfixture.h"
 #include "testsupport/recorder.h"
+#include "testsupport/workercontext.h"
 
 #include <QDirIterator>
 #include <QResource>
@@ -16,26 +17,6 @@
 #include <memory>
 
 namespace {
-
-// What deployment reads of the window: the install folder, the file helper and
-// the version comparison.
-class DeploymentContext : public SetupContext
-{
-public:
-    explicit DeploymentContext(const QString &folder)
-        : files(this)
-    {
-        installFolder = folder;
-        installDir = folder.chopped(1);
-        fileHelper = &files;
-        QDir().mkpath(installDir);
-    }
-    void requestStateTexts() override { }
-    void requestStateView() override { }
-
-private:
-    FileHelper files;
-};
 
 // Rules written as "sourceName|sourceFolder|destinationName|destinationFolder".
 ManifestRules rulesOf(const QStringList &lines)
@@ -143,7 +124,7 @@ private:
     QStringList payloadRules;
     std::unique_ptr<HostFixture> host;
     std::unique_ptr<Recorder> recorder;
-    std::unique_ptr<DeploymentContext> window;
+    std::unique_ptr<WorkerContext> window;
     std::unique_ptr<InstallThread> worker;
     std::unique_ptr<QSignalSpy> progress;
 };
@@ -160,7 +141,10 @@ void TestDeployment::init()
 {
     host = std::make_unique<HostFixture>();
     recorder = std::make_unique<Recorder>();
-    window = std::make_unique<DeploymentContext>(host->installFolder());
+    window = std::make_unique<WorkerContext>();
+    window->installFolder = host->installFolder();
+    window->installDir = window->installFolder.chopped(1);
+    QDir().mkpath(window->installDir);
     worker = std::make_unique<InstallThread>(window.get());
     progress = std::make_unique<QSignalSpy>(worker.get(), &InstallThread::UpdateProgress);
 }

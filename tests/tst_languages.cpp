@@ -4,6 +4,7 @@
 #include "testsupport/languagetable.h"
 #include "testsupport/recorder.h"
 #include "testsupport/registryseed.h"
+#include "testsupport/widgetfinder.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -81,7 +82,7 @@ private:
     void createWindow(const QString &culture);
     template<typename T> T *widget(const char *name) const
     {
-        return window->findChild<T *>(QLatin1String(name));
+        return findWidget<T>(window.get(), name);
     }
     QStringList shownTexts() const;
     QStringList boxNames() const;

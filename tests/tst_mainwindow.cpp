@@ -2,6 +2,7 @@
 #include "testsupport/hostfixture.h"
 #include "testsupport/recorder.h"
 #include "testsupport/registryseed.h"
+#include "testsupport/widgetfinder.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -43,10 +44,7 @@ private:
     void createWindow();
     template<typename T> T *widget(const char *name) const
     {
-        T *found = window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no widget %s", name);
-        return found;
+        return findWidget<T>(window.get(), name);
     }
     QString message() const { return widget<QLabel>("messageLabel")->text(); }
     // Runs the event loop until the program asks to end; -1 if it never does.

@@ -2,6 +2,7 @@
 #include "core/filehelper.h"
 #include "core/manifestrules.h"
 #include "core/setupcontext.h"
+#include "testsupport/workercontext.h"
 
 #include <QResource>
 #include <QtTest>
@@ -9,14 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-// The readers use the window only for the members they fill.
-class ManifestContext : public SetupContext
-{
-public:
-    void requestStateTexts() override { }
-    void requestStateView() override { }
-};
 
 const QString keptAppVersion = QStringLiteral("0.0.0.1");
 const QString keptServiceVersion = QStringLiteral("0.1");
@@ -65,7 +58,7 @@ private:
     bool useManifest(const QString &name);
 
     QString registered;
-    ManifestContext window;
+    WorkerContext window;
 };
 
 bool TestManifest::useManifest(const QString &name)

@@ -11,13 +11,6 @@
 
 namespace {
 
-class Context : public SetupContext
-{
-public:
-    void requestStateTexts() override { }
-    void requestStateView() override { }
-};
-
 const QString wow = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\");
 const QString uninstallPath =
     QStringLiteral("Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quor Vel Keelview");

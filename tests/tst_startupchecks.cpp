@@ -3,6 +3,7 @@
 #include "testsupport/hostfixture.h"
 #include "testsupport/recorder.h"
 #include "testsupport/registryseed.h"
+#include "testsupport/widgetfinder.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -31,13 +32,10 @@ private slots:
     void unsupportedSystem();
 
 private:
-    QString message() const
-    {
-        return window->findChild<QLabel *>(QStringLiteral("messageLabel"))->text();
-    }
+    QString message() const { return findWidget<QLabel>(window.get(), "messageLabel")->text(); }
     QPushButton *button(const char *name) const
     {
-        return window->findChild<QPushButton *>(QLatin1String(name));
+        return findWidget<QPushButton>(window.get(), name);
     }
 
     std::unique_ptr<HostFixture> host;

@@ -7,8 +7,10 @@
 
 #include <atomic>
 
-// The window without its widgets: a worker runs on it with start() and wait(),
-// and its requests to refresh the window are only counted.
+// The window without its widgets, the one stand-in for it in the tests and the
+// bench: it makes the helpers and reads the payload's versions as the window
+// does; a worker runs on it with start() and wait(), and its requests to
+// refresh the window are only counted.
 class WorkerContext : public SetupContext
 {
 public:
