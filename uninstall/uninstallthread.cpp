@@ -35,6 +35,13 @@ void endProgram(const QString &file)
     Platform::executeCommand(QStringLiteral("taskkill /im ") + file + QStringLiteral(" /f"));
 }
 
+void endApplication()
+{
+    for (const QString &program :
+         {ProductNames::applicationFile, ProductNames::legacyApplicationFile})
+        endProgram(program);
+}
+
 } // namespace
 
 UninstallThread::UninstallThread(SetupContext *window)
@@ -64,13 +71,6 @@ void UninstallThread::run()
     countUpTo100(100);
     window->setupState = window->setupState == UpgradeRemoving ? UpgradeRemoved : UninstallDone;
     emitProgress(progress);
-}
-
-void UninstallThread::endApplication()
-{
-    for (const QString &program :
-         {ProductNames::applicationFile, ProductNames::legacyApplicationFile})
-        endProgram(program);
 }
 
 void UninstallThread::removeService()

@@ -15,7 +15,6 @@ protected:
     void run() override;
 
 private:
-    void endApplication();
     void removeService();
     void removeProduct(const QString &productFolder);
     void removeInstalledFolder(const QString &productFolder);
