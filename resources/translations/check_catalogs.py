@@ -107,13 +107,9 @@ CULTURES = collections.OrderedDict([
     ("zh-CHT", "zh_TW"), ("tr-TR", "tr_TR"),
 ])
 
-# Only these catalogs carry the language names.
-FULL_CATALOGS = {"cs-CZ", "da-DK", "de-DE", "en-US", "fr-FR", "nl-NL"}
-
+# Every catalog names each language in that language, so the language box
+# reads the same whatever language the window speaks.
 LANGUAGE_KEYS = [k for k in ENGLISH if k.startswith("IDS_LANG_")]
-
-# The Czech catalog has always shipped this Spanish name; kept as is.
-LANGUAGE_NAME_OVERRIDES = {("cs-CZ", "IDS_LANG_SPANISH"): "Espa\u00f1o"}
 
 # The action button's slot picks its branch by comparing the caption with
 # these texts, so they must differ from each other.
@@ -130,13 +126,6 @@ WIDTH_LIMITS = {
 }
 MESSAGE_LIMIT = 200
 SAMPLE_VALUES = {"1": "Quor Vel", "2": "2.3.1.0", "3": "Quor Vel", "4": "2.3.1.0"}
-
-
-def expected_keys(culture):
-    keys = set(ENGLISH)
-    if culture not in FULL_CATALOGS:
-        keys -= set(LANGUAGE_KEYS)
-    return keys
 
 
 def placeholders(text):
@@ -196,7 +185,7 @@ def read_catalog(path, culture, errors):
 def check_catalog(culture, messages, errors, warnings):
     name = culture + ".ts"
     keys = set(messages)
-    wanted = expected_keys(culture)
+    wanted = set(ENGLISH)
     for key in sorted(wanted - keys):
         errors.append("%s: missing %s" % (name, key))
     for key in sorted(keys - wanted):
@@ -213,9 +202,8 @@ def check_catalog(culture, messages, errors, warnings):
         if culture == "en-US" and text != ENGLISH[key]:
             errors.append("%s: %s is %r, expected %r" % (name, key, text, ENGLISH[key]))
         if key in LANGUAGE_KEYS:
-            want = LANGUAGE_NAME_OVERRIDES.get((culture, key), ENGLISH[key])
-            if text != want:
-                errors.append("%s: %s is %r, expected %r" % (name, key, text, want))
+            if text != ENGLISH[key]:
+                errors.append("%s: %s is %r, expected %r" % (name, key, text, ENGLISH[key]))
 
         if key in WIDTH_LIMITS:
             limit = WIDTH_LIMITS[key]

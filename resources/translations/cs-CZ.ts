@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>IDS_LANG_SPANISH</source>
-        <translation>Españo</translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>IDS_LANG_ITALIAN</source>

@@ -132,6 +132,74 @@
         <translation>Notas de la versión</translation>
     </message>
     <message>
+        <source>IDS_LANG_ENGLISH</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>IDS_LANG_FRENCH</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>IDS_LANG_SPANISH</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>IDS_LANG_ITALIAN</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>IDS_LANG_GERMAN</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>IDS_LANG_PORTUGUESE</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>IDS_LANG_TURKISH</source>
+        <translation>Türkçe</translation>
+    </message>
+    <message>
+        <source>IDS_LANG_RUSSIAN</source>
+        <translation>Pусский</translation>
+    </message>
+    <message>
+        <source>IDS_LANG_POLISH</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>IDS_LANG_DANISH</source>
+        <translation>Dansk</translation>
+    </message>
+    <message>
+        <source>IDS_LANG_DUTCH</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>IDS_LANG_CZECH</source>
+        <translation>Čeština</translation>
+    </message>
+    <message>
+        <source>IDS_LANG_SWEDISH</source>
+        <translation>Svenskt</translation>
+    </message>
+    <message>
+        <source>IDS_LANG_JAPANESE</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>IDS_LANG_KOREAN</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>IDS_LANG_CHINESE_SIMPLIFIED</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>IDS_LANG_CHINESE_TRADITIONAL</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
         <source>IDS_OLD_VERSION_INSTALLED</source>
         <translation>Se ha detectado %3 Keelview %1 en este sistema. El instalador de %3 Keelview desinstalará la versión actual e instalará la versión %2 </translation>
     </message>
