@@ -1,6 +1,8 @@
 #include "platform.h"
 #include "systemcalls.h"
 
+#include <QLocale>
+
 #include <utility>
 
 namespace Platform {
@@ -35,6 +37,12 @@ int nativeProcessorArchitecture()
 {
     return hooks().nativeProcessorArchitecture ? hooks().nativeProcessorArchitecture()
                                                : System::nativeProcessorArchitecture();
+}
+
+// Qt asks each system in its own way.
+QString userLocaleName()
+{
+    return hooks().userLocaleName ? hooks().userLocaleName() : QLocale::system().name();
 }
 
 void sleep(unsigned long milliseconds)

@@ -14,6 +14,7 @@ namespace Platform {
 bool isUserAnAdmin();
 int windowsVersion(); // a QSysInfo::WinVersion value
 int nativeProcessorArchitecture(); // wProcessorArchitecture of GetNativeSystemInfo
+QString userLocaleName(); // the user's locale, such as "de_AT"
 
 // The values of wProcessorArchitecture that the setup tells apart.
 namespace ProcessorArchitecture {
@@ -48,6 +49,7 @@ struct Hooks
     std::function<bool()> isUserAnAdmin;
     std::function<int()> windowsVersion;
     std::function<int()> nativeProcessorArchitecture;
+    std::function<QString()> userLocaleName;
 };
 
 // An empty member means the system's own behaviour.

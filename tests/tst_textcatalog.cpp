@@ -5,7 +5,8 @@
 #include <QTranslator>
 #include <QtTest>
 
-// The catalog's texts and the messages composed from them.
+// The catalog's texts, the messages composed from them and the choice of a
+// catalog for a culture or locale.
 class TestTextCatalog : public QObject
 {
     Q_OBJECT
@@ -18,6 +19,8 @@ private slots:
     void languageNames_data();
     void languageNames();
     void translationWithoutPlaceholder();
+    void nearestCulture_data();
+    void nearestCulture();
 
 private:
     // Installs the culture's catalog and loads the texts from it.
@@ -85,19 +88,19 @@ void TestTextCatalog::englishMessages()
 void TestTextCatalog::languageNames_data()
 {
     QTest::addColumn<QString>("culture");
-    QTest::addColumn<QStringList>("names");
-    QTest::addRow("en-US") << "en-US"
-                           << QStringList({"Čeština", "Dansk", "Nederlands", "English", "Français",
-                                           "Deutsch", "Italiano", "日本語", "한국어", "Polski",
-                                           "Português", "Pусский", "简体中文", "Español", "Svenskt",
-                                           "繁體中文", "Türkçe"});
-    QTest::addRow("es-ES, without names") << "es-ES" << languageKeys;
+    for (const QString &culture : cultures)
+        QTest::addRow("%s", qPrintable(culture)) << culture;
 }
 
+// Each language is named in its own words whatever language the window
+// speaks, so that a user finds their own in the box.
 void TestTextCatalog::languageNames()
 {
     QFETCH(QString, culture);
-    QFETCH(QStringList, names);
+    const QStringList names = {"Čeština",   "Dansk",    "Nederlands", "English", "Français",
+                               "Deutsch",   "Italiano", "日本語",     "한국어",  "Polski",
+                               "Português", "Pусский",  "简体中文",   "Español", "Svenskt",
+                               "繁體中文",  "Türkçe"};
     const LanguageList languages = buildLanguageList(catalogOf(culture));
     QStringList shown;
     QStringList codes;
@@ -106,10 +109,7 @@ void TestTextCatalog::languageNames()
         codes << code;
     }
     QCOMPARE(shown, names);
-    QCOMPARE(codes,
-             QStringList({"cs-CZ", "da-DK", "nl-NL", "en-US", "fr-FR", "de-DE", "it-IT", "ja-JP",
-                          "ko-KR", "pl-PL", "pt-PT", "ru-RU", "zh-CHS", "es-ES", "sv-SE", "zh-CHT",
-                          "tr-TR"}));
+    QCOMPARE(codes, cultures);
 }
 
 // A translator may leave a value out; the message then goes without it.
@@ -118,6 +118,82 @@ void TestTextCatalog::translationWithoutPlaceholder()
     TextCatalog catalog = catalogOf(QStringLiteral("en-US"));
     catalog.IDS_TITLE_INSTALLATION = QStringLiteral("Thank you for downloading Keelview.");
     QCOMPARE(catalog.welcome(), QStringLiteral("Thank you for downloading Keelview."));
+}
+
+void TestTextCatalog::nearestCulture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("culture");
+    for (const QString &culture : cultures)
+        QTest::addRow("%s, supported", qPrintable(culture)) << culture << culture;
+    // Chinese by country or script.
+    QTest::addRow("zh_CN") << "zh_CN"
+                           << "zh-CHS";
+    QTest::addRow("zh_SG") << "zh_SG"
+                           << "zh-CHS";
+    QTest::addRow("zh_Hans") << "zh_Hans"
+                             << "zh-CHS";
+    QTest::addRow("zh") << "zh"
+                        << "zh-CHS";
+    QTest::addRow("zh_TW") << "zh_TW"
+                           << "zh-CHT";
+    QTest::addRow("zh_HK") << "zh_HK"
+                           << "zh-CHT";
+    QTest::addRow("zh_MO") << "zh_MO"
+                           << "zh-CHT";
+    QTest::addRow("zh_Hant") << "zh_Hant"
+                             << "zh-CHT";
+    QTest::addRow("zh-Hant-HK") << "zh-Hant-HK"
+                                << "zh-CHT";
+    // Another country of a supported language.
+    QTest::addRow("en_GB") << "en_GB"
+                           << "en-US";
+    QTest::addRow("de_AT") << "de_AT"
+                           << "de-DE";
+    QTest::addRow("de-CH") << "de-CH"
+                           << "de-DE";
+    QTest::addRow("pt_BR") << "pt_BR"
+                           << "pt-PT";
+    QTest::addRow("es_MX") << "es_MX"
+                           << "es-ES";
+    QTest::addRow("fr_CA") << "fr_CA"
+                           << "fr-FR";
+    QTest::addRow("sv_FI") << "sv_FI"
+                           << "sv-SE";
+    QTest::addRow("nl_BE") << "nl_BE"
+                           << "nl-NL";
+    QTest::addRow("with a code set") << "de_DE.UTF-8"
+                                     << "de-DE";
+    // A supported code written in another case.
+    QTest::addRow("en-us") << "en-us"
+                           << "en-US";
+    QTest::addRow("ZH-CHT") << "ZH-CHT"
+                            << "zh-CHT";
+    // Nothing to go by.
+    QTest::addRow("C") << "C"
+                       << "en-US";
+    QTest::addRow("xx_YY") << "xx_YY"
+                           << "en-US";
+    QTest::addRow("fi_FI, no catalog of its language") << "fi_FI"
+                                                       << "en-US";
+    QTest::addRow("empty") << ""
+                           << "en-US";
+    QTest::addRow("absolute path") << "/home/user/evil"
+                                   << "en-US";
+    QTest::addRow("Windows path") << "C:\\Users\\Public\\evil"
+                                  << "en-US";
+    QTest::addRow("relative path") << "../../evil"
+                                   << "en-US";
+    // Read by its language; the rest goes nowhere.
+    QTest::addRow("code with a path behind it") << "de-DE/../../evil"
+                                                << "de-DE";
+}
+
+void TestTextCatalog::nearestCulture()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, culture);
+    QCOMPARE(::nearestCulture(name), culture);
 }
 
 QTEST_GUILESS_MAIN(TestTextCatalog)

@@ -1,32 +1,68 @@
 #include "languagelist.h"
 #include "textcatalog.h"
 
+#include <QLocale>
+
 #include <array>
-#include <utility>
+
+namespace {
+
+struct Language
+{
+    QString TextCatalog::*name;
+    const char *culture;
+    QLocale::Language language;
+    QLocale::Script script; // AnyScript: every script of the language
+};
+
+// In the language box's order.
+const std::array<Language, 17> languages {{
+    {&TextCatalog::IDS_LANG_CZECH, "cs-CZ", QLocale::Czech, QLocale::AnyScript},
+    {&TextCatalog::IDS_LANG_DANISH, "da-DK", QLocale::Danish, QLocale::AnyScript},
+    {&TextCatalog::IDS_LANG_DUTCH, "nl-NL", QLocale::Dutch, QLocale::AnyScript},
+    {&TextCatalog::IDS_LANG_ENGLISH, "en-US", QLocale::English, QLocale::AnyScript},
+    {&TextCatalog::IDS_LANG_FRENCH, "fr-FR", QLocale::French, QLocale::AnyScript},
+    {&TextCatalog::IDS_LANG_GERMAN, "de-DE", QLocale::German, QLocale::AnyScript},
+    {&TextCatalog::IDS_LANG_ITALIAN, "it-IT", QLocale::Italian, QLocale::AnyScript},
+    {&TextCatalog::IDS_LANG_JAPANESE, "ja-JP", QLocale::Japanese, QLocale::AnyScript},
+    {&TextCatalog::IDS_LANG_KOREAN, "ko-KR", QLocale::Korean, QLocale::AnyScript},
+    {&TextCatalog::IDS_LANG_POLISH, "pl-PL", QLocale::Polish, QLocale::AnyScript},
+    {&TextCatalog::IDS_LANG_PORTUGUESE, "pt-PT", QLocale::Portuguese, QLocale::AnyScript},
+    {&TextCatalog::IDS_LANG_RUSSIAN, "ru-RU", QLocale::Russian, QLocale::AnyScript},
+    {&TextCatalog::IDS_LANG_CHINESE_SIMPLIFIED, "zh-CHS", QLocale::Chinese,
+     QLocale::SimplifiedHanScript},
+    {&TextCatalog::IDS_LANG_SPANISH, "es-ES", QLocale::Spanish, QLocale::AnyScript},
+    {&TextCatalog::IDS_LANG_SWEDISH, "sv-SE", QLocale::Swedish, QLocale::AnyScript},
+    {&TextCatalog::IDS_LANG_CHINESE_TRADITIONAL, "zh-CHT", QLocale::Chinese,
+     QLocale::TraditionalHanScript},
+    {&TextCatalog::IDS_LANG_TURKISH, "tr-TR", QLocale::Turkish, QLocale::AnyScript},
+}};
+
+const char *const fallbackCulture = "en-US";
+
+} // namespace
 
 LanguageList buildLanguageList(const TextCatalog &catalog)
 {
-    static const std::array<std::pair<QString TextCatalog::*, const char *>, 17> languages {{
-        {&TextCatalog::IDS_LANG_CZECH, "cs-CZ"},
-        {&TextCatalog::IDS_LANG_DANISH, "da-DK"},
-        {&TextCatalog::IDS_LANG_DUTCH, "nl-NL"},
-        {&TextCatalog::IDS_LANG_ENGLISH, "en-US"},
-        {&TextCatalog::IDS_LANG_FRENCH, "fr-FR"},
-        {&TextCatalog::IDS_LANG_GERMAN, "de-DE"},
-        {&TextCatalog::IDS_LANG_ITALIAN, "it-IT"},
-        {&TextCatalog::IDS_LANG_JAPANESE, "ja-JP"},
-        {&TextCatalog::IDS_LANG_KOREAN, "ko-KR"},
-        {&TextCatalog::IDS_LANG_POLISH, "pl-PL"},
-        {&TextCatalog::IDS_LANG_PORTUGUESE, "pt-PT"},
-        {&TextCatalog::IDS_LANG_RUSSIAN, "ru-RU"},
-        {&TextCatalog::IDS_LANG_CHINESE_SIMPLIFIED, "zh-CHS"},
-        {&TextCatalog::IDS_LANG_SPANISH, "es-ES"},
-        {&TextCatalog::IDS_LANG_SWEDISH, "sv-SE"},
-        {&TextCatalog::IDS_LANG_CHINESE_TRADITIONAL, "zh-CHT"},
-        {&TextCatalog::IDS_LANG_TURKISH, "tr-TR"},
-    }};
     LanguageList list;
-    for (const auto &[name, culture] : languages)
-        list.append({catalog.*name, QString::fromLatin1(culture)});
+    for (const Language &entry : languages)
+        list.append({catalog.*entry.name, QString::fromLatin1(entry.culture)});
     return list;
+}
+
+// QLocale fills in the script a name leaves out from the country (zh_HK is
+// Traditional, zh_SG Simplified), and takes anything it cannot read as "C".
+QString nearestCulture(const QString &name)
+{
+    for (const Language &entry : languages) {
+        if (name.compare(QLatin1String(entry.culture), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(entry.culture);
+    }
+    const QLocale locale(name);
+    for (const Language &entry : languages) {
+        if (entry.language == locale.language()
+            && (entry.script == QLocale::AnyScript || entry.script == locale.script()))
+            return QString::fromLatin1(entry.culture);
+    }
+    return QString::fromLatin1(fallbackCulture);
 }

@@ -11,3 +11,10 @@ using LanguageList = QVector<QPair<QString, QString>>;
 
 // The seventeen supported languages, named in the catalog's current language.
 LanguageList buildLanguageList(const TextCatalog &catalog);
+
+// The supported culture that serves a user of the given culture code or
+// locale name ("de-DE", "de_AT", "zh_Hant_HK") best: a supported code as it
+// is, else the supported culture of the same language (for Chinese, of the
+// same script), else "en-US". Whatever the name holds, the result is one of
+// the seventeen codes, so it can name a catalog without naming a file.
+QString nearestCulture(const QString &name);

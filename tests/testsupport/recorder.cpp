@@ -28,6 +28,7 @@ Recorder::Recorder()
     hooks.isUserAnAdmin = [this] { return admin; };
     hooks.nativeProcessorArchitecture = [this] { return architecture; };
     hooks.windowsVersion = [this] { return windowsVersion; };
+    hooks.userLocaleName = [this] { return userLocale; };
     scoped = std::make_unique<Platform::ScopedHooks>(hooks);
 }
 

@@ -23,6 +23,7 @@ public:
     bool admin = true;
     int architecture = 9;
     int windowsVersion = 0x00c0;
+    QString userLocale = QStringLiteral("en_US");
 
 private:
     QStringList recorded;
