@@ -1,10 +1,11 @@
 #include "mainwindow.h"
+#include "screenscaling.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    enableScreenScaling();
     QApplication application(argc, argv);
     MainWindow window;
     if (!window.operatingSystemSupported())

@@ -8,16 +8,19 @@
 #include "install/installthread.h"
 #include "platform/platform.h"
 #include "registry/settings.h"
+#include "ui/linkfocus.h"
 #include "ui_mainwindow.h"
 #include "uninstall/uninstallthread.h"
 
-#include <QLocale>
+#include <QKeyEvent>
 #include <QSysInfo>
 
 namespace {
 
 const int FixedWidth = 480;
 const int FixedHeight = 320;
+// Between the message and the first control below it.
+const int MessageMargin = 4;
 
 } // namespace
 
@@ -26,6 +29,8 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui_MainWindow)
 {
     ui->setupUi(this);
+    messageFormHeight = ui->messageLabel->height();
+    new LinkFocus(ui->releaseNotesLink);
     setStyleSheet(QStringLiteral("QWidget#MainWindow {image: url(:/background.png)}"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     setFixedSize(FixedWidth, FixedHeight);
@@ -59,11 +64,10 @@ MainWindow::MainWindow(QWidget *parent)
     versionComparison = compareInstalledVersion();
     fillLanguageBox();
     ui->messageLabel->setText(catalog.welcome());
-    ui->selectLangLabel->setText(catalog.IDS_SELECT_LANGUAGE);
     ui->butAction->setText(catalog.IDS_INSTALL);
     connect(ui->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MainWindow::on_selectLanguageIndexChanged);
-    ui->releaseNotesLink->setText(catalog.releaseNotesLink());
+    applyCaptionAndLink();
     ui->releaseNotesLink->setOpenExternalLinks(true);
     chooseSetupState();
 }
@@ -90,13 +94,11 @@ void MainWindow::finishWorkers()
     uninstallThread->wait();
 }
 
+// The saved culture is the user's earlier choice, the locale a first guess;
+// loadLanguage turns either into a supported culture.
 QString MainWindow::startupCulture() const
 {
-    if (!settings->savedCulture.isEmpty())
-        return settings->savedCulture;
-    const QString system = QLocale::system().name();
-    return system.isEmpty() ? QStringLiteral("en-US")
-                            : QString(system).replace(QLatin1Char('_'), QLatin1Char('-'));
+    return settings->savedCulture.isEmpty() ? Platform::userLocaleName() : settings->savedCulture;
 }
 
 void MainWindow::showWithoutAdministratorRights()
@@ -106,6 +108,7 @@ void MainWindow::showWithoutAdministratorRights()
     ui->progressBar->hide();
     ui->butAction_2->hide();
     ui->butAction->setText(catalog.IDS_OK);
+    placeMessage();
 }
 
 void MainWindow::fillLanguageBox()
@@ -121,9 +124,11 @@ void MainWindow::fillLanguageBox()
     ui->comboBox->setCurrentIndex(selected);
 }
 
+// Any name, even one read from a record that any user can write, only ever
+// selects one of the catalogs in the archive, never a file of its own.
 void MainWindow::loadLanguage(const QString &newCulture)
 {
-    culture = newCulture;
+    culture = nearestCulture(newCulture);
     translator.load(culture + QStringLiteral(".qm"), QStringLiteral(":/Translations"));
     QCoreApplication::installTranslator(&translator);
     loadTexts();
@@ -146,7 +151,14 @@ void MainWindow::on_selectLanguageIndexChanged(int index)
     loadLanguage(cultureAt(index));
     applyStateTexts();
     applyStateButtons();
+    applyCaptionAndLink();
+}
+
+// Screen readers name the link by its words, not by its markup.
+void MainWindow::applyCaptionAndLink()
+{
     ui->releaseNotesLink->setText(catalog.releaseNotesLink());
+    ui->releaseNotesLink->setAccessibleName(catalog.IDS_VIEW_RELEASE_NOTES);
     ui->selectLangLabel->setText(catalog.IDS_SELECT_LANGUAGE);
 }
 
@@ -240,6 +252,7 @@ void MainWindow::applyStateTexts()
                                                            : catalog.removing());
         ui->selectLangLabel->hide();
         ui->comboBox->hide();
+        ui->progressBar->setAccessibleName(ui->messageLabel->text());
         ui->progressBar->setValue(0);
         ui->progressBar->show();
         ui->butAction->hide();
@@ -269,6 +282,29 @@ void MainWindow::applyStateTexts()
     default:
         break;
     }
+    placeMessage();
+}
+
+// The message keeps its top and grows downwards, into the room that the
+// controls of the current state leave free, when its text needs more lines
+// than the form gives it.
+void MainWindow::placeMessage()
+{
+    QLabel *message = ui->messageLabel;
+    const int needed = message->heightForWidth(message->width());
+    message->resize(message->width(), qBound(messageFormHeight, needed, messageRoom()));
+}
+
+int MainWindow::messageRoom() const
+{
+    const QWidget *const controlsBelow[] = {ui->selectLangLabel, ui->comboBox, ui->progressBar,
+                                            ui->versionLabel, ui->releaseNotesLink};
+    int bottom = FixedHeight;
+    for (const QWidget *below : controlsBelow) {
+        if (!below->isHidden())
+            bottom = qMin(bottom, below->y());
+    }
+    return bottom - MessageMargin - ui->messageLabel->y();
 }
 
 void MainWindow::applyStateButtons()
@@ -296,6 +332,9 @@ void MainWindow::applyStateButtons()
         ui->butAction->show();
         ui->butAction->setText(catalog.IDS_FINISH);
         ui->butAction_2->hide();
+        // While the buttons were hidden the focus went to the link, where
+        // Return would open the release notes instead of finishing.
+        ui->butAction->setFocus();
         break;
     default:
         break;
@@ -358,6 +397,21 @@ void MainWindow::on_butAction_clicked()
 void MainWindow::on_butAction_2_clicked()
 {
     QCoreApplication::quit();
+}
+
+// Keys that no control took, as in a dialog: Return and Enter press the
+// action button, Escape the Cancel button; a hidden button takes no key.
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    QPushButton *button = nullptr;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        button = ui->butAction;
+    else if (event->key() == Qt::Key_Escape)
+        button = ui->butAction_2;
+    if (button && button->isVisible())
+        button->click();
+    else
+        QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::launchApplication()

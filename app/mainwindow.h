@@ -42,6 +42,9 @@ public:
 public slots:
     void updateProgressBar(int percent);
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private slots:
     void on_butAction_clicked();
     void on_selectLanguageIndexChanged(int index);
@@ -51,6 +54,9 @@ private:
     void showWithoutAdministratorRights();
     QString startupCulture() const;
     void fillLanguageBox();
+    void applyCaptionAndLink();
+    void placeMessage();
+    int messageRoom() const;
     void startWorker(SetupWorker *worker, int state);
     void launchApplication();
     void finishWorkers();
@@ -69,4 +75,5 @@ private:
     InstallThread *installThread = nullptr;
     UninstallThread *uninstallThread = nullptr;
     bool supportedSystem = true;
+    int messageFormHeight = 0;
 };

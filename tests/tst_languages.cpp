@@ -5,9 +5,13 @@
 #include "testsupport/recorder.h"
 #include "testsupport/registryseed.h"
 #include "testsupport/widgetfinder.h"
+#include "testsupport/windowviews.h"
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
@@ -15,8 +19,6 @@
 #include <memory>
 
 namespace {
-
-const QStringList catalogsWithNames = {"cs-CZ", "da-DK", "de-DE", "en-US", "fr-FR", "nl-NL"};
 
 // A culture's catalog read on its own, apart from the window; a missing
 // catalog or message gives the key, as it does in the window.
@@ -62,9 +64,29 @@ private:
     bool loaded = false;
 };
 
+// What a screen reader announces for a widget.
+QString accessibleName(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+// The names of the widgets that label this one (a box's caption).
+QStringList labelNames(QObject *object)
+{
+    QStringList names;
+    const auto relations =
+        QAccessible::queryAccessibleInterface(object)->relations(QAccessible::Label);
+    for (const auto &relation : relations)
+        names << relation.first->text(QAccessible::Name);
+    return names;
+}
+
+const QString plantedCulture = QStringLiteral("<host>/evil");
+
 } // namespace
 
-// The window's languages: the start-up culture and changes through the language box.
+// The window's languages: the start-up culture, changes through the language
+// box, and the names that screen readers announce.
 class TestLanguages : public QObject
 {
     Q_OBJECT
@@ -75,8 +97,14 @@ private slots:
 
     void startsInCulture_data();
     void startsInCulture();
+    void noKeyInAnyViewForLocale_data();
+    void noKeyInAnyViewForLocale();
     void switching_data();
     void switching();
+    void storesTheCultureUsed_data();
+    void storesTheCultureUsed();
+    void accessibleNamesInCurrentLanguage_data();
+    void accessibleNamesInCurrentLanguage();
 
 private:
     void createWindow(const QString &culture);
@@ -86,6 +114,8 @@ private:
     }
     QStringList shownTexts() const;
     QStringList boxNames() const;
+    QStringList visibleTexts() const;
+    void choose(const QString &culture);
 
     std::unique_ptr<HostFixture> host;
     std::unique_ptr<Recorder> recorder;
@@ -132,35 +162,101 @@ QStringList TestLanguages::boxNames() const
     return names;
 }
 
-void TestLanguages::startsInCulture_data()
+// Every text the user can see or hear: window title, labels, buttons and the
+// box's entries.
+QStringList TestLanguages::visibleTexts() const
 {
-    QTest::addColumn<QString>("culture");
-    QTest::addColumn<int>("selected");
-    QTest::addColumn<bool>("hasCatalog");
-    QTest::addColumn<bool>("namesAreKeys");
-    for (int i = 0; i < cultures.size(); ++i)
-        QTest::addRow("%s", qPrintable(cultures.at(i)))
-            << cultures.at(i) << i << true << !catalogsWithNames.contains(cultures.at(i));
-    QTest::addRow("en-GB, without catalog") << "en-GB" << 0 << false << true;
-    QTest::addRow("en-us, lower-case country") << "en-us" << 0 << false << true;
+    QStringList texts {window->windowTitle()};
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->isVisible())
+            texts << label->text();
+    }
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->isVisible())
+            texts << button->text();
+    }
+    if (widget<QComboBox>("comboBox")->isVisible())
+        texts << boxNames();
+    return texts;
 }
 
-// An initial selection that changed the language would leave the culture
-// and the texts of entry 0 for the two cultures outside the box.
+void TestLanguages::choose(const QString &culture)
+{
+    widget<QComboBox>("comboBox")->setCurrentIndex(cultures.indexOf(culture));
+}
+
+void TestLanguages::startsInCulture_data()
+{
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("used");
+    for (const QString &culture : cultures)
+        QTest::addRow("%s", qPrintable(culture)) << culture << culture;
+    QTest::addRow("en-GB, without catalog") << "en-GB"
+                                            << "en-US";
+    QTest::addRow("en-us, lower-case country") << "en-us"
+                                               << "en-US";
+    QTest::addRow("de_AT, a locale name") << "de_AT"
+                                          << "de-DE";
+    QTest::addRow("zh_HK, a locale name") << "zh_HK"
+                                          << "zh-CHT";
+    QTest::addRow("relative path") << "../../evil"
+                                   << "en-US";
+    QTest::addRow("path to a planted catalog") << plantedCulture << "en-US";
+}
+
+// A saved culture is a record that any user can write; it only ever picks
+// one of the catalogs in the archive. An initial selection that changed the
+// language would leave the culture and the texts of entry 0.
 void TestLanguages::startsInCulture()
 {
-    QFETCH(QString, culture);
-    QFETCH(int, selected);
-    QFETCH(bool, hasCatalog);
-    QFETCH(bool, namesAreKeys);
-    createWindow(culture);
-    const Catalog catalog(culture);
-    QCOMPARE(catalog.isLoaded(), hasCatalog);
-    QCOMPARE(window->culture, culture);
-    QCOMPARE(widget<QComboBox>("comboBox")->currentIndex(), selected);
+    QFETCH(QString, saved);
+    QFETCH(QString, used);
+    if (saved == plantedCulture) {
+        // The German catalog, planted where the record points.
+        saved.replace(QStringLiteral("<host>"), host->root());
+        QVERIFY(QFile::copy(QStringLiteral(":/Translations/de-DE.qm"), saved + ".qm"));
+    }
+    createWindow(saved);
+    const Catalog catalog(used);
+    QVERIFY(catalog.isLoaded());
+    QCOMPARE(window->culture, used);
+    QCOMPARE(widget<QComboBox>("comboBox")->currentIndex(), cultures.indexOf(used));
     QCOMPARE(shownTexts(), catalog.windowTexts());
-    QCOMPARE(boxNames(), namesAreKeys ? languageKeys : catalog.languageNames());
-    QCOMPARE(boxNames() == languageKeys, namesAreKeys);
+    QCOMPARE(boxNames(), catalog.languageNames());
+}
+
+void TestLanguages::noKeyInAnyViewForLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("used");
+    QTest::addColumn<int>("view");
+    const QList<QPair<QString, QString>> locales = {
+        {"zh_CN", "zh-CHS"}, {"zh_TW", "zh-CHT"}, {"zh_HK", "zh-CHT"}, {"zh_SG", "zh-CHS"},
+        {"en_GB", "en-US"},  {"de_AT", "de-DE"},  {"pt_BR", "pt-PT"},  {"fr_CA", "fr-FR"},
+        {"sv_FI", "sv-SE"},  {"C", "en-US"},      {"xx_YY", "en-US"}};
+    for (const auto &[locale, used] : locales) {
+        for (int view = 0; view < viewCount; ++view)
+            QTest::addRow("%s %s", qPrintable(locale), views[view].name) << locale << used << view;
+    }
+}
+
+// A user with no saved choice gets the language of their locale, or the
+// nearest one; no view shows a catalog key.
+void TestLanguages::noKeyInAnyViewForLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, used);
+    QFETCH(int, view);
+    recorder->userLocale = locale;
+    recorder->admin = views[view].start != Start::NoAdministrator;
+    seedStart(views[view].start, QString());
+    window = std::make_unique<MainWindow>();
+    window->show();
+    enterView(*window, views[view]);
+    QCOMPARE(window->culture, used);
+    const QStringList texts = visibleTexts();
+    for (const QString &text : texts)
+        QVERIFY2(!text.contains(QLatin1String("IDS_")), qPrintable(text));
 }
 
 void TestLanguages::switching_data()
@@ -181,12 +277,90 @@ void TestLanguages::switching()
     createWindow(start);
     const QStringList names = boxNames();
     for (const QString &culture : chosen)
-        widget<QComboBox>("comboBox")->setCurrentIndex(cultures.indexOf(culture));
+        choose(culture);
     const Catalog catalog(chosen.last());
     QVERIFY(catalog.isLoaded());
     QCOMPARE(window->culture, chosen.last());
     QCOMPARE(shownTexts(), catalog.windowTexts());
     QCOMPARE(boxNames(), names);
+}
+
+void TestLanguages::storesTheCultureUsed_data()
+{
+    QTest::addColumn<QString>("saved"); // empty: none saved
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("chosen"); // empty: the box left as it starts
+    QTest::addColumn<QString>("stored");
+    QTest::addRow("nearest to the locale") << ""
+                                           << "de_AT"
+                                           << ""
+                                           << "de-DE";
+    QTest::addRow("nearest to the saved culture") << "zh_TW"
+                                                  << "de_AT"
+                                                  << ""
+                                                  << "zh-CHT";
+    QTest::addRow("chosen in the box") << ""
+                                       << "de_AT"
+                                       << "fr-FR"
+                                       << "fr-FR";
+}
+
+// The next run starts in the language this one spoke.
+void TestLanguages::storesTheCultureUsed()
+{
+    QFETCH(QString, saved);
+    QFETCH(QString, locale);
+    QFETCH(QString, chosen);
+    QFETCH(QString, stored);
+    recorder->userLocale = locale;
+    if (!saved.isEmpty())
+        seedCulture(saved);
+    window = std::make_unique<MainWindow>();
+    window->show();
+    if (!chosen.isEmpty())
+        choose(chosen);
+    widget<QPushButton>("butAction")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(window->setupState.load(), int(InstallDone), 20000);
+    const auto record = RegistryKey::open(RegistryKey::MachineScope, QStringLiteral("Quor Vel"),
+                                          QStringLiteral("Keelview"));
+    QCOMPARE(record->value(QStringLiteral("CurrentCulture")).toString(), stored);
+}
+
+void TestLanguages::accessibleNamesInCurrentLanguage_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("chosen"); // empty: none
+    for (const QString &culture : cultures)
+        QTest::addRow("%s", qPrintable(culture)) << culture << QString();
+    QTest::addRow("en-US, then de-DE") << "en-US"
+                                       << "de-DE";
+    QTest::addRow("ja-JP, then ru-RU") << "ja-JP"
+                                       << "ru-RU";
+}
+
+// The box is named by its caption (a label relation: on Linux the box's own
+// name is its current entry), the link by its words rather than its markup,
+// the progress bar by the message above it.
+void TestLanguages::accessibleNamesInCurrentLanguage()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, chosen);
+    createWindow(start);
+    if (!chosen.isEmpty())
+        choose(chosen);
+    const Catalog catalog(chosen.isEmpty() ? start : chosen);
+    QCOMPARE(labelNames(widget<QComboBox>("comboBox")),
+             QStringList {catalog.text(QStringLiteral("IDS_SELECT_LANGUAGE"))});
+    QCOMPARE(accessibleName(widget<QLabel>("releaseNotesLink")),
+             catalog.text(QStringLiteral("IDS_VIEW_RELEASE_NOTES")));
+    QCOMPARE(accessibleName(widget<QPushButton>("butAction")),
+             catalog.text(QStringLiteral("IDS_INSTALL")));
+    QCOMPARE(accessibleName(widget<QPushButton>("butAction_2")),
+             catalog.text(QStringLiteral("IDS_CANCEL")));
+    window->setupState = Installing;
+    window->applyStateTexts();
+    QCOMPARE(accessibleName(widget<QProgressBar>("progressBar")),
+             catalog.text(QStringLiteral("IDS_INSTALLING_TEXT")).arg(ProductNames::company));
 }
 
 QTEST_MAIN(TestLanguages)

@@ -5,6 +5,7 @@
 #include "testsupport/widgetfinder.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
@@ -15,7 +16,27 @@
 #include <functional>
 #include <memory>
 
-// The setup window: its form, the administrator gate and the state machine.
+namespace {
+
+// Stands in for the system's browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+} // namespace
+
+// The setup window: its form, the administrator gate, the state machine and
+// the keyboard.
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -38,10 +59,16 @@ private slots:
     void second100ShowsTheEndAgain();
     void upgradeRemovedStartsInstallationOnce();
     void finishLaunchesTheApplication();
-    void captionsAreKeysWithoutCatalog();
+    void tabFollowsTheScreen();
+    void keys_data();
+    void keys();
+    void keyboardOnlyInstallation();
+    void returnOnTheLinkOpensTheNotes();
 
 private:
     void createWindow();
+    void showState(int state);
+    void pressKey(Qt::Key key);
     template<typename T> T *widget(const char *name) const
     {
         return findWidget<T>(window.get(), name);
@@ -74,6 +101,19 @@ void TestMainWindow::createWindow()
 {
     window = std::make_unique<MainWindow>();
     window->show();
+}
+
+void TestMainWindow::showState(int state)
+{
+    window->setupState = state;
+    window->applyStateTexts();
+    window->applyStateButtons();
+}
+
+// As the keyboard gives it: to the widget with the focus.
+void TestMainWindow::pressKey(Qt::Key key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key);
 }
 
 int TestMainWindow::exitCodeAfter(const std::function<void()> &action)
@@ -348,17 +388,105 @@ void TestMainWindow::finishLaunchesTheApplication()
              QStringList({"launch \"C:\\Apps\\K\\QuorvelKeelview.exe\"", "sleep 2000"}));
 }
 
-void TestMainWindow::captionsAreKeysWithoutCatalog()
+// Round the window from the top left, as the controls are placed.
+void TestMainWindow::tabFollowsTheScreen()
 {
-    seedCulture(QStringLiteral("en-GB"));
     createWindow();
-    QCOMPARE(widget<QPushButton>("butAction")->text(), QStringLiteral("IDS_INSTALL"));
-    QCOMPARE(message(), QStringLiteral("IDS_TITLE_INSTALLATION"));
-    QCOMPARE(widget<QComboBox>("comboBox")->currentIndex(), 0);
-    widget<QPushButton>("butAction")->click();
-    QCOMPARE(window->setupState.load(), int(Installing));
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    widget<QComboBox>("comboBox")->setFocus();
+    QStringList order {QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 4; ++i) {
+        pressKey(Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order,
+             QStringList({"comboBox", "releaseNotesLink", "butAction_2", "butAction", "comboBox"}));
+}
+
+void TestMainWindow::keys_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("pressed"); // the button clicked, or empty
+    QTest::addRow("Return on the action button")
+        << int(OfferUninstall) << "butAction" << int(Qt::Key_Return) << "butAction";
+    QTest::addRow("Enter on the action button")
+        << int(OfferUninstall) << "butAction" << int(Qt::Key_Enter) << "butAction";
+    QTest::addRow("Return on Cancel")
+        << int(OfferUninstall) << "butAction_2" << int(Qt::Key_Return) << "butAction_2";
+    QTest::addRow("Return in the language box")
+        << int(OfferInstall) << "comboBox" << int(Qt::Key_Return) << "butAction";
+    QTest::addRow("Escape in the language box")
+        << int(OfferInstall) << "comboBox" << int(Qt::Key_Escape) << "butAction_2";
+    QTest::addRow("Escape on the action button")
+        << int(OfferUpgrade) << "butAction" << int(Qt::Key_Escape) << "butAction_2";
+    QTest::addRow("Escape without Cancel")
+        << int(UninstallDone) << "butAction" << int(Qt::Key_Escape) << "";
+    QTest::addRow("Return while installing") << int(Installing) << "" << int(Qt::Key_Return) << "";
+    QTest::addRow("Escape while installing") << int(Installing) << "" << int(Qt::Key_Escape) << "";
+}
+
+// As in a dialog: the focused button takes Return, the action button is the
+// default, and Escape is Cancel where there is one.
+void TestMainWindow::keys()
+{
+    QFETCH(int, state);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, pressed);
+    createWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    showState(state);
+    QWidget *focused = focus.isEmpty() ? window.get() : widget<QWidget>(qPrintable(focus));
+    focused->setFocus();
+    QStringList clicked;
+    for (auto *button : window->findChildren<QPushButton *>()) {
+        connect(button, &QPushButton::clicked, this,
+                [&clicked, button] { clicked << button->objectName(); });
+        // Only which button a key presses counts here, not what the button does.
+        disconnect(button, &QPushButton::clicked, window.get(), nullptr);
+    }
+    QTest::keyClick(focused, Qt::Key(key));
+    QCOMPARE(clicked, pressed.isEmpty() ? QStringList() : QStringList {pressed});
+}
+
+// Tab to Install, Return, and once it is done Return on Finish: installed,
+// application started, setup ended. Escape, with no Cancel on the way, does nothing.
+void TestMainWindow::keyboardOnlyInstallation()
+{
+    createWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *action = widget<QPushButton>("butAction");
+    int tabs = 0;
+    do
+        pressKey(Qt::Key_Tab);
+    while (QApplication::focusWidget() != action && ++tabs < 4);
+    QCOMPARE(QApplication::focusWidget(), action);
+    pressKey(Qt::Key_Return);
     waitForWorkerEnd();
     QCOMPARE(window->setupState.load(), int(InstallDone));
+    QVERIFY(QFile::exists(host->installFolder() + QStringLiteral("QuorvelKeelview.exe")));
+    pressKey(Qt::Key_Escape);
+    QVERIFY(window->isVisible());
+    QCOMPARE(exitCodeAfter([this] { pressKey(Qt::Key_Return); }), 0);
+    QCOMPARE(recorder->events(QStringLiteral("launch")).size(), 1);
+}
+
+// One Tab selects the link, and Return opens it rather than pressing the
+// default button.
+void TestMainWindow::returnOnTheLinkOpensTheNotes()
+{
+    const UrlCatcher browser;
+    createWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    widget<QComboBox>("comboBox")->setFocus();
+    pressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Return);
+    QCOMPARE(browser.opened,
+             QList<QUrl>({QUrl(QStringLiteral("https://support.quorvel.com/download/notes/"
+                                              "ZQ_Keelview_Release_Notes.pdf"))}));
+    QCOMPARE(window->setupState.load(), int(OfferInstall));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,8 +1,9 @@
 #include "app/mainwindow.h"
+#include "app/screenscaling.h"
 #include "testsupport/hostfixture.h"
 #include "testsupport/languagetable.h"
 #include "testsupport/recorder.h"
-#include "testsupport/registryseed.h"
+#include "testsupport/windowviews.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,49 +21,17 @@
 
 // Every text that a setup state shows, in every language, fits its widget at
 // the window's fixed size and has a glyph for each of its characters in the
-// pinned fonts. With KEELVIEW_GALLERY set to a folder, each view is also
-// saved there as "<culture>-<view>.png".
+// pinned fonts. The screen's scale comes from QT_FONT_DPI, as Windows gives
+// it (96 for 100 %, 120 for 125 %, ...). With KEELVIEW_GALLERY set to a
+// folder, each view is also saved there as "<culture>-<view>.png", or as
+// "<culture>-<view>-<percent>.png" on a scaled screen.
 namespace {
 
-// What the program found at start-up: it decides the first state.
-enum class Start { Fresh, SameInstalled, OlderInstalled, NewerInstalled, NoAdministrator };
+const int unscaledDpi = 96;
 
-struct View
+int screenPercent()
 {
-    const char *name;
-    Start start;
-    QVector<int> states; // passed through in order, as the workers do
-    int progress; // last progress value received, or -1
-};
-
-const View views[] = {
-    {"install-offer", Start::Fresh, {}, -1},
-    {"removal-offer", Start::SameInstalled, {}, -1},
-    {"upgrade-offer", Start::OlderInstalled, {}, -1},
-    {"newer-version", Start::NewerInstalled, {}, -1},
-    {"no-administrator", Start::NoAdministrator, {}, -1},
-    {"installing", Start::Fresh, {Installing}, 42},
-    {"uninstalling", Start::SameInstalled, {Uninstalling}, 42},
-    {"upgrade-removing", Start::OlderInstalled, {UpgradeRemoving}, 42},
-    {"upgrade-removed", Start::OlderInstalled, {UpgradeRemoving, UpgradeRemoved}, -1},
-    {"installed", Start::Fresh, {Installing, InstallDone}, 100},
-    {"removed", Start::SameInstalled, {Uninstalling, UninstallDone}, 100},
-    {"failed", Start::Fresh, {Installing, InstallFailed}, -1},
-};
-
-void seedStart(Start start, const QString &culture)
-{
-    const QString installed = start == Start::SameInstalled ? QStringLiteral("2.3.1.0")
-        : start == Start::OlderInstalled                    ? QStringLiteral("2.2.0.0")
-        : start == Start::NewerInstalled                    ? QStringLiteral("2.4.0.0")
-                                                            : QString();
-    if (installed.isEmpty()) {
-        seedCulture(culture);
-        return;
-    }
-    seedInstalledRecord(installed, QStringLiteral("1.2.0"));
-    seedRegistry(RegistryKey::MachineScope, QStringLiteral("Quor Vel"),
-                 {{QStringLiteral("CurrentCulture"), culture}});
+    return qEnvironmentVariableIntValue("QT_FONT_DPI") * 100 / unscaledDpi;
 }
 
 QString displayedText(const QString &text)
@@ -136,10 +105,14 @@ class TestTextFit : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { enableScreenScaling(); }
+
 private slots:
     void init();
     void cleanup();
 
+    void windowGrowsWithTheScreen();
     void textsFitAndHaveGlyphs_data();
     void textsFitAndHaveGlyphs();
 
@@ -152,7 +125,6 @@ private:
     std::unique_ptr<Recorder> recorder;
     std::unique_ptr<MainWindow> window;
     QStringList faults;
-    QStringList clippedMessages;
 };
 
 void TestTextFit::init()
@@ -164,7 +136,6 @@ void TestTextFit::init()
     host = std::make_unique<HostFixture>();
     recorder = std::make_unique<Recorder>();
     faults.clear();
-    clippedMessages.clear();
 }
 
 void TestTextFit::cleanup()
@@ -179,7 +150,7 @@ void TestTextFit::textsFitAndHaveGlyphs_data()
     QTest::addColumn<QString>("culture");
     QTest::addColumn<int>("view");
     for (const QString &culture : cultures) {
-        for (int view = 0; view < int(std::size(views)); ++view)
+        for (int view = 0; view < viewCount; ++view)
             QTest::addRow("%s %s", qPrintable(culture), views[view].name) << culture << view;
     }
 }
@@ -190,22 +161,24 @@ void TestTextFit::showView(const View &view, const QString &culture)
     seedStart(view.start, culture);
     window = std::make_unique<MainWindow>();
     window->show();
-    for (const int state : view.states) {
-        window->setupState = state;
-        window->applyStateTexts();
-        window->applyStateButtons();
-    }
-    if (view.progress >= 0)
-        window->updateProgressBar(view.progress);
+    enterView(*window, view);
+}
+
+// The whole window grows by the screen's own factor, not by a rounded one.
+void TestTextFit::windowGrowsWithTheScreen()
+{
+    QVERIFY2(screenPercent() > 0, "QT_FONT_DPI gives the screen's scale");
+    showView(views[0], QStringLiteral("en-US"));
+    const qreal factor = screenPercent() / 100.0;
+    QCOMPARE(window->devicePixelRatioF(), factor);
+    QCOMPARE(window->grab().size(), QSize(qRound(480 * factor), qRound(320 * factor)));
 }
 
 void TestTextFit::check(const QWidget *widget, const QString &text, const QString &clipping)
 {
     const QString missing = missingGlyphs(text, widget->font());
-    QStringList &clipped =
-        widget->objectName() == QLatin1String("messageLabel") ? clippedMessages : faults;
     if (!clipping.isEmpty())
-        clipped << QStringLiteral("%1 %2: \"%3\"").arg(widget->objectName(), clipping, text);
+        faults << QStringLiteral("%1 %2: \"%3\"").arg(widget->objectName(), clipping, text);
     if (!missing.isEmpty())
         faults << QStringLiteral("%1 has no glyph for \"%2\" in \"%3\"")
                       .arg(widget->objectName(), missing, text);
@@ -214,9 +187,12 @@ void TestTextFit::check(const QWidget *widget, const QString &text, const QStrin
 void TestTextFit::saveToGallery(const QString &culture, const char *view) const
 {
     const QString folder = qEnvironmentVariable("KEELVIEW_GALLERY");
-    if (!folder.isEmpty())
-        QVERIFY(window->grab().save(
-            QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(culture, view))));
+    if (folder.isEmpty())
+        return;
+    QString name = QStringLiteral("%1-%2").arg(culture, view);
+    if (screenPercent() != 100)
+        name += QStringLiteral("-%1").arg(screenPercent());
+    QVERIFY(window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
 }
 
 void TestTextFit::textsFitAndHaveGlyphs()
@@ -243,11 +219,6 @@ void TestTextFit::textsFitAndHaveGlyphs()
     check(window.get(), window->windowTitle(), QString());
     saveToGallery(culture, views[view].name);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    QEXPECT_FAIL("en-US newer-version",
-                 "The English refusal begins with two line breaks and holds two more: it needs "
-                 "five lines where the message has room for four, so its last line is cut off",
-                 Continue);
-    QVERIFY2(clippedMessages.isEmpty(), qPrintable(clippedMessages.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestTextFit)
