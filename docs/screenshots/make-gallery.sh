@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Renders the real setup window into the PNG files of this folder: every state
-# it shows, in English, and the first window in each of the seventeen
-# languages. The views are the fit test's own (tests/tst_textfit.cpp), drawn
-# offscreen with the tests' pinned fonts.
+# it shows, in English, the first window in each of the seventeen languages,
+# and the first window and the refusal on screens scaled from 125 % to 200 %.
+# The views are the fit test's own (tests/tst_textfit.cpp), drawn offscreen
+# with the tests' pinned fonts.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/install-deps.sh
@@ -10,14 +11,27 @@ scripts/build.sh --target tst_textfit
 
 rendered=$(mktemp -d)
 trap 'rm -rf "$rendered"' EXIT
+# Windows gives a screen's scale as dots per inch: 96 at 100 %.
+percents=(100 125 150 175 200)
+scaled_views=(install-offer newer-version)
+
 # The pictures are wanted even when a text does not fit: they show where.
-QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE="$PWD/tests/data/fonts.conf" KEELVIEW_GALLERY="$rendered" \
-    build/tests/tst_textfit -silent || echo "The fit test failed; the pictures show it." >&2
+for percent in "${percents[@]}"; do
+    QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE="$PWD/tests/data/fonts.conf" \
+        QT_FONT_DPI=$((96 * percent / 100)) KEELVIEW_GALLERY="$rendered" \
+        build/tests/tst_textfit -silent ||
+        echo "The fit test failed at $percent %; the pictures show it." >&2
+done
 
 gallery=docs/screenshots
 rm -f "$gallery"/*.png
-cp "$rendered"/en-US-*.png "$gallery"/
+cp "$rendered"/en-US-*[a-z].png "$gallery"/
 cp "$rendered"/*-install-offer.png "$gallery"/
+for percent in "${percents[@]:1}"; do
+    for view in "${scaled_views[@]}"; do
+        cp "$rendered/en-US-$view-$percent.png" "$gallery"/
+    done
+done
 
 {
     echo "# The setup window"
@@ -33,6 +47,19 @@ cp "$rendered"/*-install-offer.png "$gallery"/
         echo
         echo "![$view](en-US-$view.png)"
         echo
+    done
+    echo "## On scaled screens, in English"
+    echo
+    echo "The window grows as a whole with the screen's scale; each picture has the"
+    echo "screen's own pixels."
+    echo
+    for percent in "${percents[@]:1}"; do
+        for view in "${scaled_views[@]}"; do
+            echo "### $view at $percent %"
+            echo
+            echo "![$view at $percent %](en-US-$view-$percent.png)"
+            echo
+        done
     done
     echo "## The first window in each language"
     echo
