@@ -113,6 +113,7 @@ private slots:
     void cleanup();
 
     void windowGrowsWithTheScreen();
+    void backgroundDrawnForTheScreen();
     void textsFitAndHaveGlyphs_data();
     void textsFitAndHaveGlyphs();
 
@@ -172,6 +173,19 @@ void TestTextFit::windowGrowsWithTheScreen()
     const qreal factor = screenPercent() / 100.0;
     QCOMPARE(window->devicePixelRatioF(), factor);
     QCOMPARE(window->grab().size(), QSize(qRound(480 * factor), qRound(320 * factor)));
+}
+
+// Not the 100 % picture stretched, which blurs.
+void TestTextFit::backgroundDrawnForTheScreen()
+{
+    if (screenPercent() != 200)
+        QSKIP("Compared pixel for pixel where the screen has twice the pixels");
+    showView(views[0], QStringLiteral("en-US"));
+    const QRect topRight(660, 0, 300, 60); // nothing but the background there
+    const QImage shown = window->grab().toImage().copy(topRight);
+    const QImage drawn = QImage(QStringLiteral(":/background@2x.png")).copy(topRight);
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+             drawn.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestTextFit::check(const QWidget *widget, const QString &text, const QString &clipping)
