@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The real setup program as a screen reader on Linux sees it, through AT-SPI:
+# started by a de_AT user in a throwaway host, its window speaks German and
+# names every control in German. Usage: accessibility-check.sh PROGRAM WORK-FOLDER
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/require-tools.sh"
+# Debian's own interpreter: pyatspi is a Debian package.
+python=/usr/bin/python3
+require_tools Xvfb dbus-run-session "$python"
+"$python" -c 'import pyatspi' 2>/dev/null || {
+    echo "FAILED: missing Python module pyatspi (scripts/install-deps.sh installs python3-pyatspi)" >&2
+    exit 1
+}
+
+program=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work/host/Program Files (x86)" "$work/host/Desktop"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "FAILED: Xvfb did not start" >&2; exit 1; }
+
+DISPLAY=":$(cat "$work/display")" QUORVEL_HOST_ROOT="$work/host" LC_ALL=de_AT.UTF-8 \
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 HOME="$work" \
+    dbus-run-session -- "$python" "$here/accessibility-check.py" "$program" \
+    "$here/../../resources/translations/de-DE.ts"
