@@ -59,6 +59,7 @@ private slots:
     void second100ShowsTheEndAgain();
     void upgradeRemovedStartsInstallationOnce();
     void finishLaunchesTheApplication();
+    void tabFollowsTheScreen_data();
     void tabFollowsTheScreen();
     void keys_data();
     void keys();
@@ -388,19 +389,33 @@ void TestMainWindow::finishLaunchesTheApplication()
              QStringList({"launch \"C:\\Apps\\K\\QuorvelKeelview.exe\"", "sleep 2000"}));
 }
 
-// Round the window from the top left, as the controls are placed.
+void TestMainWindow::tabFollowsTheScreen_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("order");
+    QTest::addRow("Tab") << int(Qt::Key_Tab)
+                         << QStringList({"comboBox", "releaseNotesLink", "butAction_2", "butAction",
+                                         "comboBox"});
+    QTest::addRow("Shift+Tab") << int(Qt::Key_Backtab)
+                               << QStringList({"comboBox", "butAction", "butAction_2",
+                                               "releaseNotesLink", "comboBox"});
+}
+
+// Round the window from the top left, as the controls are placed, one key
+// per control.
 void TestMainWindow::tabFollowsTheScreen()
 {
+    QFETCH(int, key);
+    QFETCH(QStringList, order);
     createWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     widget<QComboBox>("comboBox")->setFocus();
-    QStringList order {QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 4; ++i) {
-        pressKey(Qt::Key_Tab);
-        order << QApplication::focusWidget()->objectName();
+    QStringList visited {QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < order.size(); ++i) {
+        pressKey(Qt::Key(key));
+        visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(order,
-             QStringList({"comboBox", "releaseNotesLink", "butAction_2", "butAction", "comboBox"}));
+    QCOMPARE(visited, order);
 }
 
 void TestMainWindow::keys_data()
