@@ -22,9 +22,9 @@ def catalog_texts(path):
     return {m.findtext("source"): m.findtext("translation") for m in root.iter("message")}
 
 
-def find_application():
+def find_application(setup):
     deadline = time.monotonic() + START_TIMEOUT
-    while time.monotonic() < deadline:
+    while time.monotonic() < deadline and setup.poll() is None:
         desktop = pyatspi.Registry.getDesktop(0)
         for application in desktop:
             if application is not None and application.name == APPLICATION \
@@ -73,9 +73,9 @@ def main(program, catalog):
     texts = catalog_texts(catalog)
     setup = subprocess.Popen([program])
     try:
-        application = find_application()
+        application = find_application(setup)
         if application is None:
-            print("FAILED: %s did not appear on the accessibility bus within %d s"
+            print("FAILED: %s ended or did not appear on the accessibility bus within %d s"
                   % (APPLICATION, START_TIMEOUT))
             return 1
         faults = check(application[0], texts)

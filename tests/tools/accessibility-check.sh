@@ -18,16 +18,17 @@ work=$2
 rm -rf "$work"
 mkdir -p "$work/host/Program Files (x86)" "$work/host/Desktop"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+display=$((300 + RANDOM % 100))
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
+    [ -S "/tmp/.X11-unix/X$display" ] && break
     sleep 0.1
 done
-[ -s "$work/display" ] || { echo "FAILED: Xvfb did not start" >&2; exit 1; }
+[ -S "/tmp/.X11-unix/X$display" ] || { echo "FAILED: Xvfb did not start on :$display" >&2; exit 1; }
 
-DISPLAY=":$(cat "$work/display")" QUORVEL_HOST_ROOT="$work/host" LC_ALL=de_AT.UTF-8 \
+DISPLAY=":$display" QUORVEL_HOST_ROOT="$work/host" LC_ALL=de_AT.UTF-8 \
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 HOME="$work" \
     dbus-run-session -- "$python" "$here/accessibility-check.py" "$program" \
     "$here/../../resources/translations/de-DE.ts"
