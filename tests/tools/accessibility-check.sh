@@ -24,7 +24,7 @@ start_display() {
     local attempt
     for attempt in 1 2 3; do
         display=$((300 + RANDOM % 100))
-        Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
+        Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp </dev/null >"$work/xvfb.log" 2>&1 &
         xvfb=$!
         for _ in $(seq 50); do
             kill -0 "$xvfb" 2>/dev/null || break
@@ -43,4 +43,7 @@ start_display
 DISPLAY=":$display" QUORVEL_HOST_ROOT="$work/host" LC_ALL=de_AT.UTF-8 \
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 HOME="$work" \
     dbus-run-session -- "$python" "$here/accessibility-check.py" "$program" \
-    "$here/../../resources/translations/de-DE.ts"
+    "$here/../../resources/translations/de-DE.ts" || {
+    kill -0 "$xvfb" 2>/dev/null || echo "The X server :$display ended during the check:" "$(cat "$work/xvfb.log")" >&2
+    exit 1
+}
