@@ -32,16 +32,16 @@ bool CodeHelper::ReadManifestVersions()
     });
 }
 
-bool CodeHelper::CreateFolders()
+bool CodeHelper::CreateFolders(QStringList *createdFolders)
 {
     QString programFiles;
     if (!Platform::programFilesFolder(&programFiles))
         return false;
     QString path = WindowsPath::slashed(programFiles) + QLatin1Char('/') + ProductNames::company;
-    if (!EnsureFolder(path))
+    if (!EnsureFolder(path, createdFolders))
         return false;
     path += QLatin1Char('/') + ProductNames::product;
-    if (!EnsureFolder(path))
+    if (!EnsureFolder(path, createdFolders))
         return false;
     window->installDir = path;
     window->installFolder = path + QLatin1Char('/');

@@ -15,8 +15,9 @@ public:
 
     // Sets the window's payloadAppVersion and payloadServiceVersion.
     bool ReadManifestVersions();
-    // Makes the install folder and sets installDir and installFolder.
-    bool CreateFolders();
+    // Makes the install folder and sets installDir and installFolder; the
+    // folders it had to make are appended to createdFolders.
+    bool CreateFolders(QStringList *createdFolders = nullptr);
 
 private:
     SetupContext *window;

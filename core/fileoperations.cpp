@@ -82,12 +82,19 @@ bool copyResource(const QString &source, const QString &destination)
 
 } // namespace
 
+// A copy that fails leaves nothing behind, so that what a failed run made is
+// exactly what it recorded.
 bool CopyWritable(const QString &source, const QString &destination)
 {
     // Neither copy overwrites; an existing destination fails it.
     const bool copied = source.startsWith(QLatin1String(":/")) ? copyResource(source, destination)
                                                                : QFile::copy(source, destination);
-    return copied && Platform::makeWritable(destination);
+    if (!copied)
+        return false;
+    if (Platform::makeWritable(destination))
+        return true;
+    QFile::remove(destination);
+    return false;
 }
 
 bool RemoveFile(const QString &path)
@@ -100,9 +107,21 @@ bool PathExists(const QString &path)
     return QFile::exists(path);
 }
 
-bool EnsureFolder(const QString &path)
+bool EnsureFolder(const QString &path, QStringList *created)
 {
-    return QDir(path).exists() || QDir(path).mkpath(path);
+    QStringList missing;
+    for (QString folder = QDir::cleanPath(path); !QFileInfo(folder).exists();
+         folder = QFileInfo(folder).path()) {
+        if (missing.contains(folder))
+            break;
+        missing.prepend(folder);
+    }
+    const bool made = QDir(path).exists() || QDir(path).mkpath(path);
+    for (const QString &folder : missing) {
+        if (created && QFileInfo(folder).isDir())
+            created->append(folder);
+    }
+    return made;
 }
 
 qint64 FolderSize(const QString &path)

@@ -32,9 +32,8 @@ InstallThread::InstallThread(SetupContext *window)
 void InstallThread::run()
 {
     prepare();
-    if (!window->codeHelper->CreateFolders())
+    if (!window->codeHelper->CreateFolders(&createdFolders) || !copySetupProgram())
         return fail(false);
-    copySetupProgram();
     progressStep();
     if (!deployManifest(true, window->manifestRules))
         return fail(false);
@@ -55,7 +54,9 @@ void InstallThread::run()
     progressStep();
     Platform::sleep(1000);
     window->settings->SetInstallState(InstallState::Finished);
-    window->settings->WriteSettings();
+    recordWritten = true;
+    if (!window->settings->WriteSettings())
+        return fail(true);
     countUpTo100(100);
     window->setupState = InstallDone;
     emitProgress(100);
@@ -65,6 +66,10 @@ void InstallThread::prepare()
 {
     Platform::sleep(500);
     progress = 0;
+    deployedFiles.clear();
+    copiedSetupProgram.clear();
+    createdFolders.clear();
+    recordWritten = false;
     if (window->versionComparison != PayloadNewer)
         emitProgress(1);
     window->fileHelper->ParseManifest(window->manifestRules);
@@ -79,7 +84,8 @@ void InstallThread::prepare()
 }
 
 // The earlier setup program stays beside the new one, named after its version.
-void InstallThread::copySetupProgram()
+// Without the copy the uninstall entry would start nothing.
+bool InstallThread::copySetupProgram()
 {
     const QString target =
         QDir::toNativeSeparators(window->installFolder + ProductNames::setupFile);
@@ -87,7 +93,10 @@ void InstallThread::copySetupProgram()
         CopyWritable(target, target + QLatin1Char('.') + window->settings->currentVersion);
         RemoveFile(target);
     }
-    CopyWritable(QCoreApplication::applicationFilePath(), target);
+    if (!CopyWritable(QCoreApplication::applicationFilePath(), target))
+        return false;
+    copiedSetupProgram = target;
+    return true;
 }
 
 void InstallThread::reinstallService(const QString &folder)
@@ -122,6 +131,7 @@ void InstallThread::fail(bool refreshTexts)
 
 bool InstallThread::deployManifest(bool overwrite, const ManifestRules &rules)
 {
+    deployedFiles = QVector<QStringList>(rules.sourceNames.size());
     for (int rule = 0; rule < rules.sourceNames.size(); ++rule) {
         if (!deployRule(rule, overwrite, rules))
             return false;
@@ -136,17 +146,27 @@ bool InstallThread::deployRule(int rule, bool overwrite, const ManifestRules &ru
     const QString target = destinationFolder.isEmpty()
         ? window->installDir
         : window->installDir + QLatin1Char('/') + destinationFolder;
-    if (!destinationFolder.isEmpty() && !EnsureFolder(target))
+    if (!destinationFolder.isEmpty() && !EnsureFolder(target, &createdFolders))
         return false;
     const QString &sourceFolder = rules.sourceFolders.at(rule);
     if (!isPatternRule(rules.sourceNames.at(rule)))
-        return window->fileHelper->CopyFromResource(rules.destinationNames.at(rule), sourceFolder,
-                                                    target, overwrite);
+        return copyOut(rule, rules.destinationNames.at(rule), sourceFolder, target, overwrite);
     QDir archiveFolder(QStringLiteral(":/") + sourceFolder);
     archiveFolder.setNameFilters({rules.sourceNames.at(rule)});
     archiveFolder.setFilter(QDir::Files);
-    for (const QString &name : archiveFolder.entryList())
-        window->fileHelper->CopyFromResource(name, sourceFolder, target, true);
+    for (const QString &name : archiveFolder.entryList()) {
+        if (!copyOut(rule, name, sourceFolder, target, true))
+            return false;
+    }
+    return true;
+}
+
+bool InstallThread::copyOut(int rule, const QString &name, const QString &sourceFolder,
+                            const QString &target, bool overwrite)
+{
+    if (!window->fileHelper->CopyFromResource(name, sourceFolder, target, overwrite))
+        return false;
+    deployedFiles[rule].append(target + QLatin1Char('/') + name);
     return true;
 }
 
@@ -156,31 +176,20 @@ bool InstallThread::removeDeployedFiles(bool upward, const ManifestRules &rules)
     const bool mayDelete = installFolderIsRemovable();
     for (int rule = 0; rule < rules.sourceNames.size(); ++rule) {
         emitProgress(upward ? progress + 1 : progress - 1);
-        if (mayDelete)
-            removeDeployedFile(rule, rules);
+        if (mayDelete && rule < deployedFiles.size()) {
+            for (const QString &file : qAsConst(deployedFiles.at(rule)))
+                RemoveFile(file);
+        }
         Platform::sleep(100);
     }
     return true;
 }
 
-// Pattern names never match a file, so only the plain rules' files go.
-void InstallThread::removeDeployedFile(int rule, const ManifestRules &rules)
+// Innermost first; a folder that holds anything else stays.
+void InstallThread::removeCreatedFolders()
 {
-    const QString &destinationFolder = rules.destinationFolders.at(rule);
-    const QString bySourceName = window->installFolder + rules.sourceNames.at(rule);
-    if (destinationFolder.isEmpty()) {
-        if (PathExists(bySourceName))
-            RemoveFile(bySourceName);
-        return;
-    }
-    const QString folder = window->installFolder + destinationFolder + QLatin1Char('/');
-    const QString file = folder + rules.destinationNames.at(rule);
-    if (PathExists(file)) {
-        RemoveFile(QDir::toNativeSeparators(file));
-        QDir(folder).rmdir(folder);
-    } else if (PathExists(bySourceName)) {
-        RemoveFile(bySourceName);
-    }
+    for (auto folder = createdFolders.crbegin(); folder != createdFolders.crend(); ++folder)
+        QDir().rmdir(*folder);
 }
 
 // The clean-up deletes only inside the product's own folder: after a failure
@@ -206,18 +215,21 @@ void InstallThread::rollbackInstall(const ManifestRules &rules)
     stepDown();
     removeDeployedFiles(false, rules);
     window->setupState = InstallFailed;
-    const bool mayDelete = installFolderIsRemovable();
-    for (const QString &name : {ProductNames::applicationFile, ProductNames::setupFile}) {
-        const QString file = window->installFolder + name;
-        Platform::sleep(300);
-        stepDown();
-        if (mayDelete && PathExists(file))
-            RemoveFile(file);
-    }
+    // The application went with its rule's files.
+    Platform::sleep(300);
+    stepDown();
+    Platform::sleep(300);
+    stepDown();
+    if (!copiedSetupProgram.isEmpty())
+        RemoveFile(copiedSetupProgram);
+    removeCreatedFolders();
+    Shortcuts::removeShortcuts();
     Platform::sleep(300);
     stepDown();
     stepDown();
-    if (!window->payloadNewer)
+    // An upgrade keeps the older version's record, unless this run began to
+    // write its own over it.
+    if (!window->payloadNewer || recordWritten)
         window->settings->RemoveSettings();
     Platform::sleep(300);
     stepDown();

@@ -2,6 +2,9 @@
 
 #include "core/setupworker.h"
 
+#include <QStringList>
+#include <QVector>
+
 struct ManifestRules;
 
 // The install worker: install folder, setup copy, payload, shortcut, runtime
@@ -24,11 +27,21 @@ protected:
 
 private:
     void prepare();
-    void copySetupProgram();
+    bool copySetupProgram();
     void reinstallService(const QString &folder);
     void runRuntimeInstaller(const QString &folder);
     void fail(bool refreshTexts);
     bool deployRule(int rule, bool overwrite, const ManifestRules &rules);
-    void removeDeployedFile(int rule, const ManifestRules &rules);
+    bool copyOut(int rule, const QString &name, const QString &sourceFolder, const QString &target,
+                 bool overwrite);
+    void removeCreatedFolders();
     bool installFolderIsRemovable() const;
+
+    // What this run made, so that a failed run removes exactly that: the files
+    // of each rule by their archive names, the setup copy, and the folders that
+    // did not exist before.
+    QVector<QStringList> deployedFiles;
+    QString copiedSetupProgram;
+    QStringList createdFolders;
+    bool recordWritten = false;
 };

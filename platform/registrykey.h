@@ -32,5 +32,6 @@ public:
     virtual void remove(const QString &name) = 0;
     // Removes every value and subkey; the key itself goes when the object is destroyed.
     virtual void clear() = 0;
-    virtual void sync() = 0;
+    // False when a change made through this object did not reach the registry.
+    virtual bool sync() = 0;
 };

@@ -72,7 +72,7 @@ void Settings::ReadSettings()
                                       ProductNames::product));
 }
 
-void Settings::WriteSettings()
+bool Settings::WriteSettings()
 {
     window->codeHelper->ReadManifestVersions();
     const auto key =
@@ -87,7 +87,8 @@ void Settings::WriteSettings()
     key->setValue(RecordValues::isCachePolicy, QStringLiteral("0"));
     key->setValue(RecordValues::startMinimized, QStringLiteral("0"));
     key->setValue(RecordValues::startWithWindows, QStringLiteral("0"));
-    WriteUninstallEntry();
+    const bool recordWritten = key->sync();
+    return WriteUninstallEntry() && recordWritten;
 }
 
 // The product key goes; the company key goes with it when nothing else is under it.
@@ -122,11 +123,11 @@ void Settings::RemoveAllSettings()
     RemoveUninstallEntries();
 }
 
-void Settings::WriteUninstallEntry()
+bool Settings::WriteUninstallEntry()
 {
     const QString prefix = UninstallEntry::keyPrefix(Platform::nativeProcessorArchitecture());
     if (prefix.isEmpty())
-        return;
+        return true;
     const quint32 sizeInKiB = quint32(FolderSize(window->installFolder) >> 10);
     const QString setupCopy = window->installFolder + ProductNames::setupFile;
     const auto key = RegistryKey::openPath(prefix + ProductNames::entryName);
@@ -139,7 +140,7 @@ void Settings::WriteUninstallEntry()
     // entries are written as they always have been.
     key->setValue(RecordValues::displayIcon, setupCopy);
     key->setValue(RecordValues::uninstallString, WindowsPath::backslashed(setupCopy));
-    key->sync();
+    return key->sync();
 }
 
 void Settings::RemoveUninstallEntries()

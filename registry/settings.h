@@ -23,11 +23,12 @@ public:
     void SetInstallState(int state);
     bool ReadLegacySettings();
     void ReadSettings();
-    void WriteSettings();
+    // False when a value of the record or the entry did not reach the registry.
+    bool WriteSettings();
     void DeleteSettingsKey(const QString &company, const QString &product, bool machineScope);
     void RemoveSettings();
     void RemoveAllSettings();
-    void WriteUninstallEntry();
+    bool WriteUninstallEntry();
     void RemoveUninstallEntries();
 
     QString currentVersion;

@@ -207,7 +207,7 @@ void TestDeployment::patternIgnoresCase()
              QStringList({"lib/UPPER.DLL", "lib/lower.dll"}));
 }
 
-// A read-only file can be neither deleted nor overwritten.
+// A read-only file can be neither deleted nor overwritten, and fails the rule.
 void TestDeployment::existingDestination_data()
 {
     QTest::addColumn<int>("rule");
@@ -222,7 +222,7 @@ void TestDeployment::existingDestination_data()
     QTest::addRow("plain rule, read-only")
         << 1 << "iconengines/qsvgicon.dll" << false << false << false;
     QTest::addRow("pattern rule, read-only")
-        << 0 << "bearer/qgenericbearer.dll" << false << true << false;
+        << 0 << "bearer/qgenericbearer.dll" << false << false << false;
 }
 
 void TestDeployment::existingDestination()
@@ -288,30 +288,22 @@ void TestDeployment::folderSize()
 }
 
 // An upgrade's deployment takes no progress steps, so the walk starts at 0.
+// Every file the rules copied goes, the pattern rules' too; the folders are
+// left to the clean-up that knows which of them the run made.
 void TestDeployment::removalAfterFullDeployment()
 {
     window->versionComparison = PayloadNewer;
     const ManifestRules rules = rulesOf(payloadRules);
     QVERIFY(deploy(rules));
     QVERIFY(progress->isEmpty());
-    const QStringList files = entriesBelow(window->installFolder, QDir::Files);
     const QStringList folders = entriesBelow(window->installFolder, QDir::Dirs);
+    host->writeFile(QDir(host->root()).relativeFilePath(installed("bearer/mine.dll")), "kept");
     QVERIFY(worker->removeDeployedFiles(false, rules));
     QCOMPARE(values(*progress), range(-1, -24));
     QCOMPARE(recorder->events(), QStringList(QVector<QString>(24, "sleep 100").toList()));
     QCOMPARE(window->setupState.load(), int(Uninstalling));
-    QStringList removedFiles = files;
-    for (const QString &file : entriesBelow(window->installFolder, QDir::Files))
-        removedFiles.removeOne(file);
-    QCOMPARE(
-        removedFiles,
-        QStringList({"Img/mbr.bin", "Img/to-esp/boot/grub/grub.cfg", "Img/to-esp/rootfs.cpio.gz",
-                     "Img/to-esp/vmlinuz", "iconengines/qsvgicon.dll", "infos/devices_info.xml",
-                     "platforms/qwindows.dll", "smart_test_config.xml", "usb_config.xml"}));
-    QStringList removedFolders = folders;
-    for (const QString &folder : entriesBelow(window->installFolder, QDir::Dirs))
-        removedFolders.removeOne(folder);
-    QCOMPARE(removedFolders, QStringList({"iconengines", "platforms"}));
+    QCOMPARE(entriesBelow(window->installFolder, QDir::Files), QStringList({"bearer/mine.dll"}));
+    QCOMPARE(entriesBelow(window->installFolder, QDir::Dirs), folders);
 }
 
 QTEST_MAIN(TestDeployment)

@@ -29,19 +29,6 @@ namespace {
 const QString failureMessage = QStringLiteral("The Installation failed. Please try again later.");
 const QString cultureKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Quorvel\\Keelview");
 
-// The files of the nine plain rules, and the two folders that only they fill.
-const QStringList plainRuleEntries {"iconengines/",
-                                    "iconengines/qsvgicon.dll",
-                                    "platforms/",
-                                    "platforms/qwindows.dll",
-                                    "Img/mbr.bin",
-                                    "Img/to-esp/rootfs.cpio.gz",
-                                    "Img/to-esp/vmlinuz",
-                                    "Img/to-esp/boot/grub/grub.cfg",
-                                    "infos/devices_info.xml",
-                                    "usb_config.xml",
-                                    "smart_test_config.xml"};
-
 // Files named as the product's own in the current folder, where a clean-up
 // with a relative install folder would look.
 const QStringList currentFolderCanaries {"Current/QuorvelKeelview.exe",
@@ -62,12 +49,6 @@ QString registrySection(const QString &key, const QStringList &values)
 {
     return QLatin1Char('[') + key + QStringLiteral("]\r\n") + values.join(QStringLiteral("\r\n"))
         + QStringLiteral("\r\n\r\n");
-}
-
-QStringList without(QStringList entries, const QString &entry)
-{
-    entries.removeAll(entry);
-    return entries;
 }
 
 // The clean-up's waits after a failure: one per rule, then the fixed ones.
@@ -205,41 +186,35 @@ void TestInstallSequence::failedInstallation_data()
     QTest::addColumn<QString>("obstacle"); // an entry put in the way first
     QTest::addColumn<QStringList>("requestsBeforeFailure");
     QTest::addColumn<int>("peak"); // the highest progress value before the failure
-    QTest::addColumn<int>("filesLeft"); // in the install folder
-    QTest::addColumn<QStringList>("gone"); // entries of the install folder
 
     const QStringList beforeFolders {"sleep 500", "sleep 500", "sleep 500"};
-    const QStringList removedByCleanUp =
-        plainRuleEntries + QStringList {"QuorvelKeelview.exe", "QuorvelKeelviewSetup.exe"};
     QTest::addRow("A: program-files folder is a file")
-        << QStringLiteral("Program Files (x86)") << beforeFolders << 3 << 0 << QStringList();
-    QTest::addRow("A: company folder is a file") << QStringLiteral("Program Files (x86)/Quor Vel")
-                                                 << beforeFolders << 3 << 0 << QStringList();
+        << QStringLiteral("Program Files (x86)") << beforeFolders << 3;
+    QTest::addRow("A: company folder is a file")
+        << QStringLiteral("Program Files (x86)/Quor Vel") << beforeFolders << 3;
     QTest::addRow("A: product folder is a file")
-        << QStringLiteral("Program Files (x86)/Quor Vel/Keelview") << beforeFolders << 3 << 0
-        << QStringList();
+        << QStringLiteral("Program Files (x86)/Quor Vel/Keelview") << beforeFolders << 3;
     // Rules 1 to 11 are applied; rule 12's file cannot replace the folder.
     QTest::addRow("B: a folder where a plain rule's file goes")
-        << productFolder + "Img/mbr.bin/" << beforeFolders << 4 + 11 << 57 - 2
-        << without(removedByCleanUp, "Img/mbr.bin");
+        << productFolder + "Img/mbr.bin/" << beforeFolders << 4 + 11;
     QTest::addRow("C: desktop is a file")
         << QStringLiteral("Desktop") << beforeFolders + QStringList {"sleep 10000", "sleep 1000"}
-        << 31 << 362 - 9 - 1 << removedByCleanUp;
+        << 31;
 }
 
-// Each failure is cleaned up and reported; Finish then ends the program.
+// Each failure is cleaned up, leaving what was there before and nothing of
+// the run, and reported; Finish then ends the program.
 void TestInstallSequence::failedInstallation()
 {
     QFETCH(QString, obstacle);
     QFETCH(QStringList, requestsBeforeFailure);
     QFETCH(int, peak);
-    QFETCH(int, filesLeft);
-    QFETCH(QStringList, gone);
     Host host;
     seedCulture(QStringLiteral("en-US"));
     putInTheWay(host, obstacle);
     for (const QString &canary : currentFolderCanaries)
         host.create(canary);
+    const QStringList before = host.entries();
     Window window;
     window.action()->click();
     QVERIFY(window.waitForEnd(InstallFailed));
@@ -253,15 +228,8 @@ void TestInstallSequence::failedInstallation()
     QCOMPARE(window.barValues(), QList<int>({0}) + countFrom(1, peak) + countDown);
     QCOMPARE(host.recorder.events(), requestsBeforeFailure + rollbackRequests());
 
-    const QString installFolder = host.path(productFolder);
-    QCOMPARE(filesBelow(installFolder).size(), filesLeft);
-    for (const QString &entry : gone)
-        QVERIFY2(!QFileInfo::exists(installFolder + entry), qPrintable(entry));
-    QVERIFY(QFileInfo(host.path(obstacle)).exists());
-    for (const QString &canary : currentFolderCanaries)
-        QVERIFY2(QFileInfo::exists(host.path(canary)), qPrintable(canary));
+    QCOMPARE(host.entries(), before);
     QVERIFY(!registryValue(cultureKey, "CurrentCulture").isValid());
-    QVERIFY(!QFileInfo(host.path(currentLink)).isSymLink());
 
     QCOMPARE(window.exitCodeAfterClick(), 0);
     QVERIFY(host.recorder.events("launch").isEmpty());

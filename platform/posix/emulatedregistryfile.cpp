@@ -91,15 +91,14 @@ EmulatedRegistry EmulatedRegistryFile::read() const
     return decode(contents(fileName));
 }
 
-void EmulatedRegistryFile::update(const std::function<void(EmulatedRegistry *)> &change) const
+bool EmulatedRegistryFile::update(const std::function<void(EmulatedRegistry *)> &change) const
 {
     QMutexLocker locker(&fileLock());
     EmulatedRegistry hive = decode(contents(fileName));
     const QByteArray before = encode(hive);
     change(&hive);
     const QByteArray after = encode(hive);
-    if (after != before)
-        save(after);
+    return after == before || save(after);
 }
 
 EmulatedRegistry EmulatedRegistryFile::decode(const QByteArray &bytes) const
@@ -160,10 +159,12 @@ void EmulatedRegistryFile::appendSections(const EmulatedRegistry &hive, const QS
     }
 }
 
-void EmulatedRegistryFile::save(const QByteArray &bytes) const
+// The buffered write may only fail at the flush; committing after that would
+// put an empty or cut-off file in place of the old one.
+bool EmulatedRegistryFile::save(const QByteArray &bytes) const
 {
     QDir().mkpath(QFileInfo(fileName).absolutePath());
     QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
-        file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
+        && file.commit();
 }

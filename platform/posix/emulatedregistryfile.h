@@ -25,15 +25,16 @@ public:
     // as is a last line cut off before its line end.
     EmulatedRegistry read() const;
     // Applies the change to what the file holds now and, when that changed the
-    // hive, replaces the file whole.
-    void update(const std::function<void(EmulatedRegistry *)> &change) const;
+    // hive, replaces the file whole. False when the new file could not be
+    // written; the old one then stays as it was.
+    bool update(const std::function<void(EmulatedRegistry *)> &change) const;
 
 private:
     EmulatedRegistry decode(const QByteArray &bytes) const;
     std::optional<QStringList> sectionKey(const QString &line) const;
     QByteArray encode(const EmulatedRegistry &hive) const;
     void appendSections(const EmulatedRegistry &hive, const QStringList &path, QString *text) const;
-    void save(const QByteArray &bytes) const;
+    bool save(const QByteArray &bytes) const;
 
     QString fileName;
     QString rootName;

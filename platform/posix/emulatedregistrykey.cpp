@@ -89,9 +89,10 @@ void EmulatedRegistryKey::clear()
     deleteOnDestruction = !lookup.empty();
 }
 
-void EmulatedRegistryKey::sync()
+bool EmulatedRegistryKey::sync()
 {
-    // Every change is in its file already.
+    // Every change that could be saved is in its file already.
+    return !changeLost;
 }
 
 // As QSettings opens its write handle, every change creates the key first.
@@ -101,8 +102,9 @@ void EmulatedRegistryKey::change(
     if (lookup.empty())
         return;
     const Location &target = lookup.front();
-    target.file.update([&](EmulatedRegistry *hive) {
+    const bool saved = target.file.update([&](EmulatedRegistry *hive) {
         hive->createKey(target.path);
         edit(hive, target.path);
     });
+    changeLost = changeLost || !saved;
 }

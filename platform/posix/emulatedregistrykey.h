@@ -28,11 +28,12 @@ public:
     QStringList childGroups() const override;
     void remove(const QString &name) override;
     void clear() override;
-    void sync() override;
+    bool sync() override;
 
 private:
     void change(const std::function<void(EmulatedRegistry *, const QStringList &key)> &edit);
 
     std::vector<Location> lookup;
     bool deleteOnDestruction = false;
+    bool changeLost = false;
 };

@@ -24,7 +24,11 @@ public:
     QStringList childGroups() const override { return settings.childGroups(); }
     void remove(const QString &name) override { settings.remove(name); }
     void clear() override { settings.clear(); }
-    void sync() override { settings.sync(); }
+    bool sync() override
+    {
+        settings.sync();
+        return settings.status() == QSettings::NoError;
+    }
 
 private:
     QSettings settings;
