@@ -74,10 +74,12 @@ bool copyResource(const QString &source, const QString &destination)
     QFile file(destination);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
-    if (writeResource(QResource(source), &file) && file.flush())
-        return true;
-    file.remove();
-    return false;
+    const bool written = writeResource(QResource(source), &file) && file.flush();
+    file.close();
+    // Through a fresh object: QFile::remove keeps a file whose close failed.
+    if (!written)
+        QFile::remove(destination);
+    return written;
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "install/installthread.h"
 #include "testsupport/endtoend.h"
+#include "testsupport/fulldisk.h"
 #include "testsupport/registryseed.h"
+
+#include <optional>
 
 #include <QSemaphore>
 
@@ -20,6 +23,8 @@ private slots:
     void failedInstallation();
     void failureKeepsTheRecordOfAnUpgrade_data();
     void failureKeepsTheRecordOfAnUpgrade();
+    void failedRunLeavesNothingOfItself_data();
+    void failedRunLeavesNothingOfItself();
     void closingTheWindowWaitsForTheWorker_data();
     void closingTheWindowWaitsForTheWorker();
 };
@@ -264,6 +269,108 @@ void TestInstallSequence::failureKeepsTheRecordOfAnUpgrade()
              upgrade ? QStringLiteral("2.2.0.0") : QString());
     // An upgrade counts no step before its final count, so the clean-up starts from 0.
     QCOMPARE(progress.first(), upgrade ? -1 : 1);
+}
+
+// When the disk becomes full during a run.
+enum class DiskFull { Never, FromTheStart, AtTheLastTwoRules, AtTheRecord };
+Q_DECLARE_METATYPE(DiskFull)
+
+void TestInstallSequence::failedRunLeavesNothingOfItself_data()
+{
+    QTest::addColumn<QStringList>("before"); // entries below the host root
+    QTest::addColumn<DiskFull>("diskFull");
+    QTest::addColumn<bool>("upgrade");
+
+    const QString otherProduct = companyFolder + "Other/readme.txt";
+    const QString ownFile = productFolder + "bearer/mine.dll";
+    const struct
+    {
+        const char *name;
+        QStringList before;
+        DiskFull diskFull;
+    } cases[] = {
+        {"A: company folder is a file", {"Program Files (x86)/Quor Vel"}, DiskFull::Never},
+        {"B: a folder where a plain rule's file goes",
+         {productFolder + "Img/mbr.bin/", otherProduct, ownFile},
+         DiskFull::Never},
+        {"B: a program where a folder goes",
+         {productFolder + "platforms", otherProduct},
+         DiskFull::Never},
+        {"B: a folder where the program goes",
+         {productFolder + "QuorvelKeelview.exe/", otherProduct, ownFile},
+         DiskFull::Never},
+        {"C: desktop is a file", {"Desktop", otherProduct, ownFile}, DiskFull::Never},
+        {"a folder where the setup copy goes",
+         {productFolder + "QuorvelKeelviewSetup.exe/", otherProduct},
+         DiskFull::Never},
+        {"full disk from the start", {otherProduct, ownFile}, DiskFull::FromTheStart},
+        {"full disk at the last two rules", {otherProduct, ownFile}, DiskFull::AtTheLastTwoRules},
+        {"full disk at the record", {otherProduct, ownFile}, DiskFull::AtTheRecord},
+    };
+    // An upgrade's deployment sends no progress to tell its last rules by.
+    for (const auto &row : cases) {
+        for (const bool upgrade : {false, true}) {
+            if (upgrade && row.diskFull == DiskFull::AtTheLastTwoRules)
+                continue;
+            QTest::addRow("%s, %s", row.name, upgrade ? "upgrade" : "first installation")
+                << row.before << row.diskFull << upgrade;
+        }
+    }
+}
+
+// Whatever fails, the run takes away every file, folder, link and record it
+// made, keeps what was there, and ends failed. An upgrade's run follows the
+// removal of the older version, whose record stays unless the run began to
+// write its own.
+void TestInstallSequence::failedRunLeavesNothingOfItself()
+{
+    QFETCH(QStringList, before);
+    QFETCH(DiskFull, diskFull);
+    QFETCH(bool, upgrade);
+    Host host;
+    seedRegistry(RegistryKey::MachineScope, "Other Company", {{"Kept", "yes"}});
+    if (upgrade)
+        seedInstalledRecord("2.2.0.0", "1.1.0", host.path(productFolder));
+    for (const QString &entry : before)
+        putInTheWay(host, entry);
+    const QStringList entries = host.entries();
+    const QByteArray machineRegistry = contentOf(host.fixture.machineRegistryFile());
+    WorkerContext context;
+    context.payloadNewer = upgrade;
+    context.versionComparison = upgrade ? PayloadNewer : NotInstalled;
+    context.setupState = Installing;
+    InstallThread worker(&context);
+
+    std::optional<FullDisk> full;
+    if (diskFull == DiskFull::FromTheStart)
+        full.emplace();
+    // Deployment counts one step per rule from 5 in a first installation.
+    QObject::connect(
+        &worker, &SetupWorker::UpdateProgress, &worker,
+        [&](int value) {
+            if (diskFull == DiskFull::AtTheLastTwoRules && value == 4 + 22 && !full)
+                full.emplace();
+        },
+        Qt::DirectConnection);
+    Platform::Hooks hooks = Platform::hooks();
+    hooks.runHiddenCommand = [&, record = hooks.runHiddenCommand](const QByteArray &line) {
+        if (diskFull == DiskFull::AtTheRecord && !full)
+            full.emplace();
+        return record(line);
+    };
+    const Platform::ScopedHooks filling(hooks);
+    worker.start();
+    worker.wait();
+    full.reset();
+
+    QCOMPARE(context.setupState.load(), int(InstallFailed));
+    QCOMPARE(context.viewRequests.load(), 1);
+    QCOMPARE(host.entries(), entries);
+    if (upgrade || diskFull == DiskFull::AtTheRecord)
+        QCOMPARE(contentOf(host.fixture.machineRegistryFile()), machineRegistry);
+    else
+        QVERIFY(!registryValue(recordKey, "CurrentVersion").isValid());
+    QVERIFY(!registryValue(entryKey, "DisplayName").isValid());
 }
 
 void TestInstallSequence::closingTheWindowWaitsForTheWorker_data()
