@@ -83,14 +83,17 @@ void InstallThread::prepare()
     removeShortcuts();
 }
 
-// The earlier setup program stays beside the new one, named after its version.
+// The earlier setup program stays beside the new one, named after its
+// recorded version; without one there is no name to keep it under.
 // Without the copy the uninstall entry would start nothing.
 bool InstallThread::copySetupProgram()
 {
     const QString target =
         QDir::toNativeSeparators(window->installFolder + ProductNames::setupFile);
+    const QString &version = window->settings->currentVersion;
     if (PathExists(target)) {
-        CopyWritable(target, target + QLatin1Char('.') + window->settings->currentVersion);
+        if (!version.isEmpty())
+            CopyWritable(target, target + QLatin1Char('.') + version);
         RemoveFile(target);
     }
     if (!CopyWritable(QCoreApplication::applicationFilePath(), target))

@@ -9,11 +9,22 @@
 #include "platform/platform.h"
 #include "platform/registrykey.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QString text(const RegistryKey &key, const QString &name)
 {
     return key.value(name).toString();
+}
+
+// Anyone may write the user's record, and the version ends up in file names:
+// only digits and dots count, anything else reads as no version.
+QString version(const RegistryKey &key)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9]+(\\.[0-9]+){0,3}$"));
+    const QString recorded = text(key, RecordValues::currentVersion);
+    return form.match(recorded).hasMatch() ? recorded : QString();
 }
 
 QString softwareKeyPath(bool machineScope)
@@ -42,7 +53,7 @@ bool Settings::ReadLegacySettings()
     window->installFolder.clear();
     const auto key = RegistryKey::open(RegistryKey::UserScope, ProductNames::legacyCompany,
                                        ProductNames::product);
-    currentVersion = text(*key, RecordValues::currentVersion);
+    currentVersion = version(*key);
     if (currentVersion.isEmpty())
         return false;
     currentServiceVersion = text(*key, RecordValues::currentServiceVersion);
@@ -59,7 +70,7 @@ bool Settings::ReadLegacySettings()
 void Settings::ReadSettings()
 {
     auto readRecord = [this](const RegistryKey &key) {
-        currentVersion = text(key, RecordValues::currentVersion);
+        currentVersion = version(key);
         currentServiceVersion = text(key, RecordValues::currentServiceVersion);
         savedCulture = text(key, RecordValues::currentCulture);
         installedState = key.value(RecordValues::isInstalled).toInt();
@@ -139,7 +150,9 @@ bool Settings::WriteUninstallEntry()
     // The icon path keeps "/" separators while the two others are backslashed:
     // entries are written as they always have been.
     key->setValue(RecordValues::displayIcon, setupCopy);
-    key->setValue(RecordValues::uninstallString, WindowsPath::backslashed(setupCopy));
+    // Unquoted, a path with blanks may start another program.
+    key->setValue(RecordValues::uninstallString,
+                  QLatin1Char('"') + WindowsPath::backslashed(setupCopy) + QLatin1Char('"'));
     return key->sync();
 }
 

@@ -12,6 +12,7 @@ QString keyPrefix(int processorArchitecture)
             "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
     case Platform::ProcessorArchitecture::Ia64:
     case Platform::ProcessorArchitecture::Amd64:
+    case Platform::ProcessorArchitecture::Arm64: // runs this 32-bit program as x64 does
         return QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\"
                               "CurrentVersion\\Uninstall\\");
     default:

@@ -23,6 +23,8 @@ private slots:
     void failedInstallation();
     void failureKeepsTheRecordOfAnUpgrade_data();
     void failureKeepsTheRecordOfAnUpgrade();
+    void earlierSetupProgramKeptUnderItsVersion_data();
+    void earlierSetupProgramKeptUnderItsVersion();
     void failedRunLeavesNothingOfItself_data();
     void failedRunLeavesNothingOfItself();
     void closingTheWindowWaitsForTheWorker_data();
@@ -146,7 +148,7 @@ void TestInstallSequence::firstInstallation()
          R"("DisplayName"="Quor Vel Keelview")",
          R"("Publisher"="Quor Vel Corporation or its affiliates")", R"("DisplayVersion"="2.3.1.0")",
          R"("InstallSource"=")" + escapedCopy + '"', R"("DisplayIcon"=")" + setupCopy + '"',
-         R"("UninstallString"=")" + escapedCopy + '"'});
+         R"("UninstallString"="\")" + escapedCopy + R"(\"")"});
     QVERIFY2(machine.contains(entrySection), qPrintable(machine));
 }
 
@@ -269,6 +271,50 @@ void TestInstallSequence::failureKeepsTheRecordOfAnUpgrade()
              upgrade ? QStringLiteral("2.2.0.0") : QString());
     // An upgrade counts no step before its final count, so the clean-up starts from 0.
     QCOMPARE(progress.first(), upgrade ? -1 : 1);
+}
+
+void TestInstallSequence::earlierSetupProgramKeptUnderItsVersion_data()
+{
+    QTest::addColumn<QString>("recorded");
+    QTest::addColumn<QString>("kept"); // the earlier setup program's name, if any
+    QTest::addRow("version") << "2.2.0.0"
+                             << "QuorvelKeelviewSetup.exe.2.2.0.0";
+    QTest::addRow("parent folders") << "/../../../../Desktop/planted"
+                                    << "";
+    QTest::addRow("backslashes") << "\\..\\..\\planted"
+                                 << "";
+    QTest::addRow("empty") << ""
+                           << "";
+}
+
+// The recorded version names the kept copy only when it is a version.
+void TestInstallSequence::earlierSetupProgramKeptUnderItsVersion()
+{
+    QFETCH(QString, recorded);
+    QFETCH(QString, kept);
+    Host host;
+    seedInstalledRecord(recorded, QString(), host.path(productFolder));
+    host.create(productFolder + "QuorvelKeelviewSetup.exe");
+    // Everything but the program files and the link on the desktop.
+    const QRegularExpression elsewhere("^(?!Program Files|Desktop/Quor Vel Keelview.lnk)");
+    const QStringList outside = host.entries().filter(elsewhere);
+    WorkerContext context;
+    if (!context.settings->ReadLegacySettings())
+        context.settings->ReadSettings();
+    context.setupState = Installing;
+    InstallThread worker(&context);
+    runWorker(worker);
+
+    QCOMPARE(context.setupState.load(), int(InstallDone));
+    const QStringList copies =
+        QDir(host.path(productFolder)).entryList({"QuorvelKeelviewSetup.exe*"}, QDir::AllEntries);
+    QCOMPARE(copies,
+             QStringList({"QuorvelKeelviewSetup.exe", kept}).filter(QRegularExpression(".")));
+    if (!kept.isEmpty())
+        QCOMPARE(contentOf(host.path(productFolder) + kept),
+                 (productFolder + "QuorvelKeelviewSetup.exe").toUtf8());
+    QCOMPARE(host.entries().filter(elsewhere), outside);
+    QCOMPARE(filesBelow(host.path(companyFolder)).size(), 362 + 1 + (kept.isEmpty() ? 0 : 1));
 }
 
 // When the disk becomes full during a run.

@@ -37,6 +37,8 @@ private slots:
     void fallbackToCompanyWithoutSpace_data();
     void fallbackToCompanyWithoutSpace();
     void installedStateStoredAsText();
+    void recordedVersion_data();
+    void recordedVersion();
     void writtenRecord();
     void writtenRecordFile();
     void deleteSettingsKey_data();
@@ -162,6 +164,49 @@ void TestSettings::installedStateStoredAsText()
     QCOMPARE(settings->installedState, 3);
 }
 
+void TestSettings::recordedVersion_data()
+{
+    QTest::addColumn<QString>("recorded");
+    QTest::addColumn<QString>("read");
+    QTest::addRow("four parts") << "2.3.1.0"
+                                << "2.3.1.0";
+    QTest::addRow("one part") << "7"
+                              << "7";
+    QTest::addRow("five parts") << "1.2.3.4.5"
+                                << "";
+    QTest::addRow("parent folder") << "..\\..\\Windows\\evil"
+                                   << "";
+    QTest::addRow("dots only") << ".."
+                               << "";
+    QTest::addRow("empty part") << "2..3"
+                                << "";
+    QTest::addRow("separator") << "2.3/1"
+                               << "";
+    QTest::addRow("letters") << "2.3.1.0b"
+                             << "";
+    QTest::addRow("blank") << " 2.3"
+                           << "";
+    QTest::addRow("other digits") << "\u0662.\u0663"
+                                  << "";
+}
+
+// A version that is not digits and dots reads as none, in the user's record
+// (legacy and fallback) as in the machine's; a missing one falls back.
+void TestSettings::recordedVersion()
+{
+    QFETCH(QString, recorded);
+    QFETCH(QString, read);
+    seedRegistry(RegistryKey::UserScope, QStringLiteral("ZQ"),
+                 {{"CurrentVersion", recorded}, {"isInstalled", 3}});
+    QCOMPARE(settings->ReadLegacySettings(), !read.isEmpty());
+    QCOMPARE(settings->currentVersion, read);
+    seedInstalledRecord(recorded);
+    seedRegistry(RegistryKey::UserScope, QStringLiteral("Quorvel"),
+                 {{"CurrentVersion", recorded}, {"isInstalled", 3}});
+    settings->ReadSettings();
+    QCOMPARE(settings->currentVersion, read);
+}
+
 void TestSettings::writtenRecord()
 {
     host->writeFile(QStringLiteral("Program Files (x86)/Quor Vel/Keelview/a.bin"),
@@ -190,9 +235,8 @@ void TestSettings::writtenRecord()
     QCOMPARE(valueAt(entry, "Publisher"), QVariant("Quor Vel Corporation or its affiliates"));
     QCOMPARE(valueAt(entry, "DisplayVersion"), QVariant("2.3.1.0"));
     QCOMPARE(valueAt(entry, "InstallSource"), QVariant(backslashed));
-    QCOMPARE(valueAt(entry, "UninstallString"), QVariant(backslashed));
+    QCOMPARE(valueAt(entry, "UninstallString"), QVariant('"' + backslashed + '"'));
     QCOMPARE(valueAt(entry, "DisplayIcon"), QVariant(setupCopy));
-    QVERIFY(!backslashed.contains(QLatin1Char('"')));
 }
 
 // The file as Windows' registry tools read it: typed values in their order.
@@ -264,7 +308,8 @@ void TestSettings::uninstallEntryPlace_data()
                             << QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\") + uninstallPath;
     QTest::addRow("64-bit") << 9 << wow + uninstallPath;
     QTest::addRow("Itanium") << 6 << wow + uninstallPath;
-    QTest::addRow("ARM64") << 12 << QString();
+    QTest::addRow("ARM64") << 12 << wow + uninstallPath;
+    QTest::addRow("unknown") << 0xffff << QString();
 }
 
 void TestSettings::uninstallEntryPlace()
