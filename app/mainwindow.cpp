@@ -12,6 +12,7 @@
 #include "ui_mainwindow.h"
 #include "uninstall/uninstallthread.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QSysInfo>
 
@@ -92,6 +93,23 @@ void MainWindow::finishWorkers()
 {
     installThread->wait();
     uninstallThread->wait();
+}
+
+// Closed mid-sequence, the window would vanish while the work went on unseen,
+// and an upgrade would never get from the removal to the installation.
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (sequenceRunning())
+        event->ignore();
+    else
+        event->accept();
+}
+
+// Between an upgrade's removal and its installation no worker runs.
+bool MainWindow::sequenceRunning() const
+{
+    return installThread->isRunning() || uninstallThread->isRunning()
+        || setupState == UpgradeRemoved;
 }
 
 // The saved culture is the user's earlier choice, the locale a first guess;

@@ -44,6 +44,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void on_butAction_clicked();
@@ -60,6 +61,7 @@ private:
     void startWorker(SetupWorker *worker, int state);
     void launchApplication();
     void finishWorkers();
+    bool sequenceRunning() const;
 
     QString switchText;
     bool listSwitch = false;

@@ -12,6 +12,7 @@ class TestUpgrade : public QObject
 private slots:
     void upgrade_data();
     void upgrade();
+    void closeIsRefusedUntilTheSequenceEnds();
 };
 
 void TestUpgrade::upgrade_data()
@@ -70,6 +71,41 @@ void TestUpgrade::upgrade()
     QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
     QCOMPARE(registryValue(recordKey, "CurrentSrvVersion").toString(), QStringLiteral("1.2.0"));
     QCOMPARE(registryValue(entryKey, "DisplayVersion").toString(), payloadVersion);
+}
+
+// Held in the removal and then in the installation, the window refuses to
+// close; once the installation has ended it closes.
+void TestUpgrade::closeIsRefusedUntilTheSequenceEnds()
+{
+    Host host;
+    seedInstalledRecord("2.2.0.0", QString(), host.path(productFolder));
+    host.create(productFolder + "QuorvelKeelview.exe");
+    const unsigned long heldWaits[] = {5000, 10000}; // one in each worker
+    QSemaphore reached;
+    QSemaphore released;
+    Platform::Hooks hooks = Platform::hooks();
+    hooks.sleep = [&, record = hooks.sleep](unsigned long ms) {
+        record(ms);
+        if (std::find(std::begin(heldWaits), std::end(heldWaits), ms) != std::end(heldWaits)) {
+            reached.release();
+            released.tryAcquire(1, 30000);
+        }
+    };
+    const Platform::ScopedHooks holding(hooks);
+    MainWindow window;
+    window.show();
+    window.findChild<QPushButton *>("butAction")->click();
+    for (int held = 0; held < 2; ++held) {
+        QVERIFY(QTest::qWaitFor([&reached] { return reached.tryAcquire(); }, 30000));
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        released.release();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(window.setupState.load(), int(InstallDone), 30000);
+    QTRY_VERIFY(window.findChild<QPushButton *>("butAction")->isVisible());
+    QVERIFY(window.isVisible());
+    QVERIFY(window.close());
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
 }
 
 QTEST_MAIN(TestUpgrade)
