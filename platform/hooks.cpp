@@ -59,10 +59,10 @@ int runHiddenCommand(const QByteArray &commandLine)
                                     : System::runHiddenCommand(commandLine);
 }
 
-int executeCommand(const QString &commandLine)
+int executeCommand(const QString &commandLine, unsigned long timeoutMs)
 {
-    return hooks().executeCommand ? hooks().executeCommand(commandLine)
-                                  : System::executeCommand(commandLine);
+    return hooks().executeCommand ? hooks().executeCommand(commandLine, timeoutMs)
+                                  : System::executeCommand(commandLine, timeoutMs);
 }
 
 void launchApplication(const QString &commandLine)

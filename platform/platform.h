@@ -37,14 +37,16 @@ bool createShellLink(const QString &target, const QString &linkFile);
 // what a sequence asked for without waiting or starting anything.
 void sleep(unsigned long milliseconds);
 int runHiddenCommand(const QByteArray &commandLine);
-int executeCommand(const QString &commandLine);
+// Waits for the command at most timeoutMs; its exit code, -1 when it has not
+// ended by then (or crashed), -2 when it could not be started.
+int executeCommand(const QString &commandLine, unsigned long timeoutMs);
 void launchApplication(const QString &commandLine);
 
 struct Hooks
 {
     std::function<void(unsigned long)> sleep;
     std::function<int(const QByteArray &)> runHiddenCommand;
-    std::function<int(const QString &)> executeCommand;
+    std::function<int(const QString &, unsigned long)> executeCommand;
     std::function<void(const QString &)> launchApplication;
     std::function<bool()> isUserAnAdmin;
     std::function<int()> windowsVersion;

@@ -12,7 +12,7 @@ int windowsVersion();
 int nativeProcessorArchitecture();
 void sleep(unsigned long milliseconds);
 int runHiddenCommand(const QByteArray &commandLine);
-int executeCommand(const QString &commandLine);
+int executeCommand(const QString &commandLine, unsigned long timeoutMs);
 void launchApplication(const QString &commandLine);
 
 } // namespace Platform::System

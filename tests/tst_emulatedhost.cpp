@@ -3,6 +3,7 @@
 #include "platform/posix/emulatedhost.h"
 #include "testsupport/hostfixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
@@ -23,6 +24,8 @@ private slots:
     void hiddenCommand();
     void hiddenCommandLeavesALongChildRunning();
     void hiddenCommandPassesArgumentsUnchanged();
+    void executeCommand_data();
+    void executeCommand();
     void deleteFile_data();
     void deleteFile();
     void shortcutPointsAtTheInstalledProgram();
@@ -119,6 +122,33 @@ void TestEmulatedHost::hiddenCommandPassesArgumentsUnchanged()
     QFile file(output);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()), QStringLiteral("Grüße mit Leerzeichen|/quiet|"));
+}
+
+void TestEmulatedHost::executeCommand_data()
+{
+    QTest::addColumn<QString>("tool"); // the system tool's script
+    QTest::addColumn<int>("result");
+    QTest::addRow("ends with its code") << "exit 7" << 7;
+    QTest::addRow("never ends") << "exec sleep 600" << -1;
+    QTest::addRow("missing") << QString() << -2;
+}
+
+// The wait has a bound; a tool that hangs is ended there and the caller goes on.
+void TestEmulatedHost::executeCommand()
+{
+    QFETCH(QString, tool);
+    QFETCH(int, result);
+    HostFixture host;
+    const QString taskkill = QStringLiteral("Windows/System32/taskkill");
+    if (!tool.isNull()) {
+        host.writeFile(taskkill, "#!/bin/sh\n" + tool.toUtf8() + '\n');
+        QVERIFY(QFile::setPermissions(host.root() + '/' + taskkill,
+                                      QFile::ReadOwner | QFile::ExeOwner));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(Platform::executeCommand(QStringLiteral("taskkill /im x.exe /f"), 500), result);
+    QVERIFY(timer.elapsed() < 10000);
 }
 
 void TestEmulatedHost::deleteFile_data()

@@ -15,6 +15,8 @@ private slots:
     void removalLeaves();
     void foreignInstallFolderKeepsEverything_data();
     void foreignInstallFolderKeepsEverything();
+    void hangingTaskKillsAreLeftAtTheirBound_data();
+    void hangingTaskKillsAreLeftAtTheirBound();
 };
 
 namespace {
@@ -208,6 +210,36 @@ void TestUninstallSequence::foreignInstallFolderKeepsEverything()
     QCOMPARE(host.entries(), canaries);
     QCOMPARE(host.recorder.events(), removalRequests(backslashed(installFolder), Removal(removal)));
     verifyNoRecordLeft(host);
+}
+
+void TestUninstallSequence::hangingTaskKillsAreLeftAtTheirBound_data()
+{
+    QTest::addColumn<int>("removal");
+    QTest::addColumn<int>("taskKills");
+    QTest::addRow("%s", removalNames[0]) << int(removals[0]) << 2;
+    QTest::addRow("%s", removalNames[1]) << int(removals[1]) << 3;
+}
+
+// Every task kill is waited for 30 s at most; one that has not ended by then
+// (-1) does not stop the removal.
+void TestUninstallSequence::hangingTaskKillsAreLeftAtTheirBound()
+{
+    QFETCH(int, removal);
+    QFETCH(int, taskKills);
+    Host host;
+    host.create(productFolder + "QuorvelKeelview.exe");
+    QList<unsigned long> bounds;
+    Platform::Hooks hooks = Platform::hooks();
+    hooks.executeCommand = [&bounds](const QString &, unsigned long timeoutMs) {
+        bounds.append(timeoutMs);
+        return -1;
+    };
+    const Platform::ScopedHooks hanging(hooks);
+
+    runRemoval(host, host.path(productFolder), Removal(removal));
+
+    QCOMPARE(bounds, QVector<unsigned long>(taskKills, 30000).toList());
+    QCOMPARE(host.entries(), QStringList());
 }
 
 QTEST_MAIN(TestUninstallSequence)

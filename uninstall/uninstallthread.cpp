@@ -30,9 +30,13 @@ bool holdsOnly(const QString &folder, const QString &entry)
         && entries.first().compare(QFileInfo(entry).fileName(), Qt::CaseInsensitive) == 0;
 }
 
+// A task kill that hangs must not hold the removal for ever.
+const unsigned long taskKillWaitMs = 30000;
+
 void endProgram(const QString &file)
 {
-    Platform::executeCommand(QStringLiteral("taskkill /im ") + file + QStringLiteral(" /f"));
+    Platform::executeCommand(QStringLiteral("taskkill /im ") + file + QStringLiteral(" /f"),
+                             taskKillWaitMs);
 }
 
 void endApplication()

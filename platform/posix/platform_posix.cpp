@@ -45,10 +45,24 @@ void sleep(unsigned long milliseconds)
     QThread::msleep(milliseconds);
 }
 
-int executeCommand(const QString &commandLine)
+// As QProcess::execute, but a command still running at the bound is ended:
+// a QProcess cannot let its child go.
+int executeCommand(const QString &commandLine, unsigned long timeoutMs)
 {
     QStringList arguments = EmulatedHost::resolveCommandLine(commandLine);
-    return arguments.isEmpty() ? -2 : QProcess::execute(arguments.takeFirst(), arguments);
+    if (arguments.isEmpty())
+        return -2;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(arguments.takeFirst(), arguments);
+    if (!process.waitForStarted())
+        return -2;
+    if (!process.waitForFinished(int(timeoutMs))) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
 void launchApplication(const QString &commandLine)

@@ -68,9 +68,9 @@ int runHiddenCommand(const QByteArray &commandLine)
     return Win32::runHiddenCommand(writable.data());
 }
 
-int executeCommand(const QString &commandLine)
+int executeCommand(const QString &commandLine, unsigned long timeoutMs)
 {
-    return Win32::executeCommand(commandLine.toStdWString());
+    return Win32::executeCommand(commandLine.toStdWString(), timeoutMs);
 }
 
 void launchApplication(const QString &commandLine)

@@ -35,8 +35,9 @@ int runHiddenCommand(char *commandLine, const std::string &systemFolder);
 // Starts commandLine shown, without waiting for it; false when it could not be started.
 bool launchProcess(std::wstring commandLine);
 
-// Starts commandLine on the caller's standard channels and waits until it ends: its exit
-// code, or -2 when it could not be started.
-int executeCommand(std::wstring commandLine);
+// Starts commandLine on the caller's standard channels and waits at most timeoutMs for it
+// to end: its exit code, -1 when it still runs (it is left to run), or -2 when it could not
+// be started.
+int executeCommand(std::wstring commandLine, unsigned long timeoutMs);
 
 } // namespace Win32

@@ -201,7 +201,7 @@ bool launchProcess(std::wstring commandLine)
     return true;
 }
 
-int executeCommand(std::wstring commandLine)
+int executeCommand(std::wstring commandLine, unsigned long timeoutMs)
 {
     const Handle input = inheritableStdHandle(STD_INPUT_HANDLE);
     const Handle output = inheritableStdHandle(STD_OUTPUT_HANDLE);
@@ -221,7 +221,8 @@ int executeCommand(std::wstring commandLine)
         return -2;
     const Handle process(created.hProcess);
     const Handle thread(created.hThread);
-    WaitForSingleObject(process.get(), INFINITE);
+    if (WaitForSingleObject(process.get(), timeoutMs) != WAIT_OBJECT_0)
+        return -1;
     DWORD exitCode = 0;
     GetExitCodeProcess(process.get(), &exitCode);
     return int(exitCode);

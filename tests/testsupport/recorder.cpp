@@ -18,7 +18,7 @@ Recorder::Recorder()
         record(QStringLiteral("hidden ") + QString::fromUtf8(line));
         return 0;
     };
-    hooks.executeCommand = [record](const QString &line) {
+    hooks.executeCommand = [record](const QString &line, unsigned long) {
         record(QStringLiteral("execute ") + line);
         return 0;
     };

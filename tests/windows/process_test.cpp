@@ -93,15 +93,22 @@ TEST_CASE(hiddenCommandLineReachesTheChildUnchangedWithItsOutputInThePipe)
 TEST_CASE(processCreationFailureIsReported)
 {
     CHECK_EQUAL(runHidden(missingProgram), -1);
-    CHECK_EQUAL(Win32::executeCommand(widen(missingProgram)), -2);
+    CHECK_EQUAL(Win32::executeCommand(widen(missingProgram), 10000), -2);
     CHECK(!Win32::launchProcess(widen(missingProgram)));
 }
 
 TEST_CASE(executeCommandWaitsForTheExitCode)
 {
     const Stopwatch stopwatch;
-    CHECK_EQUAL(Win32::executeCommand(widen(helper() + " sleep 700 exit 7")), 7);
+    CHECK_EQUAL(Win32::executeCommand(widen(helper() + " sleep 700 exit 7"), 30000), 7);
     CHECK_BETWEEN(stopwatch.elapsedMs(), 700LL, 10000LL);
+}
+
+TEST_CASE(executeCommandStopsWaitingAtItsBound)
+{
+    const Stopwatch stopwatch;
+    CHECK_EQUAL(Win32::executeCommand(widen(helper() + " sleep 20000 exit 7"), 1000), -1);
+    CHECK_BETWEEN(stopwatch.elapsedMs(), 1000LL, 10000LL);
 }
 
 TEST_CASE(launchProcessDoesNotWait)
@@ -170,7 +177,7 @@ TEST_CASE(systemToolPlantedInTheCurrentFolderIsNeverStarted)
         {"runHiddenCommand", L"msiexec.exe", "msiexec /x \"C:\\Keelview Test\\package.msi\" /quiet",
          [](const std::string &commandLine) { runHidden(commandLine); }},
         {"executeCommand", L"taskkill.exe", "taskkill /im keelview-test-absent.exe /f",
-         [](const std::string &commandLine) { Win32::executeCommand(widen(commandLine)); }},
+         [](const std::string &commandLine) { Win32::executeCommand(widen(commandLine), 10000); }},
         {"launchProcess", L"sc.exe", "SC.EXE query keelview-test-absent",
          [](const std::string &commandLine) {
              Win32::launchProcess(widen(commandLine));
