@@ -285,6 +285,10 @@ void MainWindow::applyStateTexts()
         ui->messageLabel->setText(catalog.removalFinished());
         ui->progressBar->hide();
         break;
+    case UninstallFailed:
+        ui->messageLabel->setText(catalog.removalFailed());
+        ui->progressBar->hide();
+        break;
     case InstallFailed:
     case OfferUpgrade:
         ui->messageLabel->setText(setupState == InstallFailed
@@ -347,6 +351,7 @@ void MainWindow::applyStateButtons()
     case InstallDone:
     case UninstallDone:
     case InstallFailed:
+    case UninstallFailed:
         ui->butAction->show();
         ui->butAction->setText(catalog.IDS_FINISH);
         ui->butAction_2->hide();
@@ -392,8 +397,9 @@ void MainWindow::on_butAction_clicked()
     if (caption.compare(catalog.IDS_INSTALL) == 0) {
         startWorker(installThread, Installing);
     } else if (caption.compare(catalog.IDS_FINISH) == 0) {
-        // A failed installation ends here too, once its clean-up is done.
-        if (setupState == UninstallDone || setupState == InstallFailed)
+        // A failed run ends here too, once its clean-up is done.
+        if (setupState == UninstallDone || setupState == InstallFailed
+            || setupState == UninstallFailed)
             QCoreApplication::exit(0);
         else if (setupState == InstallDone)
             launchApplication();

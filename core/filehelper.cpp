@@ -61,9 +61,9 @@ void appendRule(ManifestRules &rules, const RuleFields &fields)
 }
 
 // Links are removed as links and never followed. removeFile answers for one
-// file: true when it is gone or is meant to stay.
-bool removeTree(const QString &path, const std::function<bool(const QFileInfo &)> &removeFile,
-                bool stopAtFailure)
+// file: true when it is gone or is meant to stay. The walk goes on past what
+// cannot go, so that only that stays.
+bool removeTree(const QString &path, const std::function<bool(const QFileInfo &)> &removeFile)
 {
     const QFileInfoList entries = QDir(path).entryInfoList(
         QDir::NoDotAndDotDot | QDir::System | QDir::Hidden | QDir::AllDirs | QDir::Files,
@@ -71,10 +71,8 @@ bool removeTree(const QString &path, const std::function<bool(const QFileInfo &)
     bool removedAll = true;
     for (const QFileInfo &entry : entries) {
         const bool removed = entry.isDir() && !ProductFolder::isLinked(entry)
-            ? removeTree(entry.absoluteFilePath(), removeFile, stopAtFailure)
+            ? removeTree(entry.absoluteFilePath(), removeFile)
             : removeFile(entry);
-        if (!removed && stopAtFailure)
-            return false;
         removedAll = removedAll && removed;
     }
     return QDir(path).rmdir(path) && removedAll;
@@ -120,27 +118,21 @@ bool FileHelper::RemoveFolderTree(const QString &path)
 {
     if (!QDir(path).exists())
         return true;
-    return removeTree(
-        path,
-        [](const QFileInfo &entry) {
-            // Read-only files go too, as a plain delete would refuse them.
-            if (!entry.isSymLink())
-                QFile::setPermissions(entry.absoluteFilePath(),
-                                      entry.permissions() | QFileDevice::WriteOwner);
-            return QFile::remove(entry.absoluteFilePath());
-        },
-        false);
+    return removeTree(path, [](const QFileInfo &entry) {
+        // Read-only files go too, as a plain delete would refuse them.
+        if (!entry.isSymLink())
+            QFile::setPermissions(entry.absoluteFilePath(),
+                                  entry.permissions() | QFileDevice::WriteOwner);
+        return RemoveFile(entry.absoluteFilePath());
+    });
 }
 
 bool FileHelper::RemoveFolderKeepService(const QString &path)
 {
     if (!QDir(path).exists(path))
         return true;
-    return removeTree(
-        path,
-        [](const QFileInfo &entry) {
-            return entry.absoluteFilePath().contains(ProductNames::serviceFile)
-                || QFile::remove(entry.absoluteFilePath());
-        },
-        true);
+    return removeTree(path, [](const QFileInfo &entry) {
+        return entry.absoluteFilePath().contains(ProductNames::serviceFile)
+            || RemoveFile(entry.absoluteFilePath());
+    });
 }

@@ -18,7 +18,7 @@ public:
                           const QString &targetFolder, bool overwrite);
     // Removes a folder with everything in it, going on past what cannot be removed.
     bool RemoveFolderTree(const QString &path);
-    // Removes a folder but keeps any service executable in it; stops at the first failure.
+    // Removes a folder but keeps any service executable in it.
     bool RemoveFolderKeepService(const QString &path);
 
 private:

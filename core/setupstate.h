@@ -13,6 +13,7 @@ enum SetupState : int {
     OfferUpgrade = 10,
     UpgradeRemoving = 11,
     UpgradeRemoved = 12,
+    UninstallFailed = 13, // something of the product stays that no restart will take
 };
 
 // The payload's version against the recorded one.

@@ -28,6 +28,9 @@ QString desktopFolder(); // "/" separators
 
 // File operations that must be the system's own.
 bool deleteFile(const QString &path); // one file, never a folder
+// Has a file, or a folder that is empty by then, deleted at the next restart of
+// the system; for what is in use now, such as the running program.
+bool deleteAtRestart(const QString &path);
 // Makes a file copied out of the archive writable (and runnable where the
 // system decides that by its name).
 bool makeWritable(const QString &path);

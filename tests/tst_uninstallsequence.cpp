@@ -1,6 +1,10 @@
+#include "platform/posix/emulatedhost.h"
 #include "testsupport/endtoend.h"
+#include "testsupport/fulldisk.h"
 #include "testsupport/registryseed.h"
 #include "uninstall/uninstallthread.h"
+
+#include <optional>
 
 using namespace EndToEnd;
 
@@ -15,6 +19,9 @@ private slots:
     void removalLeaves();
     void foreignInstallFolderKeepsEverything_data();
     void foreignInstallFolderKeepsEverything();
+    void undeletableFilesWaitForTheRestart_data();
+    void undeletableFilesWaitForTheRestart();
+    void windowShowsARemovalThatLeavesFiles();
     void hangingTaskKillsAreLeftAtTheirBound_data();
     void hangingTaskKillsAreLeftAtTheirBound();
 };
@@ -24,8 +31,10 @@ namespace {
 const char *const removalNames[] = {"plain removal", "removal before an upgrade"};
 const Removal removals[] = {Removal::Plain, Removal::BeforeUpgradeWithService};
 
-// Runs the uninstall worker on a recorded installation in the given folder.
-void runRemoval(const Host &host, const QString &installFolder, Removal removal)
+// Runs the uninstall worker on a recorded installation in the given folder;
+// an incomplete removal ends failed.
+void runRemoval(const Host &host, const QString &installFolder, Removal removal,
+                bool complete = true)
 {
     seedInstalledRecord("2.2.0.0", "1.1.0", installFolder);
     seedRegistry(RegistryKey::UserScope, "ZQ", {{"CurrentVersion", "1.0.0.0"}});
@@ -38,7 +47,10 @@ void runRemoval(const Host &host, const QString &installFolder, Removal removal)
     context.setupState = upgrade ? UpgradeRemoving : Uninstalling;
     UninstallThread worker(&context);
     runWorker(worker);
-    QCOMPARE(context.setupState.load(), int(upgrade ? UpgradeRemoved : UninstallDone));
+    QCOMPARE(context.setupState.load(),
+             int(!complete     ? UninstallFailed
+                     : upgrade ? UpgradeRemoved
+                               : UninstallDone));
 }
 
 // Nothing of the product is left in either registry file.
@@ -210,6 +222,95 @@ void TestUninstallSequence::foreignInstallFolderKeepsEverything()
     QCOMPARE(host.entries(), canaries);
     QCOMPARE(host.recorder.events(), removalRequests(backslashed(installFolder), Removal(removal)));
     verifyNoRecordLeft(host);
+}
+
+void TestUninstallSequence::undeletableFilesWaitForTheRestart_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("undeletable"); // as a running program is
+    QTest::addColumn<int>("removal");
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<QStringList>("scheduled"); // empty: the removal fails
+    QTest::addColumn<QStringList>("afterRestart");
+
+    const QString setupCopy = productFolder + "QuorvelKeelviewSetup.exe";
+    const QString service = productFolder + "ZQKeelviewService.exe";
+    const QStringList product {productFolder + "QuorvelKeelview.exe", productFolder + "Img/mbr.bin",
+                               productFolder + "zz.dll", setupCopy};
+    QTest::addRow("the running setup copy")
+        << product << QStringList(setupCopy) << int(Removal::Plain) << false
+        << QStringList {setupCopy, productFolder, companyFolder} << QStringList();
+    QTest::addRow("a file deep down")
+        << product << QStringList(productFolder + "Img/mbr.bin") << int(Removal::Plain) << false
+        << QStringList {productFolder + "Img/mbr.bin", productFolder + "Img/", productFolder,
+                        companyFolder}
+        << QStringList();
+    QTest::addRow("beside the kept service")
+        << product + QStringList(service) << QStringList(setupCopy) << int(Removal::Plain) << false
+        << QStringList(setupCopy) << QStringList {companyFolder, productFolder, service};
+    QTest::addRow("before an upgrade")
+        << product << QStringList(setupCopy) << int(Removal::BeforeUpgrade) << false
+        << QStringList() << QStringList {companyFolder, productFolder, setupCopy};
+    QTest::addRow("no room for the schedule")
+        << product << QStringList(setupCopy) << int(Removal::Plain) << true << QStringList()
+        << QStringList {companyFolder, productFolder, setupCopy};
+}
+
+// What cannot be deleted now is scheduled for the next restart, and the rest
+// goes; the removal fails when that leaves anything behind for good.
+void TestUninstallSequence::undeletableFilesWaitForTheRestart()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, undeletable);
+    QFETCH(int, removal);
+    QFETCH(bool, diskFull);
+    QFETCH(QStringList, scheduled);
+    QFETCH(QStringList, afterRestart);
+    Host host;
+    for (const QString &entry : before)
+        host.create(entry);
+    for (const QString &file : undeletable)
+        QVERIFY(QFile::setPermissions(host.path(file), QFile::ReadOwner));
+    std::optional<FullDisk> full;
+    if (diskFull)
+        full.emplace();
+
+    runRemoval(host, host.path(productFolder), Removal(removal), !scheduled.isEmpty());
+    full.reset();
+
+    QStringList expected;
+    for (const QString &entry : scheduled)
+        expected.append(QDir::cleanPath(host.path(entry)));
+    const QString schedule = EmulatedHost::pendingDeletionsFile();
+    QCOMPARE(QString::fromUtf8(contentOf(schedule)).split('\n', Qt::SkipEmptyParts), expected);
+    QStringList left = afterRestart + scheduled;
+    left.removeDuplicates();
+    left.sort();
+    QCOMPARE(host.entries().filter(QRegularExpression("^(?!Windows/)")), left);
+    EmulatedHost::restart();
+    QCOMPARE(host.entries().filter(QRegularExpression("^(?!Windows/)")), afterRestart);
+    QVERIFY(!QFileInfo::exists(schedule));
+}
+
+// A file that neither goes nor can be scheduled turns the end into a failure.
+void TestUninstallSequence::windowShowsARemovalThatLeavesFiles()
+{
+    Host host;
+    seedInstalledRecord(payloadVersion, QString(), host.path(productFolder));
+    const QString setupCopy = host.path(productFolder + "QuorvelKeelviewSetup.exe");
+    host.create(productFolder + "QuorvelKeelviewSetup.exe");
+    QVERIFY(QFile::setPermissions(setupCopy, QFile::ReadOwner));
+    Window window;
+    QCOMPARE(window.action()->text(), QStringLiteral("Uninstall"));
+    const FullDisk full;
+    window.action()->click();
+    QVERIFY(window.waitForEnd(UninstallFailed));
+
+    QCOMPARE(window.message(),
+             QStringLiteral("Failed removing the Brellin Keelview. Please try again later."));
+    QCOMPARE(window.action()->text(), QStringLiteral("Finish"));
+    QVERIFY(QFileInfo::exists(setupCopy));
+    QCOMPARE(window.exitCodeAfterClick(), 0);
 }
 
 void TestUninstallSequence::hangingTaskKillsAreLeftAtTheirBound_data()

@@ -126,6 +126,11 @@ QString TextCatalog::installFailed() const
     return IDS_SUMMARY_FAILED;
 }
 
+QString TextCatalog::removalFailed() const
+{
+    return IDS_FAILED_REMOVING;
+}
+
 QString TextCatalog::upgradeOffer(const QString &installedVersion,
                                   const QString &payloadVersion) const
 {

@@ -74,6 +74,7 @@ public:
     QString installFinished(const QString &payloadVersion) const;
     QString removalFinished() const;
     QString installFailed() const;
+    QString removalFailed() const;
     QString upgradeOffer(const QString &installedVersion, const QString &payloadVersion) const;
     QString newerVersionRefusal(const QString &installedVersion,
                                 const QString &payloadVersion) const;

@@ -66,14 +66,15 @@ void UninstallThread::run()
     if (window->serviceRecorded > 0)
         removeService();
     const QString productFolder = parentOf(window->installFolder);
+    const bool upgrade = window->setupState == UpgradeRemoving;
     Platform::sleep(5000);
-    if (ProductFolder::isRemovable(productFolder, ProductFolder::programFiles()))
-        removeProduct(productFolder);
+    const bool removed = !ProductFolder::isRemovable(productFolder, ProductFolder::programFiles())
+        || removeProduct(productFolder, upgrade);
     Shortcuts::removeShortcuts();
     window->settings->RemoveAllSettings();
     progressStep();
     countUpTo100(100);
-    window->setupState = window->setupState == UpgradeRemoving ? UpgradeRemoved : UninstallDone;
+    window->setupState = !removed ? UninstallFailed : upgrade ? UpgradeRemoved : UninstallDone;
     emitProgress(progress);
 }
 
@@ -96,18 +97,62 @@ void UninstallThread::removeService()
 
 // Only the product's own folder and what lies in it are ever deleted: the path
 // comes from a record that an unprivileged user can write. The setup copy is
-// tried again after the folder, whose walk may stop before it.
-void UninstallThread::removeProduct(const QString &productFolder)
+// tried again after the folder, whose walk may stop before it. True when all
+// of it is gone, or is to go at the next restart.
+bool UninstallThread::removeProduct(const QString &productFolder, bool upgrade)
 {
     const QString setupCopy = productFolder + QLatin1Char('/') + ProductNames::setupFile;
     RemoveFile(setupCopy);
-    removeInstalledFolder(productFolder);
+    const QString folder = removeInstalledFolder(productFolder);
     if (QFile::exists(setupCopy))
-        QFile::remove(setupCopy);
+        RemoveFile(setupCopy);
+    return deleteLeftovers(folder, upgrade);
+}
+
+// Started through the uninstall entry, the removal runs from the setup copy,
+// which Windows keeps while it runs: it goes at the next restart, with the
+// folders that hold it. Before an upgrade nothing may wait for a restart,
+// which would delete what the installation then puts in its place.
+bool UninstallThread::deleteLeftovers(const QString &folder, bool upgrade)
+{
+    QStringList leftovers;
+    collectLeftovers(folder, &leftovers);
+    if (upgrade)
+        return leftovers.isEmpty();
+    bool scheduled = true;
+    for (const QString &path : qAsConst(leftovers))
+        scheduled = Platform::deleteAtRestart(path) && scheduled;
+    return scheduled;
+}
+
+// A folder comes after what it holds. The service executable that a plain
+// removal keeps is no leftover, nor are the folders holding it; true when the
+// folder holds it.
+bool UninstallThread::collectLeftovers(const QString &folder, QStringList *leftovers) const
+{
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::NoDotAndDotDot | QDir::System | QDir::Hidden | QDir::AllDirs | QDir::Files);
+    bool holdsKept = false;
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir() && !ProductFolder::isLinked(entry))
+            holdsKept = collectLeftovers(entry.absoluteFilePath(), leftovers) || holdsKept;
+        else if (keepsService() && entry.absoluteFilePath().contains(ProductNames::serviceFile))
+            holdsKept = true;
+        else
+            leftovers->append(entry.absoluteFilePath());
+    }
+    if (!holdsKept && QFileInfo::exists(folder))
+        leftovers->append(folder);
+    return holdsKept;
+}
+
+bool UninstallThread::keepsService() const
+{
+    return window->serviceRecorded <= 0;
 }
 
 // The company folder goes with the product folder when nothing else is in it.
-void UninstallThread::removeInstalledFolder(const QString &productFolder)
+QString UninstallThread::removeInstalledFolder(const QString &productFolder)
 {
     const QString programFiles = ProductFolder::programFiles();
     const QString companyFolder = parentOf(productFolder);
@@ -115,8 +160,9 @@ void UninstallThread::removeInstalledFolder(const QString &productFolder)
             && ProductFolder::isRemovableCompanyFolder(companyFolder, programFiles)
         ? companyFolder
         : productFolder;
-    if (window->serviceRecorded > 0)
-        window->fileHelper->RemoveFolderTree(folder);
-    else
+    if (keepsService())
         window->fileHelper->RemoveFolderKeepService(folder);
+    else
+        window->fileHelper->RemoveFolderTree(folder);
+    return folder;
 }

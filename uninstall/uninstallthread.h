@@ -16,6 +16,9 @@ protected:
 
 private:
     void removeService();
-    void removeProduct(const QString &productFolder);
-    void removeInstalledFolder(const QString &productFolder);
+    bool removeProduct(const QString &productFolder, bool upgrade);
+    QString removeInstalledFolder(const QString &productFolder);
+    bool deleteLeftovers(const QString &folder, bool upgrade);
+    bool collectLeftovers(const QString &folder, QStringList *leftovers) const;
+    bool keepsService() const;
 };

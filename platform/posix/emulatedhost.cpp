@@ -1,7 +1,11 @@
 #include "emulatedhost.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#include <unistd.h>
 
 namespace EmulatedHost {
 
@@ -54,6 +58,35 @@ QString userRegistryFile()
 {
     return belowRoot(QStringLiteral("registry/HKEY_CURRENT_USER.reg"),
                      userDataFolder() + QStringLiteral("/HKEY_CURRENT_USER.reg"));
+}
+
+QString pendingDeletionsFile()
+{
+    return belowRoot(QStringLiteral("Windows/PendingDeletions.txt"),
+                     QStringLiteral("/var/lib/quorvel-setup/PendingDeletions.txt"));
+}
+
+bool scheduleDeletion(const QString &path)
+{
+    const QString schedule = pendingDeletionsFile();
+    QDir().mkpath(QFileInfo(schedule).path());
+    QFile file(schedule);
+    const QByteArray line = QFile::encodeName(QFileInfo(path).absoluteFilePath()) + '\n';
+    return file.open(QIODevice::Append) && file.write(line) == line.size() && file.flush();
+}
+
+void restart()
+{
+    QFile file(pendingDeletionsFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> paths = file.readAll().split('\n');
+    file.close();
+    for (const QByteArray &path : paths) {
+        if (!path.isEmpty() && ::unlink(path.constData()) != 0)
+            ::rmdir(path.constData());
+    }
+    file.remove();
 }
 
 QString toNativePath(const QString &windowsPath)

@@ -15,6 +15,14 @@ QString systemFolder();
 QString machineRegistryFile();
 QString userRegistryFile();
 
+// Deletions that wait for the next restart of the host, kept in a file below
+// its root in the order asked for; restart() carries them out.
+QString pendingDeletionsFile();
+bool scheduleDeletion(const QString &path);
+// What a restart of Windows does with them: each file or empty folder goes, if
+// it still exists; the schedule is then empty.
+void restart();
+
 // Maps a Windows-style path below the host root ("\host\Program Files (x86)\...")
 // back to the native path; other text is returned unchanged.
 QString toNativePath(const QString &windowsPath);

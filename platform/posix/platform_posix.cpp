@@ -97,6 +97,11 @@ bool deleteFile(const QString &path)
     return ::unlink(QFile::encodeName(path).constData()) == 0;
 }
 
+bool deleteAtRestart(const QString &path)
+{
+    return EmulatedHost::scheduleDeletion(path);
+}
+
 bool makeWritable(const QString &path)
 {
     // Windows decides by the extension what runs.

@@ -28,6 +28,11 @@ bool deleteFile(const QString &path)
     return Win32::deleteFile(QDir::toNativeSeparators(path).toStdWString());
 }
 
+bool deleteAtRestart(const QString &path)
+{
+    return Win32::deleteAtRestart(QDir::toNativeSeparators(path).toStdWString());
+}
+
 // Clears the read-only attribute that a copy out of the archive carries.
 bool makeWritable(const QString &path)
 {

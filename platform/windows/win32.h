@@ -14,6 +14,7 @@ bool programFilesFolder(std::wstring &folder);
 std::wstring systemFolder(); // empty when the system cannot tell
 
 bool deleteFile(const std::wstring &path);
+bool deleteAtRestart(const std::wstring &path);
 // Writes linkFile, replacing it, as a shell link to target that works in the target's folder.
 bool createShellLink(const std::wstring &target, const std::wstring &linkFile);
 void sleepMs(unsigned long milliseconds);

@@ -39,6 +39,12 @@ bool deleteFile(const std::wstring &path)
     return DeleteFileW(path.c_str()) != FALSE;
 }
 
+// An administrator's right: the session manager deletes it before anything can open it.
+bool deleteAtRestart(const std::wstring &path)
+{
+    return MoveFileExW(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) != FALSE;
+}
+
 void sleepMs(unsigned long milliseconds)
 {
     Sleep(milliseconds);
