@@ -1,12 +1,19 @@
 #include "mainwindow.h"
 #include "screenscaling.h"
 
+#include "platform/platform.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     enableScreenScaling();
     QApplication application(argc, argv);
+    // A second setup would race the first over the same files and keys.
+    if (!Platform::claimSingleSetup()) {
+        Platform::raiseRunningSetup();
+        return 0;
+    }
     MainWindow window;
     if (!window.operatingSystemSupported())
         return 0;

@@ -36,6 +36,12 @@ bool deleteAtRestart(const QString &path);
 bool makeWritable(const QString &path);
 bool createShellLink(const QString &target, const QString &linkFile);
 
+// One setup at a time on the machine: true when this process now holds the
+// claim for the rest of its life, false when another setup does.
+bool claimSingleSetup();
+// Brings the window of the setup that holds the claim to the front.
+void raiseRunningSetup();
+
 // Time and processes: these go through the hooks below, so tests can record
 // what a sequence asked for without waiting or starting anything.
 void sleep(unsigned long milliseconds);

@@ -60,6 +60,12 @@ QString userRegistryFile()
                      userDataFolder() + QStringLiteral("/HKEY_CURRENT_USER.reg"));
 }
 
+QString setupLockFile()
+{
+    return belowRoot(QStringLiteral("Windows/QuorvelKeelviewSetup.lock"),
+                     QStringLiteral("/var/lib/quorvel-setup/QuorvelKeelviewSetup.lock"));
+}
+
 QString pendingDeletionsFile()
 {
     return belowRoot(QStringLiteral("Windows/PendingDeletions.txt"),

@@ -15,6 +15,9 @@ QString systemFolder();
 QString machineRegistryFile();
 QString userRegistryFile();
 
+// The lock that one running setup holds.
+QString setupLockFile();
+
 // Deletions that wait for the next restart of the host, kept in a file below
 // its root in the order asked for; restart() carries them out.
 QString pendingDeletionsFile();

@@ -2,8 +2,10 @@
 #include "platform/platform.h"
 #include "platform/systemcalls.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <QThread>
@@ -96,6 +98,19 @@ bool deleteFile(const QString &path)
     }
     return ::unlink(QFile::encodeName(path).constData()) == 0;
 }
+
+// A lock file below the host root; a lock whose process has ended is stale.
+bool claimSingleSetup()
+{
+    static QLockFile lock(EmulatedHost::setupLockFile());
+    QDir().mkpath(QFileInfo(EmulatedHost::setupLockFile()).path());
+    lock.setStaleLockTime(0);
+    return lock.isLocked() || lock.tryLock(0) || lock.error() != QLockFile::LockFailedError;
+}
+
+// Another process's window is the window manager's to raise, which the
+// emulated host does not stand in for.
+void raiseRunningSetup() { }
 
 bool deleteAtRestart(const QString &path)
 {

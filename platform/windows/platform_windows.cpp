@@ -28,6 +28,16 @@ bool deleteFile(const QString &path)
     return Win32::deleteFile(QDir::toNativeSeparators(path).toStdWString());
 }
 
+bool claimSingleSetup()
+{
+    return Win32::claimSingleInstance(L"Global\\QuorVelKeelviewSetup");
+}
+
+void raiseRunningSetup()
+{
+    Win32::raiseOtherInstance();
+}
+
 bool deleteAtRestart(const QString &path)
 {
     return Win32::deleteAtRestart(QDir::toNativeSeparators(path).toStdWString());

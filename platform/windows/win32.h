@@ -33,6 +33,12 @@ int runHiddenCommand(char *commandLine);
 // The same, with system tools taken from systemFolder.
 int runHiddenCommand(char *commandLine, const std::string &systemFolder);
 
+// One running copy per machine: true when this process now holds the named mutex (a
+// "Global\\" name spans the sessions of every user), false when another process does.
+bool claimSingleInstance(const std::wstring &mutexName);
+// Brings to the front the window of another process started from a file named as ours.
+void raiseOtherInstance();
+
 // Starts commandLine shown, without waiting for it; false when it could not be started.
 bool launchProcess(std::wstring commandLine);
 

@@ -114,3 +114,21 @@ TEST_CASE(shellLinkFailsWhereNoFileCanBeWritten)
     const ScratchFolder folder;
     CHECK(!Win32::createShellLink(folder.file(L"app.exe"), folder.file(L"missing\\app.lnk")));
 }
+
+// A second claim, as a second process would make it, finds the first one's mutex.
+TEST_CASE(singleInstanceClaimIsRefusedWhileHeld)
+{
+    const std::wstring name = L"Local\\KeelviewTestSingleInstance";
+    CHECK(Win32::claimSingleInstance(name));
+    CHECK(!Win32::claimSingleInstance(name));
+}
+
+// Scheduled for the next restart, the file stays until then.
+TEST_CASE(deleteAtRestartKeepsTheFileUntilThen)
+{
+    const ScratchFolder folder;
+    const std::wstring file = folder.file(L"QuorvelKeelviewSetup.exe");
+    writeFile(file, "program");
+    CHECK(Win32::deleteAtRestart(file));
+    CHECK(GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES);
+}
