@@ -76,12 +76,13 @@ void TestStartupChecks::recordedVersion_data()
                                     << "" << int(SameVersion) << int(OfferUninstall) << 0;
     QTest::addRow("no third part") << "2.3"
                                    << "" << int(PayloadNewer) << int(OfferUpgrade) << 0;
-    QTest::addRow("empty parts dropped") << "2..3.1.0"
-                                         << "" << int(SameVersion) << int(OfferUninstall) << 0;
-    QTest::addRow("fifth part ignored") << "2.3.1.0.7"
-                                        << "" << int(SameVersion) << int(OfferUninstall) << 0;
+    // Not in the form of a version: read as none, so the record counts for nothing.
+    QTest::addRow("empty part") << "2..3.1.0"
+                                << "" << int(NotInstalled) << int(OfferInstall) << 0;
+    QTest::addRow("fifth part") << "2.3.1.0.7"
+                                << "" << int(NotInstalled) << int(OfferInstall) << 0;
     QTest::addRow("part not a number") << "2.3.1.x"
-                                       << "" << int(SameVersion) << int(OfferUninstall) << 0;
+                                       << "" << int(NotInstalled) << int(OfferInstall) << 0;
     QTest::addRow("only dots") << "..."
                                << "" << int(NotInstalled) << int(OfferInstall) << 0;
 }
@@ -99,7 +100,7 @@ void TestStartupChecks::recordedVersion()
     QCOMPARE(window->setupState.load(), state);
     QCOMPARE(window->serviceRecorded, serviceRecorded);
     QCOMPARE(window->payloadNewer, comparison == PayloadNewer);
-    QCOMPARE(window->installFolder, host->installFolder());
+    QCOMPARE(window->installFolder, comparison == NotInstalled ? QString() : host->installFolder());
     const bool offersCancel = state != Blocked;
     QCOMPARE(button("butAction_2")->isVisibleTo(window.get()), offersCancel);
 }
