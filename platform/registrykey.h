@@ -17,6 +17,11 @@ public:
     // (OrganizationDefaults, and for the user scope the machine keys after it).
     static std::unique_ptr<RegistryKey> open(Scope scope, const QString &company,
                                              const QString &product);
+    // The same key for reading only: neither opening nor reading creates a key
+    // (QSettings creates the first key of its look-up as soon as it reads), and
+    // every change is refused, which sync() then reports.
+    static std::unique_ptr<RegistryKey> openForReading(Scope scope, const QString &company,
+                                                       const QString &product);
     // A key addressed by its full path, such as
     // "HKEY_LOCAL_MACHINE\SOFTWARE\Quor Vel"; no fallbacks.
     static std::unique_ptr<RegistryKey> openPath(const QString &path);

@@ -51,8 +51,8 @@ bool Settings::ReadLegacySettings()
     currentVersion.clear();
     installedState = InstallState::None;
     window->installFolder.clear();
-    const auto key = RegistryKey::open(RegistryKey::UserScope, ProductNames::legacyCompany,
-                                       ProductNames::product);
+    const auto key = RegistryKey::openForReading(
+        RegistryKey::UserScope, ProductNames::legacyCompany, ProductNames::product);
     currentVersion = version(*key);
     if (currentVersion.isEmpty())
         return false;
@@ -76,11 +76,11 @@ void Settings::ReadSettings()
         installedState = key.value(RecordValues::isInstalled).toInt();
         window->installFolder = text(key, RecordValues::installPath);
     };
-    readRecord(*RegistryKey::open(RegistryKey::MachineScope, ProductNames::company,
-                                  ProductNames::product));
+    readRecord(*RegistryKey::openForReading(RegistryKey::MachineScope, ProductNames::company,
+                                            ProductNames::product));
     if (currentVersion.isEmpty())
-        readRecord(*RegistryKey::open(RegistryKey::UserScope, ProductNames::companyWithoutSpace,
-                                      ProductNames::product));
+        readRecord(*RegistryKey::openForReading(
+            RegistryKey::UserScope, ProductNames::companyWithoutSpace, ProductNames::product));
 }
 
 bool Settings::WriteSettings()

@@ -37,6 +37,8 @@ private slots:
     void fallbackToCompanyWithoutSpace_data();
     void fallbackToCompanyWithoutSpace();
     void installedStateStoredAsText();
+    void readingCreatesNoKey_data();
+    void readingCreatesNoKey();
     void recordedVersion_data();
     void recordedVersion();
     void writtenRecord();
@@ -162,6 +164,41 @@ void TestSettings::installedStateStoredAsText()
                  {{"CurrentVersion", "2.3.1.0"}, {"isInstalled", "3"}});
     settings->ReadSettings();
     QCOMPARE(settings->installedState, 3);
+}
+
+void TestSettings::readingCreatesNoKey_data()
+{
+    QTest::addColumn<bool>("othersRecorded");
+    QTest::addRow("empty registry") << false;
+    QTest::addRow("other programs' keys") << true;
+}
+
+// A run that only reads, and is then cancelled, leaves the registry as it was;
+// a key opened for reading takes no change.
+void TestSettings::readingCreatesNoKey()
+{
+    QFETCH(bool, othersRecorded);
+    if (othersRecorded) {
+        seedRegistry(RegistryKey::UserScope, QStringLiteral("Other"), {{"Kept", "yes"}});
+        seedRegistry(RegistryKey::MachineScope, QStringLiteral("Other"), {{"Kept", "yes"}});
+    }
+    const auto bytes = [this] {
+        QFile machine(host->machineRegistryFile());
+        QFile user(host->userRegistryFile());
+        machine.open(QIODevice::ReadOnly);
+        user.open(QIODevice::ReadOnly);
+        return machine.readAll() + '|' + user.readAll();
+    };
+    const QByteArray before = bytes();
+    QVERIFY(!settings->ReadLegacySettings());
+    settings->ReadSettings();
+    const auto key = RegistryKey::openForReading(
+        RegistryKey::MachineScope, QStringLiteral("Quor Vel"), QStringLiteral("Keelview"));
+    key->setValue(QStringLiteral("CurrentVersion"), QStringLiteral("9.9"));
+    key->clear();
+    QVERIFY(!key->sync());
+    QCOMPARE(bytes(), before);
+    QCOMPARE(QFileInfo::exists(host->machineRegistryFile()), othersRecorded);
 }
 
 void TestSettings::recordedVersion_data()

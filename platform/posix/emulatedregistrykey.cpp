@@ -16,8 +16,9 @@ QStringList parentOf(const QStringList &parts)
 
 } // namespace
 
-EmulatedRegistryKey::EmulatedRegistryKey(std::vector<Location> lookup)
+EmulatedRegistryKey::EmulatedRegistryKey(std::vector<Location> lookup, bool readOnly)
     : lookup(std::move(lookup))
+    , readOnly(readOnly)
 {
 }
 
@@ -86,7 +87,7 @@ void EmulatedRegistryKey::remove(const QString &name)
 void EmulatedRegistryKey::clear()
 {
     change([](EmulatedRegistry *hive, const QStringList &key) { hive->clearKey(key); });
-    deleteOnDestruction = !lookup.empty();
+    deleteOnDestruction = !lookup.empty() && !readOnly;
 }
 
 bool EmulatedRegistryKey::sync()
@@ -101,6 +102,10 @@ void EmulatedRegistryKey::change(
 {
     if (lookup.empty())
         return;
+    if (readOnly) {
+        changeLost = true;
+        return;
+    }
     const Location &target = lookup.front();
     const bool saved = target.file.update([&](EmulatedRegistry *hive) {
         hive->createKey(target.path);

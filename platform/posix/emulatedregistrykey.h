@@ -20,7 +20,7 @@ public:
 
     // Reads try the locations in order; writes go to the first. No locations:
     // the key names nothing, reads nothing and writes nothing.
-    explicit EmulatedRegistryKey(std::vector<Location> lookup);
+    explicit EmulatedRegistryKey(std::vector<Location> lookup, bool readOnly = false);
     ~EmulatedRegistryKey() override;
 
     QVariant value(const QString &name) const override;
@@ -36,4 +36,5 @@ private:
     std::vector<Location> lookup;
     bool deleteOnDestruction = false;
     bool changeLost = false;
+    bool readOnly;
 };

@@ -61,27 +61,39 @@ EmulatedRegistryKey::Location userKey(const QString &path)
             withSoftwareKey(keyPath(path), QStringLiteral("Software"))};
 }
 
-} // namespace
-
-std::unique_ptr<RegistryKey> RegistryKey::open(Scope scope, const QString &company,
-                                               const QString &product)
+std::vector<EmulatedRegistryKey::Location> lookupOf(RegistryKey::Scope scope,
+                                                    const QString &company, const QString &product)
 {
     std::vector<EmulatedRegistryKey::Location> lookup;
     if (company.isEmpty())
-        return std::make_unique<EmulatedRegistryKey>(std::move(lookup));
+        return lookup;
     const QString companyKey = QStringLiteral("Software\\") + company + QLatin1Char('\\');
     QStringList keys;
     if (!product.isEmpty())
         keys.append(companyKey + product);
     keys.append(companyKey + QStringLiteral("OrganizationDefaults"));
-    if (scope == UserScope) {
+    if (scope == RegistryKey::UserScope) {
         for (const QString &key : keys)
             lookup.push_back(userKey(key));
     }
     const int architecture = Platform::nativeProcessorArchitecture();
     for (const QString &key : keys)
         lookup.push_back(machineKey(key, architecture));
-    return std::make_unique<EmulatedRegistryKey>(std::move(lookup));
+    return lookup;
+}
+
+} // namespace
+
+std::unique_ptr<RegistryKey> RegistryKey::open(Scope scope, const QString &company,
+                                               const QString &product)
+{
+    return std::make_unique<EmulatedRegistryKey>(lookupOf(scope, company, product));
+}
+
+std::unique_ptr<RegistryKey> RegistryKey::openForReading(Scope scope, const QString &company,
+                                                         const QString &product)
+{
+    return std::make_unique<EmulatedRegistryKey>(lookupOf(scope, company, product), true);
 }
 
 // As in QSettings, the root counts only when spelt in full and in upper case.

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The Windows calls of the platform layer, without Qt, so that they build with the
 // MinGW-w64 cross compiler and are tested on their own under Wine.
@@ -32,6 +33,24 @@ std::string systemToolPath(std::string_view commandLine, std::string_view system
 int runHiddenCommand(char *commandLine);
 // The same, with system tools taken from systemFolder.
 int runHiddenCommand(char *commandLine, const std::string &systemFolder);
+
+// Registry reads that create nothing. type is the value's registry type (REG_SZ is 1,
+// REG_DWORD 4) and data its bytes as stored; false when the key or the value is missing.
+enum class RegistryRoot { LocalMachine, CurrentUser };
+enum RegistryType : unsigned long {
+    RegistryString = 1,
+    RegistryExpandString = 2,
+    RegistryDword = 4,
+    RegistryMultiString = 7,
+    RegistryQword = 11,
+};
+struct RegistryValue
+{
+    unsigned long type = 0;
+    std::vector<unsigned char> data;
+};
+bool readRegistryValue(RegistryRoot root, const std::wstring &key, const std::wstring &name,
+                       RegistryValue &value);
 
 // One running copy per machine: true when this process now holds the named mutex (a
 // "Global\\" name spans the sessions of every user), false when another process does.
