@@ -132,3 +132,22 @@ TEST_CASE(deleteAtRestartKeepsTheFileUntilThen)
     CHECK(Win32::deleteAtRestart(file));
     CHECK(GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES);
 }
+
+// Reading leaves a missing key missing, where QSettings would have created it.
+TEST_CASE(registryReadCreatesNoKey)
+{
+    const std::wstring key = L"Software\\KeelviewTestRead";
+    Win32::RegistryValue value;
+    CHECK(!Win32::readRegistryValue(Win32::RegistryRoot::CurrentUser, key, L"Version", value));
+    HKEY handle = nullptr;
+    CHECK(RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS);
+
+    const wchar_t text[] = L"2.3.1.0";
+    CHECK(RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), L"Version", REG_SZ, text, sizeof text)
+          == ERROR_SUCCESS);
+    CHECK(Win32::readRegistryValue(Win32::RegistryRoot::CurrentUser, key, L"Version", value));
+    CHECK_EQUAL(value.type, static_cast<unsigned long>(Win32::RegistryString));
+    CHECK_EQUAL(std::wstring(reinterpret_cast<const wchar_t *>(value.data.data())),
+                std::wstring(text));
+    RegDeleteKeyW(HKEY_CURRENT_USER, key.c_str());
+}
