@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Installs what the Windows layer is built and tested with: the MinGW-w64 cross compiler and
-# Wine with its 32-bit part. A kernel without 32-bit support gets 32-bit programs run by
+# Installs what the Windows program is built, signed and tested with: the MinGW-w64 cross
+# compiler, osslsigncode, Wine with its 32-bit part and its own fonts, and tesseract, which
+# reads the Wine checks' screenshots. A kernel without 32-bit support gets 32-bit programs run by
 # qemu's user-mode emulator; older than 8, it mishandles the fixed mappings that Wine makes,
 # so on bookworm it comes from bookworm-backports. Quiet, and does nothing when all is there.
 set -euo pipefail
 source "$(dirname "$0")/debian-mirror.sh"
 source "$(dirname "$0")/apt-packages.sh"
 
-packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
-    wine wine64 wine32:i386)
+packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev osslsigncode
+    wine wine64 wine32:i386 fonts-wine tesseract-ocr tesseract-ocr-eng)
 emulator=/usr/bin/qemu-i386
 binfmt=/proc/sys/fs/binfmt_misc
 

@@ -1,8 +1,28 @@
 # Sourced by the Wine checks: a private, headless 64-bit Wine prefix with
-# 32-bit support, reporting Windows 10.
+# 32-bit support, reporting Windows 10, drawing text as Windows would.
 #   wine_prefix_start <folder>   wine_prefix_stop
 # Wine's helpers keep running after a command returns; their input and output
 # go to /dev/null so that they never hold a caller's pipe open.
+
+# Wine's own fonts (fonts-wine) give the system font its Windows metrics; this
+# Wine does not find them where Debian puts them, so each prefix gets a copy.
+# Without them Qt's default font is the first family it knows, a math font
+# with lines 64 px apart. The window's "Segoe UI" gets the font the Linux
+# program's tests lay out with, at least as wide, so that a text that fits
+# here fits on Windows.
+wine_fonts=/usr/share/wine/fonts
+wine_font_substitute="DejaVu Sans"
+
+# Where the kernel runs no 32-bit code, qemu does; its default processor lacks
+# instructions that Qt's blending picks at run time (AVX2 crashes it), so it
+# gets every feature it can emulate but that one.
+if [ -e /proc/sys/fs/binfmt_misc/qemu-i386 ]; then
+    export QEMU_CPU=max,-avx2
+fi
+
+wine_quietly() {
+    wine "$@" </dev/null >/dev/null 2>&1
+}
 
 wine_prefix_start() {
     local folder=$1
@@ -10,8 +30,11 @@ wine_prefix_start() {
     export WINEPREFIX="$folder/prefix" HOME="$folder/home" WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     wineserver -p </dev/null >/dev/null 2>&1 || true
-    wine wineboot </dev/null >/dev/null 2>&1
-    wine winecfg -v win10 </dev/null >/dev/null 2>&1
+    wine_quietly wineboot
+    wine_quietly winecfg -v win10
+    cp "$wine_fonts"/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    wine_quietly reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+        /v "Segoe UI" /t REG_SZ /d "$wine_font_substitute" /f
 }
 
 wine_prefix_stop() {
