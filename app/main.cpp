@@ -1,9 +1,16 @@
 #include "mainwindow.h"
+#include "platform/platform.h"
 #include "screenscaling.h"
 
 #include "platform/platform.h"
 
 #include <QApplication>
+
+// Before every other static initialiser: some of Qt's already load DLLs.
+[[gnu::constructor(101)]] static void restrictLibrarySearch()
+{
+    Platform::restrictLibrarySearchToSystemFolder();
+}
 
 int main(int argc, char *argv[])
 {

@@ -10,6 +10,10 @@
 // (platform/windows/ or the emulated host in platform/posix/).
 namespace Platform {
 
+// Lets the process load DLLs from the system folder only, so that none planted beside the
+// program (its download folder, say) runs with its rights. Called before anything else.
+void restrictLibrarySearchToSystemFolder();
+
 // Facts about the machine.
 bool isUserAnAdmin();
 int windowsVersion(); // a QSysInfo::WinVersion value

@@ -76,6 +76,9 @@ void launchApplication(const QString &commandLine)
 
 } // namespace System
 
+// Linux never looks for a program's libraries in its own folder.
+void restrictLibrarySearchToSystemFolder() { }
+
 bool programFilesFolder(QString *folder)
 {
     *folder = EmulatedHost::programFilesFolder();

@@ -9,6 +9,11 @@
 
 namespace Platform {
 
+void restrictLibrarySearchToSystemFolder()
+{
+    Win32::restrictDllSearchToSystemFolder();
+}
+
 bool programFilesFolder(QString *folder)
 {
     std::wstring path;

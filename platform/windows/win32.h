@@ -8,6 +8,11 @@
 // MinGW-w64 cross compiler and are tested on their own under Wine.
 namespace Win32 {
 
+// Later loads of DLLs by name search the system folder only; the program's own and the
+// current folder are never searched. False where the system lacks the call (Windows 7
+// without its update), which then only leaves the current folder out.
+bool restrictDllSearchToSystemFolder();
+
 // Facts about the machine, as the calling process sees them.
 bool isUserAnAdmin();
 int nativeProcessorArchitecture(); // wProcessorArchitecture of GetNativeSystemInfo

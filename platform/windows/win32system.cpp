@@ -6,6 +6,20 @@
 
 namespace Win32 {
 
+bool restrictDllSearchToSystemFolder()
+{
+    using SetDefaultDllDirectoriesCall = BOOL(WINAPI *)(DWORD);
+    const FARPROC found =
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories");
+    if (!found) {
+        SetDllDirectoryW(L"");
+        return false;
+    }
+    const auto setDefaultDllDirectories =
+        reinterpret_cast<SetDefaultDllDirectoriesCall>(reinterpret_cast<void (*)()>(found));
+    return setDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32) != FALSE;
+}
+
 bool isUserAnAdmin()
 {
     return IsUserAnAdmin() != FALSE;
