@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows layer's tests (tests/windows/) with MinGW-w64 and runs them under a
 # private, headless Wine prefix as 32-bit programs on 64-bit Windows; then checks the Windows
-# resources of the setup program, compiled into a small program of their own.
+# resources of the setup program, compiled into a small program of their own, and, given the
+# built setup program, its signature against the certificate it was signed with and the same
+# resources read back from it.
 #   scripts/windows-layer-test.sh [build folder, default build/windows-layer]
+#                                 [QuorvelKeelviewSetup.exe certificate.pem]
 # Wine's exit code says nothing about the program, so each program's RESULT line decides:
 # the script exits 0 only when every one says PASS.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/windows-layer}
+setup_program=${2:+$(realpath "$2")}
+certificate=${3:-}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 sources=$root/tests/windows
@@ -16,7 +21,8 @@ resource_script=$root/resources/windows/keelview.rc
 
 "$root/scripts/install-windows-toolchain.sh"
 source "$root/scripts/require-tools.sh"
-require_tools i686-w64-mingw32-g++-posix i686-w64-mingw32-windres wine wineserver timeout
+require_tools i686-w64-mingw32-g++-posix i686-w64-mingw32-windres wine wineserver timeout \
+    osslsigncode
 source "$root/scripts/wine-prefix.sh"
 
 compile() {
@@ -44,10 +50,22 @@ build_programs() {
 
 # Runs one program and tells by its RESULT line whether it passed.
 run_program() {
-    local log=$build/${1%.exe}.log
+    local log=$build/${2:-${1%.exe}}.log
     timeout -k 10 300 wine "$build/$1" </dev/null 2>&1 | tr -d '\r' >"$log" || true
     cat "$log"
     grep -q '^RESULT: PASS' "$log"
+}
+
+# The signature, and that signing left the resources as they were built.
+check_signed_program() {
+    if ! osslsigncode verify -in "$setup_program" -CAfile "$certificate" >"$build/verify.log" 2>&1; then
+        cat "$build/verify.log"
+        echo "FAILED: the signature of $setup_program does not verify against $certificate"
+        return 1
+    fi
+    echo "signature of $(basename "$setup_program") verifies against $certificate"
+    KEELVIEW_RESOURCE_FILE="Z:${setup_program//\//\\}" run_program resources_test.exe \
+        resources_of_setup
 }
 
 build_programs
@@ -61,6 +79,9 @@ if [ -f "$resource_script" ]; then
     run_program resources_test.exe || status=1
 else
     echo "windows-layer-test: no $resource_script; Windows resources not checked"
+fi
+if [ -n "$setup_program" ]; then
+    check_signed_program || status=1
 fi
 echo "windows-layer-test: $([ $status -eq 0 ] && echo passed || echo FAILED) in ${SECONDS} s"
 exit $status

@@ -1,5 +1,6 @@
-// Reads back the Windows resources that the setup program is built with, from this program,
-// which is linked with the same compiled resource script.
+// Reads back the Windows resources that the setup program is built with: from the program
+// named by KEELVIEW_RESOURCE_FILE (the signed setup program), or else from this program, which
+// is linked with the same compiled resource script.
 #include "check.h"
 
 #include <windows.h>
@@ -30,13 +31,28 @@ struct IconGroup
 };
 #pragma pack(pop)
 
-std::vector<char> ownVersionInformation()
+std::wstring resourceFile()
 {
-    wchar_t module[MAX_PATH];
-    GetModuleFileNameW(nullptr, module, MAX_PATH);
+    wchar_t path[MAX_PATH];
+    DWORD length = GetEnvironmentVariableW(L"KEELVIEW_RESOURCE_FILE", path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return std::wstring(path, length);
+}
+
+HMODULE resourceModule()
+{
+    static const HMODULE module = LoadLibraryExW(
+        resourceFile().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    return module;
+}
+
+std::vector<char> versionInformation()
+{
+    const std::wstring file = resourceFile();
     DWORD ignored = 0;
-    std::vector<char> data(GetFileVersionInfoSizeW(module, &ignored));
-    if (data.empty() || !GetFileVersionInfoW(module, 0, DWORD(data.size()), data.data()))
+    std::vector<char> data(GetFileVersionInfoSizeW(file.c_str(), &ignored));
+    if (data.empty() || !GetFileVersionInfoW(file.c_str(), 0, DWORD(data.size()), data.data()))
         data.clear();
     return data;
 }
@@ -70,16 +86,17 @@ std::string fourPartVersion(DWORD high, DWORD low)
 
 const void *resource(const wchar_t *name, const wchar_t *type, DWORD *size)
 {
-    const HRSRC found = FindResourceW(nullptr, name, type);
-    *size = found ? SizeofResource(nullptr, found) : 0;
-    return found ? LockResource(LoadResource(nullptr, found)) : nullptr;
+    const HMODULE module = resourceModule();
+    const HRSRC found = module ? FindResourceW(module, name, type) : nullptr;
+    *size = found ? SizeofResource(module, found) : 0;
+    return found ? LockResource(LoadResource(module, found)) : nullptr;
 }
 
 } // namespace
 
 TEST_CASE(versionInformationNamesVersionAndCompany)
 {
-    std::vector<char> data = ownVersionInformation();
+    std::vector<char> data = versionInformation();
     CHECK(!data.empty());
     if (data.empty())
         return;
