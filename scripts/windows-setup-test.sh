@@ -1,28 +1,50 @@
 #!/usr/bin/env bash
-# Runs the Windows setup program under 32-bit Wine on Xvfb, driven by clicks as
-# a person would: a first installation, a removal with the installed copy, and
-# an upgrade over a seeded older record. Each is checked on Windows' own terms.
+# Runs the Windows setup program under 32-bit Wine on Xvfb as a person would: before each
+# click it waits until the window shows the state's texts (read from a screenshot by OCR) and
+# fails with the picture when a state does not come. The scenarios share one Wine prefix, in
+# this order, and each is checked on Windows' own terms (reg query, the files, the .lnk,
+# wine uninstaller --list):
+#   DLLs planted beside the setup are never loaded     a first installation
+#   a newer version recorded: refusal, nothing changes  the same version: removal
+#   the window closed during an installation            a saved culture, another one chosen
+#   an upgrade over an older version                    a record pointing outside program files
 #   scripts/windows-setup-test.sh <QuorvelKeelviewSetup.exe> <work folder>
 set -Eeuo pipefail
 trap 'echo "FAILED: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
 setup_program=$(realpath "$1")
 work=$(realpath -m "$2")
-source "$(dirname "$0")/require-tools.sh"
-require_tools Xvfb xdotool import strings wine wineserver
-source "$(dirname "$0")/wine-prefix.sh"
+scripts=$(cd "$(dirname "$0")" && pwd)
+shows_text=$scripts/../tests/tools/shows-text.py
+source "$scripts/require-tools.sh"
+require_tools Xvfb xdotool import convert tesseract python3 strings wine wineserver \
+    i686-w64-mingw32-gcc-posix i686-w64-mingw32-objdump
+source "$scripts/wine-prefix.sh"
 
-rm -rf "$work" && mkdir -p "$work"
+rm -rf "$work" && mkdir -p "$work/pictures"
 display=":$((100 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
 wine_prefix_start "$work/wine"
 trap 'wine_prefix_stop; kill "$xvfb" 2>/dev/null || true' EXIT
+# tesseract shares the machine's two cores with the program it reads.
+export OMP_THREAD_LIMIT=1
 
-install_folder="$WINEPREFIX/drive_c/Program Files (x86)/Quor Vel/Keelview"
+program_files="$WINEPREFIX/drive_c/Program Files (x86)"
+install_folder="$program_files/Quor Vel/Keelview"
 windows_install_folder='C:\Program Files (x86)\Quor Vel\Keelview'
+installed_setup="$windows_install_folder\\QuorvelKeelviewSetup.exe"
 record_key='HKLM\Software\Quor Vel\Keelview'
+company='Quor Vel'
+payload_version=2.3.1.0
 failures=0
+scenario=""
+
+# Where the window's controls are, in window coordinates (the form's fixed 480 x 320).
+action_button=(410 285)
+cancel_button=(280 285)
+language_box=(140 186)
+button_row=(262 50) # top, height
 
 check() {
     local what=$1
@@ -30,9 +52,14 @@ check() {
     if "$@" >/dev/null 2>&1; then
         echo "ok: $what"
     else
-        echo "FAILED: $what"
+        echo "FAILED: $scenario: $what"
         failures=$((failures + 1))
     fi
+}
+
+fail() {
+    echo "FAILED: $scenario: $1"
+    failures=$((failures + 1))
 }
 
 record() {
@@ -41,40 +68,25 @@ record() {
     tr -d '\r' <<<"$text"
 }
 
-# The action button is the rightmost button of the bottom row; it is hidden
-# while a worker runs, so clicking it over and over takes the run from its
-# offer to its end: the program exits after Finish. Sets status to the
-# program's exit code, or to what went wrong instead.
-run_setup() {
-    local program=$1 log=$2
-    wine "$program" </dev/null >"$log" 2>&1 &
-    local pid=$! window=""
-    for _ in $(seq 1 60); do
-        window=$(xdotool search --name "Keelview Setup" 2>/dev/null | head -n 1) || true
-        [ -n "$window" ] && break
-        sleep 1
+record_value() {
+    record | sed -n "s/^ *$1 \+REG_[A-Z_]\+ \+//p"
+}
+
+seed_record() {
+    local value name type data
+    for value in "$@"; do
+        IFS='|' read -r name type data <<<"$value"
+        wine reg add "$record_key" /reg:32 /f /v "$name" /t "$type" /d "$data" </dev/null >/dev/null 2>&1
     done
-    import -window root "$log.png" 2>/dev/null || true
-    if [ -z "$window" ]; then
-        echo "FAILED: no window from $program within 60 s (screen: $log.png, output: $log)"
-        kill "$pid" 2>/dev/null || true
-        status="no window"
-        return
-    fi
-    for _ in $(seq 1 120); do
-        kill -0 "$pid" 2>/dev/null || break
-        xdotool mousemove --window "$window" 410 285 click 1 2>/dev/null || true
-        sleep 2
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        import -window root "$log.end.png" 2>/dev/null || true
-        echo "FAILED: $program did not end within 240 s (screen: $log.end.png, output: $log)"
-        kill "$pid" 2>/dev/null || true
-        status="no exit"
-        return
-    fi
-    status=0
-    wait "$pid" || status=$?
+}
+
+remove_everything() {
+    wine reg delete "$record_key" /reg:32 /f </dev/null >/dev/null 2>&1 || true
+    rm -rf "$program_files/Quor Vel"
+}
+
+listed_among_installed_programs() {
+    wine uninstaller --list </dev/null 2>/dev/null | grep -q "$company Keelview"
 }
 
 installed_file_count() {
@@ -82,7 +94,7 @@ installed_file_count() {
 }
 
 shortcut() {
-    find "$WINEPREFIX/drive_c/users" "$HOME" -name 'Quor Vel Keelview.lnk' 2>/dev/null | head -n 1
+    find "$WINEPREFIX/drive_c/users" "$HOME" -name "$company Keelview.lnk" 2>/dev/null | head -n 1
 }
 
 shortcut_names_target() {
@@ -93,46 +105,317 @@ shortcut_names_target() {
     grep -qF "$windows_install_folder\\QuorvelKeelview.exe" <<<"$text"
 }
 
-echo "== first installation"
-run_setup "$setup_program" "$work/install.log"
-check "exit code 0" test "$status" = 0
-check "362 payload files and the setup copy" test "$(installed_file_count)" = 363
-check "setup copy in the install folder" test -f "$install_folder/QuorvelKeelviewSetup.exe"
-check "record version 2.3.1.0" grep -Eq "CurrentVersion +REG_SZ +2\.3\.1\.0$" <<<"$(record)"
-check "isInstalled REG_DWORD 3" grep -Eq "isInstalled +REG_DWORD +0x3$" <<<"$(record)"
-check "install path" grep -Fq "InstallPath    REG_SZ    C:/Program Files (x86)/Quor Vel/Keelview/" <<<"$(record)"
-check "listed among installed programs" grep -q "Quor Vel Keelview" \
-    <<<"$(wine uninstaller --list </dev/null 2>/dev/null)"
-check "desktop shortcut to the application" shortcut_names_target
+# What a refusal must leave as it was: the record, the entry, the files and the shortcut.
+machine_state() {
+    record
+    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s /reg:32 \
+        </dev/null 2>/dev/null | tr -d '\r' | grep -A20 "$company Keelview" || true
+    find "$program_files/Quor Vel" -printf '%p %s %T@\n' 2>/dev/null | sort
+    shortcut
+}
 
-echo "== removal with the installed copy"
-run_setup "$windows_install_folder\\QuorvelKeelviewSetup.exe" "$work/remove.log"
-check "exit code 0" test "$status" = 0
-check "record gone" test -z "$(record)"
-check "entry gone" bash -c '! wine uninstaller --list </dev/null 2>/dev/null | grep -q "Quor Vel Keelview"'
-check "shortcut gone" test -z "$(shortcut)"
-# A running program cannot be deleted: the removal walk stops at the setup
-# copy it runs from, and the files after it in the walk's order stay.
-check "setup copy stays" test -f "$install_folder/QuorvelKeelviewSetup.exe"
-check "application removed" test ! -e "$install_folder/QuorvelKeelview.exe"
-check "folders before it removed" test ! -e "$install_folder/Img"
-check "only the files after it stay" test "$(installed_file_count)" -lt 10
+# Starts a program and waits for its window, whose title names the product in any language.
+# Sets pid and window.
+start_setup() {
+    local program=$1
+    shift
+    env "$@" wine "$program" </dev/null >"$work/$scenario.log" 2>&1 &
+    pid=$!
+    window=""
+    for _ in $(seq 1 60); do
+        window=$(xdotool search --name "Keelview" 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && return 0
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 1
+    done
+    import -window root "$work/pictures/$scenario-no-window.png" 2>/dev/null || true
+    fail "no window within 60 s (screen: $work/pictures/$scenario-no-window.png, output: $work/$scenario.log)"
+    return 1
+}
 
-echo "== upgrade over 2.2.0.0"
-rm -rf "$WINEPREFIX/drive_c/Program Files (x86)/Quor Vel"
-mkdir -p "$install_folder"
-echo old >"$install_folder/OldLibrary.dll"
-for value in "CurrentVersion REG_SZ 2.2.0.0" "isInstalled REG_DWORD 3" "CurrentCulture REG_SZ en-US" \
-    "InstallPath REG_SZ C:/Program Files (x86)/Quor Vel/Keelview/"; do
-    read -r name type data <<<"$value"
-    wine reg add "$record_key" /reg:32 /f /v "$name" /t "$type" /d "$data" </dev/null >/dev/null 2>&1
-done
-run_setup "$setup_program" "$work/upgrade.log"
-check "exit code 0" test "$status" = 0
-check "older files removed" test ! -e "$install_folder/OldLibrary.dll"
-check "362 payload files and the setup copy" test "$(installed_file_count)" = 363
-check "record version 2.3.1.0" grep -Eq "CurrentVersion +REG_SZ +2\.3\.1\.0$" <<<"$(record)"
-check "desktop shortcut to the application" shortcut_names_target
+# Reads the window's texts from a screenshot, enlarged: at its own size OCR drops words. The
+# button row is read once more on its own, where a short caption ("OK") is not lost.
+read_window() {
+    local picture=$1
+    import -window "$window" "$picture.png" 2>/dev/null || return 1
+    convert "$picture.png" -resize 200% "$picture.large.png"
+    convert "$picture.png" -crop "480x${button_row[1]}+0+${button_row[0]}" -resize 300% \
+        "$picture.buttons.png"
+    {
+        tesseract "$picture.large.png" - --psm 11
+        tesseract "$picture.buttons.png" - --psm 6
+    } 2>/dev/null | tr -s ' \n' ' '
+    rm -f "$picture.large.png" "$picture.buttons.png"
+}
 
-echo "windows-setup: $failures failed check(s)"
+# Waits until the window shows every phrase given (a state's text and its buttons' captions);
+# fails with the picture and what was read when it does not within the time given.
+wait_for_state() {
+    local state=$1 seconds=$2
+    shift 2
+    local picture=$work/pictures/$scenario-$state text="" missing=""
+    local deadline=$((SECONDS + seconds))
+    while ((SECONDS < deadline)); do
+        text=$(read_window "$picture") || text=""
+        missing=$(python3 "$shows_text" "$text" "$@") && return 0
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 1
+    done
+    fail "the window did not show \"$state\" within $seconds s (picture: $picture.png)"
+    echo "    read: $text"
+    sed 's/^/    /' <<<"$missing"
+    return 1
+}
+
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"
+}
+
+# Waits for the program to end. Sets status to its exit code, or to what went wrong instead.
+wait_for_end() {
+    local seconds=${1:-30}
+    status="no exit"
+    for _ in $(seq 1 "$seconds"); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        import -window root "$work/pictures/$scenario-no-end.png" 2>/dev/null || true
+        fail "the program did not end within $seconds s (screen: $work/pictures/$scenario-no-end.png)"
+        return 1
+    fi
+    status=0
+    wait "$pid" || status=$?
+}
+
+# A scenario that lost its way leaves nothing running for the next one.
+abandon() {
+    wineserver -k </dev/null >/dev/null 2>&1 || true
+    wait "$pid" 2>/dev/null || true
+}
+
+welcome="Thank you for downloading the $company Keelview."
+removal_offer="Welcome to the $company Keelview Installer."
+installed_text="was successfully installed."
+removed_text="$company Keelview was successfully uninstalled."
+
+# From the offer to Finish; the program ends after it.
+install_and_finish() {
+    wait_for_state offer 60 "$welcome" Install Cancel &&
+        click "${action_button[@]}" &&
+        wait_for_state installed 300 "$installed_text" Finish &&
+        click "${action_button[@]}" &&
+        wait_for_end
+}
+
+remove_and_finish() {
+    wait_for_state removal-offer 60 "$removal_offer" Uninstall Cancel &&
+        click "${action_button[@]}" &&
+        wait_for_state removed 300 "$removed_text" Finish &&
+        click "${action_button[@]}" &&
+        wait_for_end
+}
+
+check_installed() {
+    check "exit code 0" test "$status" = 0
+    check "362 payload files and the setup copy" test "$(installed_file_count)" = 363
+    check "setup copy in the install folder" test -f "$install_folder/QuorvelKeelviewSetup.exe"
+    check "record version $payload_version" test "$(record_value CurrentVersion)" = "$payload_version"
+    check "isInstalled REG_DWORD 3" grep -Eq "isInstalled +REG_DWORD +0x3$" <<<"$(record)"
+    check "install path" test "$(record_value InstallPath)" = "C:/Program Files (x86)/Quor Vel/Keelview/"
+    check "listed among installed programs" listed_among_installed_programs
+    check "desktop shortcut to the application" shortcut_names_target
+}
+
+check_removed() {
+    check "exit code 0" test "$status" = 0
+    check "record gone" test -z "$(record)"
+    check "entry gone" bash -c "! wine uninstaller --list </dev/null 2>/dev/null | grep -q '$company Keelview'"
+    check "shortcut gone" test -z "$(shortcut)"
+}
+
+# DLLs that Windows never takes from a program's folder (its known DLLs): planting them
+# proves nothing. Wine's own user32 imports version.dll, which Windows' does not, so Wine
+# cannot be told to prefer a planted version.dll without loading it itself; that the setup
+# does not import it at start is checked in its import table.
+known_dlls="advapi32 comdlg32 gdi32 imm32 kernel32 msvcrt ole32 oleaut32 psapi shcore shell32
+    shlwapi user32 ws2_32"
+# What the setup and Qt load by name beyond those: its delay-loaded imports and Qt's own loads.
+planted_dlls="dwmapi netapi32 userenv uxtheme version winmm wtsapi32 d3d9 d3d11 dxgi
+    uiautomationcore"
+
+imports_only_known_dlls() {
+    local name unknown=()
+    for name in $(i686-w64-mingw32-objdump -p "$setup_program" | sed -n 's/^\tDLL Name: //p'); do
+        name=${name%.*}
+        grep -qiw "${name,,}" <<<"$known_dlls" || unknown+=("$name")
+    done
+    [ ${#unknown[@]} -eq 0 ] || { echo "imports ${unknown[*]} at start"; return 1; }
+}
+
+planted_dll_scenario() {
+    scenario=planted-dlls
+    echo "== DLLs planted beside the setup"
+    local downloads="$WINEPREFIX/drive_c/users/Public/Downloads" name overrides
+    mkdir -p "$downloads"
+    cp "$setup_program" "$downloads/"
+    i686-w64-mingw32-gcc-posix -O1 -Wall -Wextra -Werror -shared -s \
+        -o "$work/planted.dll" "$scripts/../tests/tools/plantedlibrary.c"
+    for name in $planted_dlls; do
+        cp "$work/planted.dll" "$downloads/$name.dll"
+    done
+    overrides=$(tr -s ' \n' ',' <<<"$planted_dlls" | sed 's/^,//; s/,$//; s/version,//')
+    check "the setup imports only known DLLs at start" imports_only_known_dlls
+    if start_setup 'C:\users\Public\Downloads\QuorvelKeelviewSetup.exe' \
+        "WINEDLLOVERRIDES=$WINEDLLOVERRIDES;$overrides=n,b" &&
+        wait_for_state offer 60 "$welcome" Install Cancel; then
+        click "${cancel_button[@]}" && wait_for_end || abandon
+    else
+        abandon
+    fi
+    check "no planted DLL loaded" test -z "$(find "$downloads" -name '*.loaded')"
+    check "nothing installed" test -z "$(record)"
+    rm -rf "$downloads"
+}
+
+first_installation_scenario() {
+    scenario=first-installation
+    echo "== first installation"
+    if start_setup "$setup_program" && install_and_finish; then
+        check_installed
+    else
+        abandon
+    fi
+}
+
+newer_version_scenario() {
+    scenario=newer-version
+    echo "== a newer version recorded"
+    seed_record "CurrentVersion|REG_SZ|9.0.0.0"
+    local before
+    before=$(machine_state)
+    if start_setup "$setup_program" &&
+        wait_for_state refusal 60 "Keelview version 9.0.0.0 is already installed." OK &&
+        click "${action_button[@]}" && wait_for_end; then
+        check "exit code 0" test "$status" = 0
+        check "nothing changed" test "$before" = "$(machine_state)"
+    else
+        abandon
+    fi
+    seed_record "CurrentVersion|REG_SZ|$payload_version"
+}
+
+same_version_scenario() {
+    scenario=same-version
+    echo "== the same version recorded: removal with the installed copy"
+    if start_setup "$installed_setup" && remove_and_finish; then
+        check_removed
+        check "application removed" test ! -e "$install_folder/QuorvelKeelview.exe"
+        # A running program cannot be deleted: the removal walk stops at the setup
+        # copy it runs from, and the files after it in the walk's order stay.
+        check "setup copy stays" test -f "$install_folder/QuorvelKeelviewSetup.exe"
+        check "folders before it removed" test ! -e "$install_folder/Img"
+        check "only the files after it stay" test "$(installed_file_count)" -lt 10
+    else
+        abandon
+    fi
+    remove_everything
+}
+
+# The window closed while files are copied: the installation finishes before the program
+# ends, and the next run offers its removal.
+closed_window_scenario() {
+    scenario=closed-window
+    echo "== the window closed during an installation"
+    if start_setup "$setup_program" &&
+        wait_for_state offer 60 "$welcome" Install Cancel &&
+        click "${action_button[@]}" &&
+        wait_for_state installing 60 "Please wait while the $company Keelview is being installed on your computer."; then
+        xdotool windowfocus "$window" key --window "$window" alt+F4
+        wait_for_end 300 || abandon
+        check "exit code 0" test "$status" = 0
+        check "the installation is whole" test "$(installed_file_count)" = 363
+        check "record says installed" grep -Eq "isInstalled +REG_DWORD +0x3$" <<<"$(record)"
+    else
+        abandon
+    fi
+    scenario=closed-window-next-run
+    if start_setup "$setup_program" && remove_and_finish; then
+        check_removed
+        check "application removed" test ! -e "$install_folder/QuorvelKeelview.exe"
+    else
+        abandon
+    fi
+    remove_everything
+}
+
+# A culture saved by an earlier run that did not finish installing, then French chosen in
+# the box (one wheel step up from German): the installation stores the culture chosen.
+culture_scenario() {
+    scenario=culture
+    echo "== a saved culture, another one chosen"
+    seed_record "CurrentVersion|REG_SZ|$payload_version" "isInstalled|REG_DWORD|0" \
+        "CurrentCulture|REG_SZ|de-DE"
+    if start_setup "$setup_program" &&
+        wait_for_state german-offer 60 "Vielen Dank, dass Sie $company Keelview heruntergeladen haben." &&
+        click "${language_box[@]}" 4 &&
+        wait_for_state french-offer 60 "Merci d'avoir" Installer Annuler &&
+        click "${action_button[@]}" &&
+        wait_for_state french-installed 300 "installé avec succès." &&
+        click "${action_button[@]}" && wait_for_end; then
+        check "exit code 0" test "$status" = 0
+        check "CurrentCulture fr-FR" test "$(record_value CurrentCulture)" = fr-FR
+        check "isInstalled REG_DWORD 3" grep -Eq "isInstalled +REG_DWORD +0x3$" <<<"$(record)"
+    else
+        abandon
+    fi
+}
+
+upgrade_scenario() {
+    scenario=upgrade
+    echo "== upgrade over 2.2.0.0"
+    remove_everything
+    mkdir -p "$install_folder"
+    echo old >"$install_folder/OldLibrary.dll"
+    seed_record "CurrentVersion|REG_SZ|2.2.0.0" "isInstalled|REG_DWORD|3" \
+        "CurrentCulture|REG_SZ|en-US" "InstallPath|REG_SZ|C:/Program Files (x86)/Quor Vel/Keelview/"
+    if start_setup "$setup_program" &&
+        wait_for_state upgrade-offer 60 "Keelview 2.2.0.0 has been detected on this system." OK Cancel &&
+        click "${action_button[@]}" &&
+        wait_for_state installed 300 "$installed_text" Finish &&
+        click "${action_button[@]}" && wait_for_end; then
+        check "older files removed" test ! -e "$install_folder/OldLibrary.dll"
+        check_installed
+    else
+        abandon
+    fi
+}
+
+# A damaged or planted record must not make the removal delete what lies outside program files.
+outside_record_scenario() {
+    scenario=outside-record
+    echo "== a record pointing outside program files"
+    local outside="$WINEPREFIX/drive_c/Data/Keelview"
+    mkdir -p "$outside"
+    echo keep >"$outside/QuorvelKeelview.exe"
+    echo keep >"$outside/notes.txt"
+    seed_record "InstallPath|REG_SZ|C:/Data/Keelview/"
+    if start_setup "$setup_program" && remove_and_finish; then
+        check_removed
+        check "files outside program files survive" test -f "$outside/notes.txt" -a -f "$outside/QuorvelKeelview.exe"
+    else
+        abandon
+    fi
+}
+
+planted_dll_scenario
+first_installation_scenario
+newer_version_scenario
+same_version_scenario
+closed_window_scenario
+culture_scenario
+upgrade_scenario
+outside_record_scenario
+
+echo "windows-setup: $failures failed check(s) in $SECONDS s"
 exit $((failures > 0))
