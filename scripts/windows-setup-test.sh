@@ -8,6 +8,7 @@
 #   a newer version recorded: refusal, nothing changes  the same version: removal
 #   the window closed during an installation            a saved culture, another one chosen
 #   an upgrade over an older version                    a record pointing outside program files
+#   the window at 96, 120 and 144 DPI, every text whole
 #   scripts/windows-setup-test.sh <QuorvelKeelviewSetup.exe> <work folder>
 set -Eeuo pipefail
 trap 'echo "FAILED: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -15,6 +16,7 @@ setup_program=$(realpath "$1")
 work=$(realpath -m "$2")
 scripts=$(cd "$(dirname "$0")" && pwd)
 shows_text=$scripts/../tests/tools/shows-text.py
+translations=$scripts/../resources/translations
 source "$scripts/require-tools.sh"
 require_tools Xvfb xdotool import convert tesseract python3 strings wine wineserver \
     i686-w64-mingw32-gcc-posix i686-w64-mingw32-objdump
@@ -40,11 +42,17 @@ payload_version=2.3.1.0
 failures=0
 scenario=""
 
-# Where the window's controls are, in window coordinates (the form's fixed 480 x 320).
+# Where the window's controls are at 96 DPI (the form's 480 x 320); the window grows with the
+# screen's DPI, and these with it.
 action_button=(410 285)
 cancel_button=(280 285)
 language_box=(140 186)
 button_row=(262 50) # top, height
+screen_dpi=96
+
+scaled() {
+    echo $(($1 * screen_dpi / 96))
+}
 
 check() {
     local what=$1
@@ -139,11 +147,12 @@ read_window() {
     local picture=$1
     import -window "$window" "$picture.png" 2>/dev/null || return 1
     convert "$picture.png" -resize 200% "$picture.large.png"
-    convert "$picture.png" -crop "480x${button_row[1]}+0+${button_row[0]}" -resize 300% \
-        "$picture.buttons.png"
+    convert "$picture.png" \
+        -crop "$(scaled 480)x$(scaled "${button_row[1]}")+0+$(scaled "${button_row[0]}")" \
+        -resize 300% "$picture.buttons.png"
     {
         tesseract "$picture.large.png" - --psm 11
-        tesseract "$picture.buttons.png" - --psm 6
+        tesseract "$picture.buttons.png" - --psm 11
     } 2>/dev/null | tr -s ' \n' ' '
     rm -f "$picture.large.png" "$picture.buttons.png"
 }
@@ -168,7 +177,7 @@ wait_for_state() {
 }
 
 click() {
-    xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"
+    xdotool mousemove --window "$window" "$(scaled "$1")" "$(scaled "$2")" click "${3:-1}"
 }
 
 # Waits for the program to end. Sets status to its exit code, or to what went wrong instead.
@@ -194,10 +203,28 @@ abandon() {
     wait "$pid" 2>/dev/null || true
 }
 
-welcome="Thank you for downloading the $company Keelview."
-removal_offer="Welcome to the $company Keelview Installer."
-installed_text="was successfully installed."
-removed_text="$company Keelview was successfully uninstalled."
+# The text of a catalog entry, with %1, %2, ... replaced by the arguments given in turn.
+catalog_text() {
+    python3 - "$translations/${culture:-en-US}.ts" "$@" <<'EOF'
+import sys
+import xml.etree.ElementTree as tree
+
+path, key, *arguments = sys.argv[1:]
+for message in tree.parse(path).iter("message"):
+    if message.findtext("source") == key:
+        text = message.findtext("translation")
+        for number, value in enumerate(arguments, 1):
+            text = text.replace(f"%{number}", value)
+        print(text)
+EOF
+}
+
+welcome=$(catalog_text IDS_TITLE_INSTALLATION "$company")
+removal_offer=$(catalog_text IDS_TITLE_UNINSTALL "$company")
+installed_text=$(catalog_text IDS_INSTALL_END_TEXT2)
+removed_text=$(catalog_text IDS_UNINSTALL_END_TEXT "$company")
+# The refusal's parts are set apart by empty lines, which OCR reads as spaces.
+refusal=$(catalog_text IDS_NEWER_VERSION_INSTALLED "" 9.0.0.0 "" "$payload_version")
 
 # From the offer to Finish; the program ends after it.
 install_and_finish() {
@@ -295,7 +322,7 @@ newer_version_scenario() {
     local before
     before=$(machine_state)
     if start_setup "$setup_program" &&
-        wait_for_state refusal 60 "Keelview version 9.0.0.0 is already installed." OK &&
+        wait_for_state refusal 60 "$refusal" OK &&
         click "${action_button[@]}" && wait_for_end; then
         check "exit code 0" test "$status" = 0
         check "nothing changed" test "$before" = "$(machine_state)"
@@ -330,7 +357,7 @@ closed_window_scenario() {
     if start_setup "$setup_program" &&
         wait_for_state offer 60 "$welcome" Install Cancel &&
         click "${action_button[@]}" &&
-        wait_for_state installing 60 "Please wait while the $company Keelview is being installed on your computer."; then
+        wait_for_state installing 60 "$(catalog_text IDS_INSTALLING_TEXT "$company")"; then
         xdotool windowfocus "$window" key --window "$window" alt+F4
         wait_for_end 300 || abandon
         check "exit code 0" test "$status" = 0
@@ -357,11 +384,12 @@ culture_scenario() {
     seed_record "CurrentVersion|REG_SZ|$payload_version" "isInstalled|REG_DWORD|0" \
         "CurrentCulture|REG_SZ|de-DE"
     if start_setup "$setup_program" &&
-        wait_for_state german-offer 60 "Vielen Dank, dass Sie $company Keelview heruntergeladen haben." &&
+        wait_for_state german-offer 60 "$(culture=de-DE catalog_text IDS_TITLE_INSTALLATION "$company")" &&
         click "${language_box[@]}" 4 &&
-        wait_for_state french-offer 60 "Merci d'avoir" Installer Annuler &&
+        wait_for_state french-offer 60 "$(culture=fr-FR catalog_text IDS_TITLE_INSTALLATION "$company")" \
+            "$(culture=fr-FR catalog_text IDS_INSTALL)" "$(culture=fr-FR catalog_text IDS_CANCEL)" &&
         click "${action_button[@]}" &&
-        wait_for_state french-installed 300 "installé avec succès." &&
+        wait_for_state french-installed 300 "$(culture=fr-FR catalog_text IDS_INSTALL_END_TEXT2)" &&
         click "${action_button[@]}" && wait_for_end; then
         check "exit code 0" test "$status" = 0
         check "CurrentCulture fr-FR" test "$(record_value CurrentCulture)" = fr-FR
@@ -380,7 +408,8 @@ upgrade_scenario() {
     seed_record "CurrentVersion|REG_SZ|2.2.0.0" "isInstalled|REG_DWORD|3" \
         "CurrentCulture|REG_SZ|en-US" "InstallPath|REG_SZ|C:/Program Files (x86)/Quor Vel/Keelview/"
     if start_setup "$setup_program" &&
-        wait_for_state upgrade-offer 60 "Keelview 2.2.0.0 has been detected on this system." OK Cancel &&
+        wait_for_state upgrade-offer 60 \
+            "$(catalog_text IDS_OLD_VERSION_INSTALLED 2.2.0.0 "$payload_version" "$company")" OK Cancel &&
         click "${action_button[@]}" &&
         wait_for_state installed 300 "$installed_text" Finish &&
         click "${action_button[@]}" && wait_for_end; then
@@ -408,6 +437,41 @@ outside_record_scenario() {
     fi
 }
 
+# Windows' display scale, as Control Panel sets it; Wine's processes read it when they start.
+set_screen_dpi() {
+    screen_dpi=$1
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$screen_dpi" /f \
+        </dev/null >/dev/null 2>&1
+    wineserver -k </dev/null >/dev/null 2>&1 || true
+}
+
+# At 100, 125 and 150 % every text of the offer and of the refusal is read whole from the
+# picture, against the catalog's own text.
+scaling_scenario() {
+    local dpi
+    for dpi in 96 120 144; do
+        scenario=scaling-$dpi
+        echo "== the window at $dpi DPI"
+        set_screen_dpi "$dpi"
+        if start_setup "$setup_program" &&
+            wait_for_state offer 60 "$welcome" "$(catalog_text IDS_SELECT_LANGUAGE)" \
+                "$(catalog_text IDS_LANG_ENGLISH)" "$payload_version" \
+                "$(catalog_text IDS_VIEW_RELEASE_NOTES)" Install Cancel; then
+            click "${cancel_button[@]}" && wait_for_end || abandon
+        else
+            abandon
+        fi
+        seed_record "CurrentVersion|REG_SZ|9.0.0.0" "isInstalled|REG_DWORD|3"
+        if start_setup "$setup_program" && wait_for_state refusal 60 "$refusal" OK; then
+            click "${action_button[@]}" && wait_for_end || abandon
+        else
+            abandon
+        fi
+        remove_everything
+    done
+    set_screen_dpi 96
+}
+
 planted_dll_scenario
 first_installation_scenario
 newer_version_scenario
@@ -416,6 +480,8 @@ closed_window_scenario
 culture_scenario
 upgrade_scenario
 outside_record_scenario
+remove_everything
+scaling_scenario
 
 echo "windows-setup: $failures failed check(s) in $SECONDS s"
 exit $((failures > 0))

@@ -35,6 +35,14 @@ wine_prefix_start() {
     cp "$wine_fonts"/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     wine_quietly reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
         /v "Segoe UI" /t REG_SZ /d "$wine_font_substitute" /f
+    # Windows smooths text with ClearType unless told not to; Wine draws small Tahoma without
+    # smoothing from hints that lose strokes at 150 % ("Select _anguage").
+    local value name type data
+    for value in "FontSmoothing|REG_SZ|2" "FontSmoothingType|REG_DWORD|2" \
+        "FontSmoothingGamma|REG_DWORD|1400" "FontSmoothingOrientation|REG_DWORD|1"; do
+        IFS='|' read -r name type data <<<"$value"
+        wine_quietly reg add 'HKCU\Control Panel\Desktop' /v "$name" /t "$type" /d "$data" /f
+    done
 }
 
 wine_prefix_stop() {
