@@ -2,8 +2,6 @@
 #include "platform/platform.h"
 #include "screenscaling.h"
 
-#include "platform/platform.h"
-
 #include <QApplication>
 
 // Before every other static initialiser: some of Qt's already load DLLs.

@@ -338,19 +338,17 @@ same_version_scenario() {
     if start_setup "$installed_setup" && remove_and_finish; then
         check_removed
         check "application removed" test ! -e "$install_folder/QuorvelKeelview.exe"
-        # A running program cannot be deleted: the removal walk stops at the setup
-        # copy it runs from, and the files after it in the walk's order stay.
-        check "setup copy stays" test -f "$install_folder/QuorvelKeelviewSetup.exe"
-        check "folders before it removed" test ! -e "$install_folder/Img"
-        check "only the files after it stay" test "$(installed_file_count)" -lt 10
+        # Windows keeps the program that runs the removal until the next restart.
+        check "only the running setup copy stays" test "$(installed_file_count)" = 1 \
+            -a -f "$install_folder/QuorvelKeelviewSetup.exe"
     else
         abandon
     fi
     remove_everything
 }
 
-# The window closed while files are copied: the installation finishes before the program
-# ends, and the next run offers its removal.
+# The window closed while files are copied: it stays, the installation finishes, and the
+# next run offers its removal.
 closed_window_scenario() {
     scenario=closed-window
     echo "== the window closed during an installation"
@@ -359,10 +357,14 @@ closed_window_scenario() {
         click "${action_button[@]}" &&
         wait_for_state installing 60 "$(catalog_text IDS_INSTALLING_TEXT "$company")"; then
         xdotool windowfocus "$window" key --window "$window" alt+F4
-        wait_for_end 300 || abandon
-        check "exit code 0" test "$status" = 0
-        check "the installation is whole" test "$(installed_file_count)" = 363
-        check "record says installed" grep -Eq "isInstalled +REG_DWORD +0x3$" <<<"$(record)"
+        if wait_for_state installed 300 "$installed_text" Finish &&
+            click "${action_button[@]}" && wait_for_end; then
+            check "exit code 0" test "$status" = 0
+            check "the installation is whole" test "$(installed_file_count)" = 363
+            check "record says installed" grep -Eq "isInstalled +REG_DWORD +0x3$" <<<"$(record)"
+        else
+            abandon
+        fi
     else
         abandon
     fi
