@@ -23,13 +23,12 @@ fi
 source scripts/require-tools.sh
 require_tools Xvfb import
 screenshot="$PWD/build/screenshot.png"
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$program_pid" "$xvfb" 2>/dev/null || true' EXIT
-sleep 1
-DISPLAY="$display" "$program" &
+source scripts/xvfb.sh
+start_xvfb 800x600
+program_pid=
+trap 'kill $program_pid "$xvfb_pid" 2>/dev/null || true' EXIT
+"$program" &
 program_pid=$!
 sleep 3
-DISPLAY="$display" import -window root -crop 480x320+0+0 "$screenshot"
+import -window root -crop 480x320+0+0 "$screenshot"
 echo "No display: the window ran under Xvfb; screenshot saved to $screenshot"

@@ -12,14 +12,12 @@ work=$(realpath -m "$2")
 source "$(dirname "$0")/require-tools.sh"
 require_tools Xvfb xdotool import wine wineserver
 source "$(dirname "$0")/wine-prefix.sh"
+source "$(dirname "$0")/xvfb.sh"
 
 rm -rf "$work" && mkdir -p "$work"
-display=":$((100 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
+start_xvfb 1024x768
 wine_prefix_start "$work/wine"
-trap 'wine_prefix_stop; kill "$xvfb" 2>/dev/null || true' EXIT
+trap 'wine_prefix_stop; kill "$xvfb_pid" 2>/dev/null || true' EXIT
 
 company_folder="$WINEPREFIX/drive_c/Program Files (x86)/Quor Vel"
 entry_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quor Vel Keelview'

@@ -21,14 +21,12 @@ source "$scripts/require-tools.sh"
 require_tools Xvfb xdotool import convert tesseract python3 strings wine wineserver \
     i686-w64-mingw32-gcc-posix i686-w64-mingw32-objdump
 source "$scripts/wine-prefix.sh"
+source "$scripts/xvfb.sh"
 
 rm -rf "$work" && mkdir -p "$work/pictures"
-display=":$((100 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
+start_xvfb 1024x768
 wine_prefix_start "$work/wine"
-trap 'wine_prefix_stop; kill "$xvfb" 2>/dev/null || true' EXIT
+trap 'wine_prefix_stop; kill "$xvfb_pid" 2>/dev/null || true' EXIT
 # tesseract shares the machine's two cores with the program it reads.
 export OMP_THREAD_LIMIT=1
 
