@@ -6,57 +6,24 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 
-#include <atomic>
-#include <chrono>
 #include <cstdio>
-#include <memory>
-#include <thread>
-
-#include <unistd.h>
 
 // Deploys the embedded payload into a fresh folder the way the install worker
-// does, and prints what it took as one JSON line.
+// does, and prints what it took as one JSON line. Flushing to disk and
+// sampling memory are left to the caller, which does both the same way for
+// every installer it compares, on Linux and under Wine.
 namespace {
 
-long anonymousKiB()
+// With --wait, the caller reads the idle memory between "ready" and its go.
+void waitForCaller()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("RssAnon:"))
-            return line.mid(8).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
+    std::puts("ready");
+    std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin))
+        std::fputs("no go from the caller; deploying anyway\n", stderr);
 }
-
-// Samples the anonymous resident memory until stopped; keeps the highest.
-class PeakSampler
-{
-public:
-    PeakSampler()
-        : thread([this] {
-            while (!stop) {
-                peak = std::max(peak.load(), anonymousKiB());
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
-            }
-        })
-    {
-    }
-    long finish()
-    {
-        stop = true;
-        thread.join();
-        return std::max(peak.load(), anonymousKiB());
-    }
-
-private:
-    std::atomic<bool> stop {false};
-    std::atomic<long> peak {0};
-    std::thread thread;
-};
 
 } // namespace
 
@@ -65,10 +32,9 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2) {
-        std::fprintf(stderr, "usage: %s INSTALL_FOLDER [--memory]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s INSTALL_FOLDER [--wait]\n", argv[0]);
         return 2;
     }
-    const bool sampleMemory = arguments.contains(QStringLiteral("--memory"));
     WorkerContext context;
     FileHelper &fileHelper = *context.fileHelper;
     context.installDir = QDir(arguments.at(1)).absolutePath();
@@ -79,17 +45,12 @@ int main(int argc, char *argv[])
     int steps = 0;
     QObject::connect(&worker, &SetupWorker::UpdateProgress, [&steps] { ++steps; });
 
-    const long idle = anonymousKiB();
-    std::unique_ptr<PeakSampler> sampler(sampleMemory ? new PeakSampler : nullptr);
+    if (arguments.contains(QStringLiteral("--wait")))
+        waitForCaller();
     QElapsedTimer timer;
     timer.start();
     const bool deployed = worker.deployManifest(true, context.manifestRules);
-    const double copied = timer.nsecsElapsed() / 1e9;
-    ::sync();
-    const double synced = timer.nsecsElapsed() / 1e9;
-    const long peak = sampler ? sampler->finish() : -1;
-    std::printf("{\"ok\": %s, \"steps\": %d, \"copy_seconds\": %.4f, \"seconds\": %.4f, "
-                "\"idle_anon_kib\": %ld, \"peak_anon_kib\": %ld}\n",
-                deployed ? "true" : "false", steps, copied, synced, idle, peak);
+    std::printf("{\"ok\": %s, \"steps\": %d, \"copy_seconds\": %.4f}\n",
+                deployed ? "true" : "false", steps, timer.nsecsElapsed() / 1e9);
     return deployed ? 0 : 1;
 }

@@ -18,6 +18,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
@@ -33,6 +34,10 @@ README = ROOT / "bench" / "README.md"
 CHANGED_FILE = "core/fileoperations.cpp"
 SETUP = "QuorvelKeelviewSetup"
 MiB = 1 << 20
+
+
+# Two cores shared with other engineers' builds: never more than two jobs.
+os.environ.setdefault("CMAKE_BUILD_PARALLEL_LEVEL", "2")
 
 
 def run(command, **kwargs):
@@ -127,14 +132,99 @@ def make_contenders():
     return tar, archive
 
 
-def deploy_with_setup(target, memory=False):
+def deploy_with_setup(target):
     command = [str(LARGE / "bench" / "keelview_deploy_bench"), str(target)]
-    output = run(command + (["--memory"] if memory else []), capture_output=True,
-                 env=host_environment()).stdout
+    result = checked_deployment(run(command, capture_output=True, env=host_environment()).stdout)
+    result["seconds"] = result["copy_seconds"] + timed(["sync"])
+    return result
+
+
+def checked_deployment(output):
     result = json.loads(output)
     if not result["ok"] or result["steps"] != 24:
         raise SystemExit(f"deployment failed: {result}")
     return result
+
+
+def process_tree(pid):
+    children = {}
+    for stat in Path("/proc").glob("[0-9]*/stat"):
+        try:
+            parent = int(stat.read_text().rsplit(")", 1)[1].split()[1])
+        except (OSError, IndexError, ValueError):
+            continue
+        children.setdefault(parent, []).append(int(stat.parent.name))
+    tree, pending = [], [pid]
+    while pending:
+        tree.append(pending.pop())
+        pending += children.get(tree[-1], [])
+    return tree
+
+
+def resident_kib(pids):
+    """Resident and anonymous resident memory (KiB) of these processes together."""
+    totals = {"VmRSS": 0, "RssAnon": 0}
+    for pid in pids:
+        try:
+            lines = Path(f"/proc/{pid}/status").read_text().splitlines()
+        except OSError:
+            continue
+        for line in lines:
+            name, _, value = line.partition(":")
+            if name in totals:
+                totals[name] += int(value.split()[0])
+    return totals
+
+
+class PeakMemory:
+    """Samples, from outside, the memory of a process and of any it starts,
+    until finished; keeps the peaks. From outside so that a program under Wine
+    is measured the same way as one on Linux."""
+
+    SAMPLE_SECONDS = 0.002
+    # Reading all of /proc is slow: the tree is looked up again less often.
+    TREE_SECONDS = 0.1
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.peak = {"VmRSS": 0, "RssAnon": 0}
+        self.stopped = threading.Event()
+        self.thread = threading.Thread(target=self._sample)
+        self.thread.start()
+
+    def current(self):
+        return resident_kib(process_tree(self.pid))
+
+    def _sample(self):
+        tree, found = [], 0.0
+        while not self.stopped.wait(self.SAMPLE_SECONDS):
+            if time.monotonic() - found > self.TREE_SECONDS:
+                tree, found = process_tree(self.pid), time.monotonic()
+            for name, value in resident_kib(tree).items():
+                self.peak[name] = max(self.peak[name], value)
+
+    def finish(self):
+        self.stopped.set()
+        self.thread.join()
+        return self.peak
+
+
+def deployment_memory(command, env):
+    """Runs a deployment program with --wait: its anonymous memory when it is
+    ready, and its peak memory from the go to its end (KiB)."""
+    process = subprocess.Popen(command + ["--wait"], stdin=subprocess.PIPE,
+                               stdout=subprocess.PIPE, env=env, text=True)
+    if process.stdout.readline().strip() != "ready":
+        raise SystemExit(f"{command[0]} did not get ready")
+    sampler = PeakMemory(process.pid)
+    idle = sampler.current()["RssAnon"]
+    process.stdin.write("go\n")
+    process.stdin.close()
+    output = process.stdout.read()
+    process.wait()
+    peak = sampler.finish()
+    checked_deployment(output)
+    return {"idle_anon_kib": idle, "peak_anon_kib": peak["RssAnon"], "peak_rss_kib": peak["VmRSS"]}
 
 
 def extract_with_tar(target, tar):
@@ -241,9 +331,9 @@ def table(figures):
     return "\n".join(rows)
 
 
-def update_readme(text):
+def update_readme(text, block="results"):
     content = README.read_text()
-    start, end = "<!-- results -->", "<!-- /results -->"
+    start, end = f"<!-- {block} -->", f"<!-- /{block} -->"
     head, rest = content.split(start)
     _, tail = rest.split(end)
     README.write_text(f"{head}{start}\n{text}\n{end}{tail}")
@@ -254,7 +344,14 @@ def main():
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--no-build", action="store_true", help="reuse the last build")
+    parser.add_argument("--windows", action="store_true",
+                        help="the Windows program under Wine against NSIS and an MSI instead")
     args = parser.parse_args()
+    if args.windows:
+        import windows
+
+        windows.main(args)
+        return
 
     install_tools()
     generate_payload(args.seed)
@@ -266,7 +363,8 @@ def main():
 
     checked = deploy_with_setup(fresh("check"))
     files = verify_deployment(ROUNDS / "check")
-    memory = deploy_with_setup(fresh("memory"), memory=True)
+    memory = deployment_memory([str(LARGE / "bench" / "keelview_deploy_bench"),
+                                str(fresh("memory"))], host_environment())
     deployment = deployment_rounds(args.rounds, tar, archive)
     # Some 60 ms each, and the machine is shared: many pairs.
     startup = startup_times(40)
