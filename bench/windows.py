@@ -1,0 +1,378 @@
+"""The Windows part of the deployment benchmark: `bench/run.py --windows`.
+
+Builds the Windows setup with the generated payload and with the sample
+payload, NSIS installers (zlib, and solid LZMA) and an MSI of the same files,
+and measures them under Wine, each install in a fresh prefix, alternating:
+size, install time, memory, and the setup's start-up to its first window.
+"""
+
+import os
+import random
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+import uuid
+from pathlib import Path
+from xml.sax.saxutils import quoteattr
+
+import run as common
+
+WINDOWS = common.WORK / "windows"
+BUILDS = {"large": WINDOWS / "large", "sample": WINDOWS / "sample"}
+PEERS = WINDOWS / "peers"
+TEMPLATE = WINDOWS / "template"
+PREFIXES = WINDOWS / "prefixes"
+PACKAGES = {"makensis": "nsis", "wixl": "wixl", "msiinfo": "msitools", "Xvfb": "xvfb"}
+# Every installer writes the same files into this folder.
+TARGET = "keelview-bench"
+WINDOWS_TARGET = f"C:\\{TARGET}"
+SETUP = "QuorvelKeelviewSetup.exe"
+NSIS_COMPRESSORS = {"NSIS, `SetCompressor zlib`": "zlib", "NSIS, `/SOLID lzma`": "/SOLID lzma"}
+MSI = "MSI by wixl (`msiexec /qn`)"
+SETUP_ROW = "this setup (its deployment program)"
+STARTUP_ROUNDS = 20
+STARTUP_SECONDS = 120
+MiB = common.MiB
+
+
+def install_tools():
+    common.install_tools()
+    missing = [package for tool, package in PACKAGES.items() if not shutil.which(tool)]
+    if missing:
+        env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+        common.run(["apt-get", "-o", "DPkg::Lock::Timeout=600", "install", "-y", "-qq",
+                    "--no-install-recommends", *missing], env=env)
+
+
+def program(build, name):
+    return BUILDS[build] / "build" / name
+
+
+def build_setups():
+    payloads = {"large": common.PAYLOAD, "sample": common.ROOT / "resources" / "payload"}
+    for name, folder in BUILDS.items():
+        common.run([str(common.SOURCE / "scripts" / "build-windows.sh"), str(folder),
+                    f"-DKEELVIEW_PAYLOAD_DIR={payloads[name]}", "-DKEELVIEW_BUILD_BENCH=ON"],
+                   stdout=subprocess.DEVNULL)
+        common.build(folder / "build", "keelview_deploy_bench", "keelview_startup_probe")
+
+
+def windows_path(relative):
+    return relative.replace("/", "\\")
+
+
+def by_folder(copies):
+    """{installed folder: [(name, path in the payload)]}, in a stable order."""
+    folders = {}
+    for installed, source in sorted(copies.items()):
+        folder, _, name = installed.rpartition("/")
+        folders.setdefault(folder, []).append((name, source))
+    return folders
+
+
+def nsis_script(copies, compressor, output):
+    lines = ["Unicode true", f"SetCompressor {compressor}", f'OutFile "{output}"',
+             'Name "Keelview"', 'InstallDir "$PROGRAMFILES\\Quor Vel\\Keelview"',
+             "RequestExecutionLevel admin", "SilentInstall silent", "Section"]
+    for folder, files in by_folder(copies).items():
+        subfolder = windows_path(f"/{folder}") if folder else ""
+        lines.append(f'SetOutPath "$INSTDIR{subfolder}"')
+        lines += [f'File "/oname={name}" "{common.PAYLOAD / source}"' for name, source in files]
+    return "\n".join(lines + ["SectionEnd", ""])
+
+
+def wix_source(copies):
+    """One component per file, in the folders the rules install to; wixl
+    takes sources relative to where it runs, the payload."""
+    tree = {}
+    for installed in copies:
+        node = tree
+        for part in installed.split("/")[:-1]:
+            node = node.setdefault(part, {})
+    folders = by_folder(copies)
+    counter = iter(range(1, 1 << 20))
+    components = []
+
+    def directory(node, folder):
+        lines = []
+        for name, source in folders.get(folder, []):
+            number = next(counter)
+            guid = uuid.uuid5(uuid.NAMESPACE_URL, f"keelview-bench/{folder}/{name}")
+            components.append(f"c{number}")
+            lines.append(f'<Component Id="c{number}" Guid="{guid}"><File Id="f{number}" '
+                         f'Name={quoteattr(name)} Source={quoteattr(source)} KeyPath="yes"/>'
+                         "</Component>")
+        for name, child in sorted(node.items()):
+            child_folder = f"{folder}/{name}" if folder else name
+            lines.append(f'<Directory Id="d{next(counter)}" Name={quoteattr(name)}>')
+            lines += directory(child, child_folder)
+            lines.append("</Directory>")
+        return lines
+
+    files = directory(tree, "")
+    refs = [f'<ComponentRef Id="{component}"/>' for component in components]
+    return "\n".join([
+        '<?xml version="1.0" encoding="utf-8"?>',
+        '<Wix xmlns="http://schemas.microsoft.com/wix/2006/wi">',
+        '<Product Id="*" Name="Keelview" Language="1033" Version="2.3.1.0" '
+        'Manufacturer="Quor Vel" UpgradeCode="6f0c54a2-6d1e-4b59-a1d8-5c3f2f0a9e11">',
+        '<Package InstallerVersion="200" Compressed="yes" InstallScope="perMachine"/>',
+        '<Media Id="1" Cabinet="payload.cab" EmbedCab="yes"/>',
+        '<Directory Id="TARGETDIR" Name="SourceDir"><Directory Id="ProgramFilesFolder">',
+        '<Directory Id="INSTALLDIR" Name="Keelview">', *files,
+        "</Directory></Directory></Directory>",
+        '<Feature Id="Complete" Level="1">', *refs, "</Feature>",
+        "</Product></Wix>", ""])
+
+
+def build_peers(copies):
+    """The installers a user would otherwise build, kept while their sources
+    and the payload are the same: solid LZMA takes minutes."""
+    PEERS.mkdir(parents=True, exist_ok=True)
+    peers = {}
+    for row, compressor in NSIS_COMPRESSORS.items():
+        name = "nsis-" + compressor.split()[-1]
+        peers[row] = PEERS / f"{name}.exe"
+        script = PEERS / f"{name}.nsi"
+        build_once(peers[row], script, nsis_script(copies, compressor, peers[row]),
+                   ["makensis", "-V1", str(script)])
+    peers[MSI] = PEERS / "payload.msi"
+    source = PEERS / "payload.wxs"
+    build_once(peers[MSI], source, wix_source(copies), ["wixl", "-o", str(peers[MSI]), str(source)],
+               cwd=common.PAYLOAD)
+    return peers
+
+
+def build_once(output, source, text, command, **kwargs):
+    stamp = output.with_suffix(output.suffix + ".stamp")
+    key = (common.WORK / "payload.stamp").read_text() + text
+    if output.exists() and stamp.exists() and stamp.read_text() == key:
+        return
+    print(f"building {output.name}", file=sys.stderr)
+    source.write_text(text)
+    common.run(command, stdout=subprocess.DEVNULL, **kwargs)
+    stamp.write_text(key)
+
+
+class WinePrefix:
+    """A private Wine prefix copied from one booted once, with its server
+    and services running, so that a timed program finds Wine started."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.env = {name: value for name, value in os.environ.items() if name != "DISPLAY"}
+        self.env.update(WINEPREFIX=str(folder / "prefix"), HOME=str(folder / "home"),
+                        WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
+                        QEMU_CPU="max,-avx2")
+
+    @staticmethod
+    def fresh(name):
+        if not TEMPLATE.exists():
+            booting = TEMPLATE.with_name("template-booting")
+            shutil.rmtree(booting, ignore_errors=True)
+            script = common.ROOT / "scripts" / "wine-prefix.sh"
+            common.run(["bash", "-c", 'source "$1"; unset DISPLAY; wine_prefix_start "$2"; '
+                        "wine_prefix_stop", "-", str(script), str(booting)])
+            booting.rename(TEMPLATE)
+        folder = PREFIXES / name
+        shutil.rmtree(folder, ignore_errors=True)
+        # Wine's system folder (1.3 GB) is linked, not copied: installers add
+        # files to it and change none of its own.
+        system = Path("prefix") / "drive_c" / "windows"
+        shutil.copytree(TEMPLATE, folder, symlinks=True,
+                        ignore=lambda where, names: ["windows"] if Path(where) == TEMPLATE / system.parent else [])
+        common.run(["cp", "-al", str(TEMPLATE / system), str(folder / system)])
+        prefix = WinePrefix(folder)
+        prefix.wine("cmd", "/c", "exit")
+        common.run(["sync"])
+        return prefix
+
+    def wine(self, *arguments, **kwargs):
+        quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL,
+                 "stderr": subprocess.DEVNULL}
+        return subprocess.run(["wine", *arguments], env=self.env, **{**quiet, **kwargs})
+
+    def target(self):
+        return self.folder / "prefix" / "drive_c" / TARGET
+
+    def remove(self):
+        subprocess.run(["wineserver", "-k"], env=self.env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def measured(command, env, timeout=600):
+    """Seconds until the command has ended, then for `sync` to write what it
+    wrote; its peak memory (KiB) and its output."""
+    start = time.perf_counter()
+    process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    sampler = common.PeakMemory(process.pid)
+    output, _ = process.communicate(timeout=timeout)
+    seconds = time.perf_counter() - start
+    peak = sampler.finish()
+    return {"seconds": seconds, "sync_seconds": common.timed(["sync"]), "output": output, **peak}
+
+
+def install_commands(peers):
+    unix = {row: "Z:" + windows_path(str(path)) for row, path in peers.items()}
+    commands = {SETUP_ROW: [str(program("large", "bench/keelview_deploy_bench.exe")), WINDOWS_TARGET]}
+    commands.update({row: [str(peers[row]), "/S", f"/D={WINDOWS_TARGET}"] for row in NSIS_COMPRESSORS})
+    commands[MSI] = ["msiexec", "/i", unix[MSI], "/qn", f"INSTALLDIR={WINDOWS_TARGET}\\"]
+    return commands
+
+
+def verify(target, copies, full):
+    """The same files as the rules install; with full, the same bytes too."""
+    installed = {str(p.relative_to(target)) for p in target.rglob("*") if p.is_file()}
+    if installed != set(copies):
+        raise SystemExit(f"{target}: files differ from the rules: {sorted(installed ^ set(copies))[:5]}")
+    for relative, source in copies.items():
+        path, expected = target / relative, common.PAYLOAD / source
+        same = (path.read_bytes() == expected.read_bytes() if full
+                else path.stat().st_size == expected.stat().st_size)
+        if not same:
+            raise SystemExit(f"{path} differs from {expected}")
+
+
+def install_rounds(rounds, commands, copies):
+    names = list(commands)
+    results = {name: [] for name in names}
+    for round_index in range(rounds):
+        # Alternate the order so that no contender always follows another.
+        shift = round_index % len(names)
+        for name in names[shift:] + names[:shift]:
+            prefix = WinePrefix.fresh("install")
+            result = measured(["wine", *commands[name]], prefix.env)
+            verify(prefix.target(), copies, full=round_index == 0)
+            if name == SETUP_ROW:
+                deployment = common.checked_deployment(result["output"])
+                result["deployment"] = deployment["copy_seconds"] + result["sync_seconds"]
+            result["install"] = result["seconds"] + result["sync_seconds"]
+            results[name].append(result)
+            prefix.remove()
+        print(f"round {round_index + 1}: " + ", ".join(
+            f"{name.split(' (')[0]} {results[name][-1]['install']:.2f} s" for name in names),
+            file=sys.stderr)
+    return {name: {key: statistics.median(r[key] for r in values)
+                   for key in values[0] if key != "output"} for name, values in results.items()}
+
+
+def setup_memory():
+    """The setup's deployment program in a fresh prefix: anonymous memory
+    when ready, and its peaks while deploying."""
+    prefix = WinePrefix.fresh("memory")
+    try:
+        command = ["wine", str(program("large", "bench/keelview_deploy_bench.exe")), WINDOWS_TARGET]
+        return common.deployment_memory(command, prefix.env)
+    finally:
+        prefix.remove()
+
+
+def start_display():
+    """A private X server: the windows platform plugin needs one."""
+    free = [n for n in range(200, 300) if not Path(f"/tmp/.X{n}-lock").exists()]
+    number = random.choice(free)
+    server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1024x768x24", "-nolisten",
+                               "tcp"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    for _ in range(100):
+        if Path(f"/tmp/.X11-unix/X{number}").exists():
+            return server, f":{number}"
+        time.sleep(0.1)
+    server.terminate()
+    raise SystemExit("Xvfb did not start")
+
+
+def startup_rounds(rounds):
+    """The setup program until its window is painted, with each payload,
+    alternating, in one prefix whose desktop a first run has started."""
+    probes = {name: ["wine", str(program(name, "bench/keelview_startup_probe.exe"))] for name in BUILDS}
+    prefix = WinePrefix.fresh("startup")
+    server, display = start_display()
+    env = dict(prefix.env, DISPLAY=display)
+    try:
+        for probe in probes.values():
+            measured(probe, env, timeout=STARTUP_SECONDS)
+        results = {name: [] for name in probes}
+        for round_index in range(rounds):
+            for name in sorted(probes, reverse=round_index % 2 == 1):
+                results[name].append(measured(probes[name], env, timeout=STARTUP_SECONDS))
+    finally:
+        prefix.remove()
+        server.terminate()
+        server.wait()
+    return {name: {key: statistics.median(r[key] for r in values) for key in ("seconds", "RssAnon")}
+            for name, values in results.items()}
+
+
+def mib(kib):
+    return f"{kib / 1024:.0f} MiB"
+
+
+def contender_table(installs, sizes):
+    rows = ["| contender | size | install (s) | peak memory | anonymous |", "|---|---|---|---|---|"]
+    for name, figures in installs.items():
+        install = f"{figures['install']:.2f}"
+        if name == SETUP_ROW:
+            install += f" ({figures['deployment']:.2f} deployment)"
+        rows.append(f"| {name} | {sizes[name] / MiB:.1f} MiB | {install} | "
+                    f"{mib(figures['VmRSS'])} | {mib(figures['RssAnon'])} |")
+    return "\n".join(rows)
+
+
+def target_figures(installs, sizes, memory, startup):
+    peers = {name: figures for name, figures in installs.items() if name != SETUP_ROW}
+    fastest = min(peers, key=lambda name: peers[name]["install"])
+    deployment, peer = installs[SETUP_ROW]["deployment"], peers[fastest]["install"]
+    extra = (memory["peak_anon_kib"] - memory["idle_anon_kib"]) / 1024
+    large, sample = startup["large"]["seconds"], startup["sample"]["seconds"]
+    zlib = next(name for name, compressor in NSIS_COMPRESSORS.items() if compressor == "zlib")
+    size, peer_size = sizes[SETUP_ROW], sizes[zlib]
+    return [
+        (f"deployment / fastest peer ({fastest.split(',')[0].split(' (')[0]})",
+         f"{deployment:.2f} s / {peer:.2f} s = {deployment / peer:.2f}", deployment / peer, 0.5),
+        ("start-up to the first window, 250 MB payload / sample payload",
+         f"{large:.2f} s / {sample:.2f} s = {large / sample:.2f}", large / sample, 1.1),
+        ("anonymous memory while deploying, above idle (MiB)",
+         f"{extra:.1f} MiB (idle {memory['idle_anon_kib'] / 1024:.1f} MiB)", extra, 64),
+        ("size / NSIS zlib", f"{size / MiB:.1f} MiB / {peer_size / MiB:.1f} MiB = "
+         f"{size / peer_size:.3f}", size / peer_size, 1.05),
+    ]
+
+
+def how_32bit_code_runs():
+    emulator = Path("/proc/sys/fs/binfmt_misc/qemu-i386")
+    if emulator.exists() and emulator.read_text().startswith("enabled"):
+        return "32-bit code through qemu's user-mode emulator"
+    return "32-bit code run natively by this kernel"
+
+
+def main(args):
+    install_tools()
+    common.generate_payload(args.seed)
+    if not args.no_build:
+        common.snapshot_sources()
+        build_setups()
+    copies = common.rule_copies(common.PAYLOAD)
+    peers = build_peers(copies)
+    memory = setup_memory()
+    installs = install_rounds(args.rounds, install_commands(peers), copies)
+    startup = startup_rounds(STARTUP_ROUNDS)
+    shutil.rmtree(PREFIXES, ignore_errors=True)
+
+    sizes = {SETUP_ROW: program("large", f"app/{SETUP}").stat().st_size,
+             **{name: path.stat().st_size for name, path in peers.items()}}
+    summary = (f"Under Wine, {how_32bit_code_runs()}. "
+               f"Payload: {len(copies)} files of {common.payload_size() / MiB:.1f} MiB "
+               f"(seed {args.seed}); medians of {args.rounds} rounds, each install in a fresh "
+               "Wine prefix and checked file by file (bytes in the first round, sizes after); "
+               f"start-up: medians of {STARTUP_ROUNDS} rounds, anonymous memory at the first "
+               f"window {mib(startup['large']['RssAnon'])} with the 250 MB payload, "
+               f"{mib(startup['sample']['RssAnon'])} with the sample payload.")
+    text = "\n\n".join([contender_table(installs, sizes),
+                         common.table(target_figures(installs, sizes, memory, startup)), summary])
+    print(text)
+    common.update_readme(text, "windows results")
