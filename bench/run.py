@@ -50,12 +50,15 @@ def timed(command, **kwargs):
     return time.perf_counter() - start
 
 
+def install_packages(*packages):
+    """Debian packages, by the project's own apt helper."""
+    helper = ROOT / "scripts" / "apt-packages.sh"
+    run(["bash", "-c", 'source "$0"; install_missing "$@"', str(helper), *packages])
+
+
 def install_tools():
     run([str(ROOT / "scripts" / "install-deps.sh")])
-    missing = [tool for tool in ("makeself", "zstd") if not shutil.which(tool)]
-    if missing:
-        env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
-        run(["apt-get", "install", "-y", "-qq", "--no-install-recommends", *missing], env=env)
+    install_packages("makeself", "zstd")
 
 
 def generate_payload(seed):

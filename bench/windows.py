@@ -24,7 +24,6 @@ BUILDS = {"large": WINDOWS / "large", "sample": WINDOWS / "sample"}
 PEERS = WINDOWS / "peers"
 TEMPLATE = WINDOWS / "template"
 PREFIXES = WINDOWS / "prefixes"
-PACKAGES = {"makensis": "nsis", "wixl": "wixl", "msiinfo": "msitools", "Xvfb": "xvfb"}
 # Every installer writes the same files into this folder.
 TARGET = "keelview-bench"
 WINDOWS_TARGET = f"C:\\{TARGET}"
@@ -39,11 +38,8 @@ MiB = common.MiB
 
 def install_tools():
     common.install_tools()
-    missing = [package for tool, package in PACKAGES.items() if not shutil.which(tool)]
-    if missing:
-        env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
-        common.run(["apt-get", "-o", "DPkg::Lock::Timeout=600", "install", "-y", "-qq",
-                    "--no-install-recommends", *missing], env=env)
+    common.run([str(common.ROOT / "scripts" / "install-windows-toolchain.sh")])
+    common.install_packages("nsis", "wixl", "msitools")
 
 
 def program(build, name):
