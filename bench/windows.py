@@ -165,38 +165,44 @@ class WinePrefix:
 
     @staticmethod
     def fresh(name):
-        if not TEMPLATE.exists():
-            booting = TEMPLATE.with_name("template-booting")
-            shutil.rmtree(booting, ignore_errors=True)
-            script = common.ROOT / "scripts" / "wine-prefix.sh"
-            common.run(["bash", "-c", 'source "$1"; unset DISPLAY; wine_prefix_start "$2"; '
-                        "wine_prefix_stop", "-", str(script), str(booting)])
-            booting.rename(TEMPLATE)
         folder = PREFIXES / name
         shutil.rmtree(folder, ignore_errors=True)
         # Wine's system folder (1.3 GB) is linked, not copied: installers add
         # files to it and change none of its own.
         system = Path("prefix") / "drive_c" / "windows"
-        shutil.copytree(TEMPLATE, folder, symlinks=True,
-                        ignore=lambda where, names: ["windows"] if Path(where) == TEMPLATE / system.parent else [])
-        common.run(["cp", "-al", str(TEMPLATE / system), str(folder / system)])
+        template = booted_template()
+        shutil.copytree(template, folder, symlinks=True, ignore=lambda where, names: (
+            ["windows"] if Path(where) == template / system.parent else []))
+        common.run(["cp", "-al", str(template / system), str(folder / system)])
         prefix = WinePrefix(folder)
-        prefix.wine("cmd", "/c", "exit")
+        prefix.quietly("wineserver", "-p")
+        prefix.quietly("wine", "cmd", "/c", "exit")
         common.run(["sync"])
         return prefix
 
-    def wine(self, *arguments, **kwargs):
-        quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL,
-                 "stderr": subprocess.DEVNULL}
-        return subprocess.run(["wine", *arguments], env=self.env, **{**quiet, **kwargs})
+    def quietly(self, *command):
+        """Wine's helpers outlive the command: nothing of theirs may hold a pipe."""
+        subprocess.run(command, env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
 
     def target(self):
         return self.folder / "prefix" / "drive_c" / TARGET
 
     def remove(self):
-        subprocess.run(["wineserver", "-k"], env=self.env, stdin=subprocess.DEVNULL,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.quietly("wineserver", "-k")
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def booted_template():
+    """A prefix made by the checks' own script, once."""
+    if not TEMPLATE.exists():
+        booting = TEMPLATE.with_name("template-booting")
+        shutil.rmtree(booting, ignore_errors=True)
+        script = common.ROOT / "scripts" / "wine-prefix.sh"
+        common.run(["bash", "-c", 'source "$1"; unset DISPLAY; wine_prefix_start "$2"; '
+                    "wine_prefix_stop", "-", str(script), str(booting)])
+        booting.rename(TEMPLATE)
+    return TEMPLATE
 
 
 def measured(command, env, timeout=600):
@@ -213,10 +219,10 @@ def measured(command, env, timeout=600):
 
 
 def install_commands(peers):
-    unix = {row: "Z:" + windows_path(str(path)) for row, path in peers.items()}
     commands = {SETUP_ROW: [str(program("large", "bench/keelview_deploy_bench.exe")), WINDOWS_TARGET]}
     commands.update({row: [str(peers[row]), "/S", f"/D={WINDOWS_TARGET}"] for row in NSIS_COMPRESSORS})
-    commands[MSI] = ["msiexec", "/i", unix[MSI], "/qn", f"INSTALLDIR={WINDOWS_TARGET}\\"]
+    commands[MSI] = ["msiexec", "/i", "Z:" + windows_path(str(peers[MSI])), "/qn",
+                     f"INSTALLDIR={WINDOWS_TARGET}\\"]
     return commands
 
 
