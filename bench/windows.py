@@ -27,7 +27,9 @@ PREFIXES = WINDOWS / "prefixes"
 # Every installer writes the same files into this folder.
 TARGET = "keelview-bench"
 WINDOWS_TARGET = f"C:\\{TARGET}"
-SETUP = "QuorvelKeelviewSetup.exe"
+SETUP = "app/QuorvelKeelviewSetup.exe"
+DEPLOY_BENCH = "bench/keelview_deploy_bench.exe"
+STARTUP_PROBE = "bench/keelview_startup_probe.exe"
 NSIS_COMPRESSORS = {"NSIS, `SetCompressor zlib`": "zlib", "NSIS, `/SOLID lzma`": "/SOLID lzma"}
 MSI = "MSI by wixl (`msiexec /qn`)"
 SETUP_ROW = "this setup (its deployment program)"
@@ -188,7 +190,11 @@ class WinePrefix:
     def target(self):
         return self.folder / "prefix" / "drive_c" / TARGET
 
-    def remove(self):
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *error):
+        # The server is persistent: it ends only when told to.
         self.quietly("wineserver", "-k")
         shutil.rmtree(self.folder, ignore_errors=True)
 
@@ -219,8 +225,9 @@ def measured(command, env, timeout=600):
 
 
 def install_commands(peers):
-    commands = {SETUP_ROW: [str(program("large", "bench/keelview_deploy_bench.exe")), WINDOWS_TARGET]}
-    commands.update({row: [str(peers[row]), "/S", f"/D={WINDOWS_TARGET}"] for row in NSIS_COMPRESSORS})
+    commands = {SETUP_ROW: [str(program("large", DEPLOY_BENCH)), WINDOWS_TARGET]}
+    commands.update({row: [str(peers[row]), "/S", f"/D={WINDOWS_TARGET}"]
+                     for row in NSIS_COMPRESSORS})
     commands[MSI] = ["msiexec", "/i", "Z:" + windows_path(str(peers[MSI])), "/qn",
                      f"INSTALLDIR={WINDOWS_TARGET}\\"]
     return commands
@@ -230,7 +237,8 @@ def verify(target, copies, full):
     """The same files as the rules install; with full, the same bytes too."""
     installed = {str(p.relative_to(target)) for p in target.rglob("*") if p.is_file()}
     if installed != set(copies):
-        raise SystemExit(f"{target}: files differ from the rules: {sorted(installed ^ set(copies))[:5]}")
+        differing = sorted(installed ^ set(copies))
+        raise SystemExit(f"{target}: files differ from the rules, first {differing[:5]}")
     for relative, source in copies.items():
         path, expected = target / relative, common.PAYLOAD / source
         same = (path.read_bytes() == expected.read_bytes() if full
@@ -246,15 +254,14 @@ def install_rounds(rounds, commands, copies):
         # Alternate the order so that no contender always follows another.
         shift = round_index % len(names)
         for name in names[shift:] + names[:shift]:
-            prefix = WinePrefix.fresh("install")
-            result = measured(["wine", *commands[name]], prefix.env)
-            verify(prefix.target(), copies, full=round_index == 0)
+            with WinePrefix.fresh("install") as prefix:
+                result = measured(["wine", *commands[name]], prefix.env)
+                verify(prefix.target(), copies, full=round_index == 0)
             if name == SETUP_ROW:
                 deployment = common.checked_deployment(result["output"])
                 result["deployment"] = deployment["copy_seconds"] + result["sync_seconds"]
             result["install"] = result["seconds"] + result["sync_seconds"]
             results[name].append(result)
-            prefix.remove()
         print(f"round {round_index + 1}: " + ", ".join(
             f"{name.split(' (')[0]} {results[name][-1]['install']:.2f} s" for name in names),
             file=sys.stderr)
@@ -265,12 +272,9 @@ def install_rounds(rounds, commands, copies):
 def setup_memory():
     """The setup's deployment program in a fresh prefix: anonymous memory
     when ready, and its peaks while deploying."""
-    prefix = WinePrefix.fresh("memory")
-    try:
-        command = ["wine", str(program("large", "bench/keelview_deploy_bench.exe")), WINDOWS_TARGET]
+    with WinePrefix.fresh("memory") as prefix:
+        command = ["wine", str(program("large", DEPLOY_BENCH)), WINDOWS_TARGET]
         return common.deployment_memory(command, prefix.env)
-    finally:
-        prefix.remove()
 
 
 def start_display():
@@ -291,19 +295,18 @@ def start_display():
 def startup_rounds(rounds):
     """The setup program until its window is painted, with each payload,
     alternating, in one prefix whose desktop a first run has started."""
-    probes = {name: ["wine", str(program(name, "bench/keelview_startup_probe.exe"))] for name in BUILDS}
-    prefix = WinePrefix.fresh("startup")
+    probes = {name: ["wine", str(program(name, STARTUP_PROBE))] for name in BUILDS}
     server, display = start_display()
-    env = dict(prefix.env, DISPLAY=display)
     try:
-        for probe in probes.values():
-            measured(probe, env, timeout=STARTUP_SECONDS)
-        results = {name: [] for name in probes}
-        for round_index in range(rounds):
-            for name in sorted(probes, reverse=round_index % 2 == 1):
-                results[name].append(measured(probes[name], env, timeout=STARTUP_SECONDS))
+        with WinePrefix.fresh("startup") as prefix:
+            env = dict(prefix.env, DISPLAY=display)
+            for probe in probes.values():
+                measured(probe, env, timeout=STARTUP_SECONDS)
+            results = {name: [] for name in probes}
+            for round_index in range(rounds):
+                for name in sorted(probes, reverse=round_index % 2 == 1):
+                    results[name].append(measured(probes[name], env, timeout=STARTUP_SECONDS))
     finally:
-        prefix.remove()
         server.terminate()
         server.wait()
     return {name: {key: statistics.median(r[key] for r in values) for key in ("seconds", "RssAnon")}
@@ -315,7 +318,8 @@ def mib(kib):
 
 
 def contender_table(installs, sizes):
-    rows = ["| contender | size | install (s) | peak memory | anonymous |", "|---|---|---|---|---|"]
+    rows = ["| contender | size | install (s) | peak resident memory | of it anonymous |",
+            "|---|---|---|---|---|"]
     for name, figures in installs.items():
         install = f"{figures['install']:.2f}"
         if name == SETUP_ROW:
@@ -334,7 +338,7 @@ def target_figures(installs, sizes, memory, startup):
     zlib = next(name for name, compressor in NSIS_COMPRESSORS.items() if compressor == "zlib")
     size, peer_size = sizes[SETUP_ROW], sizes[zlib]
     return [
-        (f"deployment / fastest peer ({fastest.split(',')[0].split(' (')[0]})",
+        (f"deployment / install by the fastest peer ({fastest})",
          f"{deployment:.2f} s / {peer:.2f} s = {deployment / peer:.2f}", deployment / peer, 0.5),
         ("start-up to the first window, 250 MB payload / sample payload",
          f"{large:.2f} s / {sample:.2f} s = {large / sample:.2f}", large / sample, 1.1),
@@ -365,7 +369,7 @@ def main(args):
     startup = startup_rounds(STARTUP_ROUNDS)
     shutil.rmtree(PREFIXES, ignore_errors=True)
 
-    sizes = {SETUP_ROW: program("large", f"app/{SETUP}").stat().st_size,
+    sizes = {SETUP_ROW: program("large", SETUP).stat().st_size,
              **{name: path.stat().st_size for name, path in peers.items()}}
     summary = (f"Under Wine, {how_32bit_code_runs()}. "
                f"Payload: {len(copies)} files of {common.payload_size() / MiB:.1f} MiB "
