@@ -33,7 +33,8 @@ STARTUP_PROBE = "bench/keelview_startup_probe.exe"
 NSIS_COMPRESSORS = {"NSIS, `SetCompressor zlib`": "zlib", "NSIS, `/SOLID lzma`": "/SOLID lzma"}
 MSI = "MSI by wixl (`msiexec /qn`)"
 SETUP_ROW = "this setup (its deployment program)"
-STARTUP_ROUNDS = 20
+# Under Wine a start-up varies by 10 % on a loaded machine: many pairs.
+STARTUP_ROUNDS = 40
 STARTUP_SECONDS = 120
 MiB = common.MiB
 
@@ -309,7 +310,9 @@ def startup_rounds(rounds):
     finally:
         server.terminate()
         server.wait()
-    return {name: {key: statistics.median(r[key] for r in values) for key in ("seconds", "RssAnon")}
+    return {name: {"seconds": statistics.median(r["seconds"] for r in values),
+                   "fastest": min(r["seconds"] for r in values),
+                   "RssAnon": statistics.median(r["RssAnon"] for r in values)}
             for name, values in results.items()}
 
 
@@ -341,7 +344,9 @@ def target_figures(installs, sizes, memory, startup):
         (f"deployment / install by the fastest peer ({fastest})",
          f"{deployment:.2f} s / {peer:.2f} s = {deployment / peer:.2f}", deployment / peer, 0.5),
         ("start-up to the first window, 250 MB payload / sample payload",
-         f"{large:.2f} s / {sample:.2f} s = {large / sample:.2f}", large / sample, 1.1),
+         f"{large:.2f} s / {sample:.2f} s = {large / sample:.2f} (fastest "
+         f"{startup['large']['fastest']:.2f} s / {startup['sample']['fastest']:.2f} s)",
+         large / sample, 1.1),
         ("anonymous memory while deploying, above idle (MiB)",
          f"{extra:.1f} MiB (idle {memory['idle_anon_kib'] / 1024:.1f} MiB)", extra, 64),
         ("size / NSIS zlib", f"{size / MiB:.1f} MiB / {peer_size / MiB:.1f} MiB = "
