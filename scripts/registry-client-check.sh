@@ -18,15 +18,9 @@ wine_prefix_start "$work/wine"
 trap wine_prefix_stop EXIT
 wine regedit /S "$(winepath -w "$registry_file" 2>/dev/null)" </dev/null >/dev/null 2>&1
 
-failures=0
+source "$(dirname "$0")/checks.sh"
 expect() {
-    local what=$1 pattern=$2 text=$3
-    if grep -Eq -- "$pattern" <<<"$text"; then
-        echo "ok: $what"
-    else
-        echo "FAILED: $what"
-        failures=$((failures + 1))
-    fi
+    check "$1" grep -Eq -- "$2" <<<"$3"
 }
 
 programs=$(wine uninstaller --list </dev/null 2>/dev/null | tr -d '\r')
@@ -39,8 +33,5 @@ for value in CurrentVersion CurrentSrvVersion CurrentCulture InstallPath IsCache
     expect "$value is REG_SZ" "^[[:space:]]+$value[[:space:]]+REG_SZ" "$record"
 done
 expect "CurrentVersion is 2.3.1.0" "CurrentVersion[[:space:]]+REG_SZ[[:space:]]+2\.3\.1\.0$" "$record"
-[ "$(grep -c 'REG_' <<<"$record")" -eq 8 ] && echo "ok: eight values" || {
-    echo "FAILED: eight values"
-    failures=$((failures + 1))
-}
+check "eight values" test "$(grep -c 'REG_' <<<"$record")" -eq 8
 exit $((failures > 0))

@@ -13,6 +13,7 @@ source "$(dirname "$0")/require-tools.sh"
 require_tools Xvfb xdotool import wine wineserver
 source "$(dirname "$0")/wine-prefix.sh"
 source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/checks.sh"
 
 rm -rf "$work" && mkdir -p "$work"
 start_xvfb 1024x768
@@ -23,18 +24,7 @@ company_folder="$WINEPREFIX/drive_c/Program Files (x86)/Quor Vel"
 entry_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quor Vel Keelview'
 action_button="410 285"
 cancel_button="280 285"
-failures=0
 
-check() {
-    local what=$1
-    shift
-    if "$@" >/dev/null 2>&1; then
-        echo "ok: $what"
-    else
-        echo "FAILED: $what"
-        failures=$((failures + 1))
-    fi
-}
 
 # The product's keys (settings under its three company names, and the
 # entries in the list of programs) in both registry views, as reg lists them.

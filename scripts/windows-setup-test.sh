@@ -22,6 +22,7 @@ require_tools Xvfb xdotool import convert tesseract python3 strings wine wineser
     i686-w64-mingw32-gcc-posix i686-w64-mingw32-objdump
 source "$scripts/wine-prefix.sh"
 source "$scripts/xvfb.sh"
+source "$scripts/checks.sh"
 
 rm -rf "$work" && mkdir -p "$work/pictures"
 start_xvfb 1024x768
@@ -37,7 +38,6 @@ installed_setup="$windows_install_folder\\QuorvelKeelviewSetup.exe"
 record_key='HKLM\Software\Quor Vel\Keelview'
 company='Quor Vel'
 payload_version=2.3.1.0
-failures=0
 scenario=""
 
 # Where the window's controls are at 96 DPI (the form's 480 x 320); the window grows with the
@@ -50,22 +50,6 @@ screen_dpi=96
 
 scaled() {
     echo $(($1 * screen_dpi / 96))
-}
-
-check() {
-    local what=$1
-    shift
-    if "$@" >/dev/null 2>&1; then
-        echo "ok: $what"
-    else
-        echo "FAILED: $scenario: $what"
-        failures=$((failures + 1))
-    fi
-}
-
-fail() {
-    echo "FAILED: $scenario: $1"
-    failures=$((failures + 1))
 }
 
 record() {

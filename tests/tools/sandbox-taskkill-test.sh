@@ -30,18 +30,16 @@ sleep 0.5
 "$work/first/Windows/System32/taskkill" /im quorvelkeelview.EXE /f
 sleep 0.5
 
-failures=0
-expect() {
-    local what=$1 pid=$2 alive=$3
-    local state running=no
-    state=$(ps -o stat= -p "$pid" || true)
-    [ -n "$state" ] && [ "${state#Z}" = "$state" ] && running=yes
-    if [ "$running" = "$alive" ]; then echo "ok: $what"; else
-        echo "FAILED: $what"
-        failures=$((failures + 1))
-    fi
+source "$root/scripts/checks.sh"
+# A killed child of this script stays a zombie until waited for: not running.
+runs() {
+    local state
+    state=$(ps -o stat= -p "$1") && [ "${state#Z}" = "$state" ]
 }
-expect "the first host's application ended" "${pids[0]}" no
-expect "the second host's application still runs" "${pids[1]}" yes
-expect "a program outside both hosts still runs" "${pids[2]}" yes
+ended() {
+    ! runs "$1"
+}
+check "the first host's application ended" ended "${pids[0]}"
+check "the second host's application still runs" runs "${pids[1]}"
+check "a program outside both hosts still runs" runs "${pids[2]}"
 exit $((failures > 0))
