@@ -26,22 +26,9 @@ QString realPath(const QString &path)
     return info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
 }
 
-bool liesInside(const QString &folder, const QString &parent)
+bool samePath(const QString &a, const QString &b)
 {
-    const QString base = realPath(parent);
-    return !base.isEmpty()
-        && realPath(folder).startsWith(base + QLatin1Char('/'), Qt::CaseInsensitive);
-}
-
-bool isNamedFolderInside(const QString &folder, const QString &programFiles,
-                         const QStringList &names)
-{
-    const QString path = withoutTrailingSeparator(WindowsPath::slashed(folder));
-    if (path.isEmpty() || QDir::isRelativePath(path) || programFiles.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    return names.contains(info.fileName(), Qt::CaseInsensitive) && !isLinked(info)
-        && liesInside(path, programFiles);
+    return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -53,14 +40,20 @@ bool isLinked(const QFileInfo &info)
 
 bool isRemovable(const QString &folder, const QString &programFiles)
 {
-    return isNamedFolderInside(folder, programFiles, {ProductNames::product});
-}
-
-bool isRemovableCompanyFolder(const QString &folder, const QString &programFiles)
-{
-    return isNamedFolderInside(
-        folder, programFiles,
-        {ProductNames::company, ProductNames::companyWithoutSpace, ProductNames::legacyCompany});
+    const QString path = withoutTrailingSeparator(WindowsPath::slashed(folder));
+    if (path.isEmpty() || QDir::isRelativePath(path) || programFiles.isEmpty())
+        return false;
+    const QFileInfo product(path);
+    const QFileInfo company(product.path());
+    const QStringList companyNames {ProductNames::company, ProductNames::companyWithoutSpace,
+                                    ProductNames::legacyCompany};
+    if (product.fileName().compare(ProductNames::product, Qt::CaseInsensitive) != 0
+        || !companyNames.contains(company.fileName(), Qt::CaseInsensitive) || isLinked(product)
+        || isLinked(company))
+        return false;
+    const QString expected = realPath(programFiles) + QLatin1Char('/') + company.fileName()
+        + QLatin1Char('/') + product.fileName();
+    return samePath(realPath(path), expected);
 }
 
 QString programFiles()

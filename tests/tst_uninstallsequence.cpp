@@ -24,6 +24,8 @@ private slots:
     void windowShowsARemovalThatLeavesFiles();
     void hangingTaskKillsAreLeftAtTheirBound_data();
     void hangingTaskKillsAreLeftAtTheirBound();
+    void recordedForeignFolderKeepsEverything_data();
+    void recordedForeignFolderKeepsEverything();
 };
 
 namespace {
@@ -119,14 +121,17 @@ void TestUninstallSequence::removalLeaves_data()
     addRow("company folder holding another folder", product + other.mid(2), Removal::Plain, other);
     addRow("company folder holding a file", product + QStringList {companyFolder + "notes.txt"},
            Removal::Plain, {companyFolder, companyFolder + "notes.txt"});
-    addRow("hidden entries of the company folder do not count",
-           product + QStringList {companyFolder + ".hidden"}, Removal::Plain, {});
+    const QStringList hidden {companyFolder, companyFolder + ".hidden"};
+    const QStringList shared {companyFolder, companyFolder + ".shared/",
+                              companyFolder + ".shared/licence.dat"};
+    addRow("hidden file of the company folder kept", product + hidden.mid(1), Removal::Plain,
+           hidden);
+    addRow("hidden folder of the company folder kept", product + shared.mid(2), Removal::Plain,
+           shared);
     addRow("company folder whose one entry is not the product", other.mid(2), Removal::Plain,
            other);
     addRow("legacy company folder", {programFiles + "ZQ/Keelview/QuorvelKeelview.exe"},
            Removal::Plain, {}, programFiles + "ZQ/Keelview/");
-    addRow("company folder of another name", {programFiles + "Other Co/Keelview/ZQKeelview.exe"},
-           Removal::Plain, {programFiles + "Other Co/"}, programFiles + "Other Co/Keelview/");
     addRow("service executable kept by a plain removal", withService, Removal::Plain,
            {companyFolder, productFolder, productFolder + "ZQKeelviewService.exe"});
     addRow("service executable removed before an upgrade", withService,
@@ -173,6 +178,14 @@ void TestUninstallSequence::foreignInstallFolderKeepsEverything_data()
         {"relative", "Quor Vel/Keelview/", "Current/Quor Vel/Keelview/", {}},
         {"the program-files folder", "<root>/" + programFiles, programFiles, {}},
         {"not named Keelview", "<root>/" + companyFolder + "Other/", companyFolder + "Other/", {}},
+        {"another company's Keelview folder",
+         "<root>/" + programFiles + "Other Co/Keelview/",
+         programFiles + "Other Co/Keelview/",
+         {}},
+        {"Keelview below the company folder's subfolder",
+         "<root>/" + companyFolder + "Other/Keelview/",
+         companyFolder + "Other/Keelview/",
+         {}},
         {"named Keelview outside program files",
          "<root>/Elsewhere/Keelview/",
          "Elsewhere/Keelview/",
@@ -341,6 +354,41 @@ void TestUninstallSequence::hangingTaskKillsAreLeftAtTheirBound()
 
     QCOMPARE(bounds, QVector<unsigned long>(taskKills, 30000).toList());
     QCOMPARE(host.entries(), QStringList());
+}
+
+void TestUninstallSequence::recordedForeignFolderKeepsEverything_data()
+{
+    QTest::addColumn<int>("scope");
+    QTest::addColumn<QString>("company");
+
+    QTest::addRow("machine record") << int(RegistryKey::MachineScope) << "Quor Vel";
+    QTest::addRow("user's record") << int(RegistryKey::UserScope) << "Quorvel";
+    QTest::addRow("user's legacy record") << int(RegistryKey::UserScope) << "ZQ";
+}
+
+// Any user may write the records under HKCU; a removal through the window
+// must still keep another company's folder of the product's name.
+void TestUninstallSequence::recordedForeignFolderKeepsEverything()
+{
+    QFETCH(int, scope);
+    QFETCH(QString, company);
+    Host host;
+    const QString foreign = programFiles + "Other Co/Keelview/";
+    for (const QString &name : {"QuorvelKeelview.exe", "data/settings.ini"})
+        host.create(foreign + name);
+    const QStringList canaries = host.entries();
+    seedRegistry(RegistryKey::Scope(scope), company,
+                 {{"CurrentVersion", payloadVersion},
+                  {"isInstalled", 3},
+                  {"CurrentCulture", "en-US"},
+                  {"InstallPath", host.path(foreign)}});
+
+    Window window;
+    QCOMPARE(window.action()->text(), QStringLiteral("Uninstall"));
+    window.action()->click();
+    QVERIFY(window.waitForEnd(UninstallDone));
+
+    QCOMPARE(host.entries(), canaries);
 }
 
 QTEST_MAIN(TestUninstallSequence)

@@ -21,15 +21,6 @@ QString parentOf(const QString &path)
     return path.left(path.lastIndexOf(QLatin1Char('/')));
 }
 
-// Hidden and system entries do not count; a folder whose one entry is another
-// program's must stay.
-bool holdsOnly(const QString &folder, const QString &entry)
-{
-    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    return entries.size() == 1
-        && entries.first().compare(QFileInfo(entry).fileName(), Qt::CaseInsensitive) == 0;
-}
-
 // A task kill that hangs must not hold the removal for ever.
 const unsigned long taskKillWaitMs = 30000;
 
@@ -103,20 +94,24 @@ bool UninstallThread::removeProduct(const QString &productFolder, bool upgrade)
 {
     const QString setupCopy = productFolder + QLatin1Char('/') + ProductNames::setupFile;
     RemoveFile(setupCopy);
-    const QString folder = removeInstalledFolder(productFolder);
+    removeInstalledFolder(productFolder);
     if (QFile::exists(setupCopy))
         RemoveFile(setupCopy);
-    return deleteLeftovers(folder, upgrade);
+    return deleteLeftovers(productFolder, upgrade);
 }
 
 // Started through the uninstall entry, the removal runs from the setup copy,
 // which Windows keeps while it runs: it goes at the next restart, with the
-// folders that hold it. Before an upgrade nothing may wait for a restart,
-// which would delete what the installation then puts in its place.
-bool UninstallThread::deleteLeftovers(const QString &folder, bool upgrade)
+// folders that hold it; the company folder then too, which the restart
+// deletes only when nothing else is in it by then. Before an upgrade nothing
+// may wait for a restart, which would delete what the installation then puts
+// in its place.
+bool UninstallThread::deleteLeftovers(const QString &productFolder, bool upgrade)
 {
     QStringList leftovers;
-    collectLeftovers(folder, &leftovers);
+    collectLeftovers(productFolder, &leftovers);
+    if (leftovers.contains(productFolder))
+        leftovers.append(parentOf(productFolder));
     if (upgrade)
         return leftovers.isEmpty();
     bool scheduled = true;
@@ -151,18 +146,14 @@ bool UninstallThread::keepsService() const
     return window->serviceRecorded <= 0;
 }
 
-// The company folder goes with the product folder when nothing else is in it.
-QString UninstallThread::removeInstalledFolder(const QString &productFolder)
+// The company folder goes only when nothing at all is left in it: a hidden
+// entry there belongs to some other program.
+void UninstallThread::removeInstalledFolder(const QString &productFolder)
 {
-    const QString programFiles = ProductFolder::programFiles();
-    const QString companyFolder = parentOf(productFolder);
-    const QString folder = holdsOnly(companyFolder, productFolder)
-            && ProductFolder::isRemovableCompanyFolder(companyFolder, programFiles)
-        ? companyFolder
-        : productFolder;
     if (keepsService())
-        window->fileHelper->RemoveFolderKeepService(folder);
+        window->fileHelper->RemoveFolderKeepService(productFolder);
     else
-        window->fileHelper->RemoveFolderTree(folder);
-    return folder;
+        window->fileHelper->RemoveFolderTree(productFolder);
+    const QString companyFolder = parentOf(productFolder);
+    QDir(companyFolder).rmdir(companyFolder);
 }

@@ -17,8 +17,8 @@ protected:
 private:
     void removeService();
     bool removeProduct(const QString &productFolder, bool upgrade);
-    QString removeInstalledFolder(const QString &productFolder);
-    bool deleteLeftovers(const QString &folder, bool upgrade);
+    void removeInstalledFolder(const QString &productFolder);
+    bool deleteLeftovers(const QString &productFolder, bool upgrade);
     bool collectLeftovers(const QString &folder, QStringList *leftovers) const;
     bool keepsService() const;
 };
