@@ -39,11 +39,15 @@ private slots:
     void unchangedHiveIsNotWritten();
     void damagedFile_data();
     void damagedFile();
+    void unreadableFileIsNeverReplaced();
+    void windowsLimits_data();
+    void windowsLimits();
 
 private:
     static QByteArray fixture(const QString &name);
     void installMachineFile(const QString &fixtureName) const;
     QByteArray machineFileBytes() const;
+    QByteArray keptDamagedBytes() const;
 
     std::unique_ptr<HostFixture> host;
     std::unique_ptr<Recorder> recorder;
@@ -106,6 +110,12 @@ QByteArray TestEmulatedRegistry::machineFileBytes() const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QByteArray TestEmulatedRegistry::keptDamagedBytes() const
+{
+    QFile file(host->machineRegistryFile() + QStringLiteral(".damaged"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void TestEmulatedRegistry::readsRegeditFiles_data()
 {
     QTest::addColumn<QString>("file");
@@ -162,6 +172,7 @@ void TestEmulatedRegistry::rewriteKeepsEveryKeyAndValue()
     key->remove(QStringLiteral("Added"));
 
     QCOMPARE(machineFileBytes(), fixture(QStringLiteral("regedit-export.reg")));
+    QVERIFY(keptDamagedBytes().isNull());
 }
 
 void TestEmulatedRegistry::writesRegeditExportFormat()
@@ -476,10 +487,15 @@ void TestEmulatedRegistry::damagedFile_data()
     QTest::addColumn<QVariant>("installed");
     QTest::addColumn<QVariant>("otherName");
 
-    QTest::addRow("wrong header") << "wrong-header.reg" << QStringList() << QVariant() << QVariant()
-                                  << QVariant();
+    QTest::addRow("regedit 4 header")
+        << "wrong-header.reg" << QStringList() << QVariant() << QVariant() << QVariant();
     QTest::addRow("UTF-8 without byte-order mark")
         << "utf8-without-bom.reg" << QStringList() << QVariant() << QVariant() << QVariant();
+    QTest::addRow("UTF-16 without byte-order mark")
+        << "utf16-without-bom.reg" << QStringList() << QVariant() << QVariant() << QVariant();
+    QTest::addRow("escape regedit does not write")
+        << "odd-escapes.reg" << QStringList {"Keelview", "Other"} << QVariant("2.3.1.0")
+        << QVariant() << QVariant("other");
     QTest::addRow("odd byte count")
         << "odd-byte-count.reg" << QStringList() << QVariant() << QVariant() << QVariant();
     QTest::addRow("truncated inside a value") << "truncated.reg" << QStringList {"Keelview"}
@@ -489,8 +505,9 @@ void TestEmulatedRegistry::damagedFile_data()
         << QVariant() << QVariant("other");
 }
 
-// Damaged files keep what can be read safely, are not rewritten by reading, and
-// are replaced by a sound file on the next write.
+// Damaged files keep what can be read safely and are not rewritten by reading.
+// The next write keeps the damaged file whole beside a sound one, which holds
+// what could be read.
 void TestEmulatedRegistry::damagedFile()
 {
     QFETCH(QString, file);
@@ -515,6 +532,99 @@ void TestEmulatedRegistry::damagedFile()
     QCOMPARE(RegistryKey::openPath(product)->value(QStringLiteral("isInstalled")), QVariant(3));
     QCOMPARE(RegistryKey::openPath(product)->value(QStringLiteral("CurrentVersion")),
              currentVersion);
+    QCOMPARE(RegistryKey::openPath(company + QStringLiteral("\\Other"))->value("Name"), otherName);
+    QCOMPARE(keptDamagedBytes(), fixture(file));
+
+    key->setValue(QStringLiteral("isInstalled"), 4);
+    QCOMPARE(keptDamagedBytes(), fixture(file));
+    QVERIFY(!QFile::exists(host->machineRegistryFile() + QStringLiteral(".damaged-2")));
+}
+
+// A file that is there but cannot be read is neither replaced nor taken as empty.
+void TestEmulatedRegistry::unreadableFileIsNeverReplaced()
+{
+    host->writeFile(QStringLiteral("registry/HKEY_LOCAL_MACHINE.reg/inside"), "kept");
+
+    RegistryKey::openPath(product)->setValue(QStringLiteral("isInstalled"), 3);
+
+    QCOMPARE(QDir(host->root() + QStringLiteral("/registry"))
+                 .entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList(QStringLiteral("HKEY_LOCAL_MACHINE.reg")));
+    QVERIFY(QFile::exists(host->machineRegistryFile() + QStringLiteral("/inside")));
+}
+
+namespace {
+
+QByteArray registryFile(const QString &sections)
+{
+    const QString text = QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n") + sections;
+    return QByteArray("\xff\xfe")
+        + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
+QString nested(int levels)
+{
+    return QStringLiteral("HKEY_LOCAL_MACHINE") + QStringLiteral("\\k").repeated(levels);
+}
+
+} // namespace
+
+void TestEmulatedRegistry::windowsLimits_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size"); // of the value read, -1 when it is refused
+
+    const auto section = [](const QString &key, const QString &name, const QString &data) {
+        return QLatin1Char('[') + key + QStringLiteral("]\r\n\"") + name + QStringLiteral("\"=\"")
+            + data + QStringLiteral("\"\r\n\r\n");
+    };
+    QTest::addRow("512 levels") << registryFile(section(nested(512), "v", "deep")) << nested(512)
+                                << "v" << 4;
+    QTest::addRow("513 levels") << registryFile(section(nested(513), "v", "deep")) << nested(513)
+                                << "v" << -1;
+    QTest::addRow("100,000 levels")
+        << registryFile(section(nested(100000), "v", "deep")) << nested(100000) << "v" << -1;
+    QString siblings;
+    for (int i = 20000; i > 0; --i)
+        siblings += section(company + QStringLiteral("\\key") + QString::number(i), "v", "x");
+    QTest::addRow("20,000 sibling keys in reverse order")
+        << registryFile(siblings) << company + QStringLiteral("\\key1") << "v" << 1;
+    const QString bigValue(10 << 20, QLatin1Char('x'));
+    QTest::addRow("10 MB value") << registryFile(section(product, "Big", bigValue)) << product
+                                 << "Big" << bigValue.size();
+    const QString longName(255, QLatin1Char('n'));
+    QTest::addRow("key name of 255 characters")
+        << registryFile(section(company + QLatin1Char('\\') + longName, "v", "x"))
+        << company + QLatin1Char('\\') + longName << "v" << 1;
+    QTest::addRow("key name of 256 characters")
+        << registryFile(section(company + QLatin1Char('\\') + longName + 'n', "v", "x"))
+        << company + QLatin1Char('\\') + longName + 'n' << "v" << -1;
+    const QString longValueName(16383, QLatin1Char('n'));
+    QTest::addRow("value name of 16,383 characters")
+        << registryFile(section(product, longValueName, "x")) << product << longValueName << 1;
+    QTest::addRow("value name of 16,384 characters")
+        << registryFile(section(product, longValueName + 'n', "x")) << product
+        << longValueName + 'n' << -1;
+}
+
+// What Windows allows is read; what lies beyond is refused like any line that
+// cannot be read, and the file is kept when it is next written.
+void TestEmulatedRegistry::windowsLimits()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    host->writeFile(QStringLiteral("registry/HKEY_LOCAL_MACHINE.reg"), file);
+
+    const QVariant read = RegistryKey::openPath(path)->value(name);
+
+    QCOMPARE(read.isValid() ? read.toString().size() : -1, size);
+    RegistryKey::openPath(company)->setValue(QStringLiteral("Written"), 1);
+    QCOMPARE(keptDamagedBytes().isNull(), size >= 0);
+    QCOMPARE(RegistryKey::openPath(path)->value(name).isValid(), size >= 0);
 }
 
 QTEST_GUILESS_MAIN(TestEmulatedRegistry)

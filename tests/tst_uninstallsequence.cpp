@@ -1,3 +1,4 @@
+#include "install/installthread.h"
 #include "platform/posix/emulatedhost.h"
 #include "testsupport/endtoend.h"
 #include "testsupport/fulldisk.h"
@@ -26,6 +27,8 @@ private slots:
     void hangingTaskKillsAreLeftAtTheirBound();
     void recordedForeignFolderKeepsEverything_data();
     void recordedForeignFolderKeepsEverything();
+    void damagedRegistryFileIsKept_data();
+    void damagedRegistryFileIsKept();
 };
 
 namespace {
@@ -389,6 +392,52 @@ void TestUninstallSequence::recordedForeignFolderKeepsEverything()
     QVERIFY(window.waitForEnd(UninstallDone));
 
     QCOMPARE(host.entries(), canaries);
+}
+
+void TestUninstallSequence::damagedRegistryFileIsKept_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QVariant>("otherName"); // what the reader can take in
+
+    QTest::addRow("regedit 4 header") << "wrong-header.reg" << QVariant();
+    QTest::addRow("UTF-8") << "utf8-without-bom.reg" << QVariant();
+    QTest::addRow("no byte-order mark") << "utf16-without-bom.reg" << QVariant();
+    QTest::addRow("truncated") << "truncated.reg" << QVariant();
+    QTest::addRow("escape regedit does not write") << "odd-escapes.reg" << QVariant("other");
+    QTest::addRow("garbage lines") << "garbage-lines.reg" << QVariant("other");
+}
+
+// Other programs' keys in a file the reader cannot take in whole are never
+// lost: an installation and a removal keep the file as it was beside the new one.
+void TestUninstallSequence::damagedRegistryFileIsKept()
+{
+    QFETCH(QString, file);
+    QFETCH(QVariant, otherName);
+    Host host;
+    QFile fixture(QFINDTESTDATA("data/registry/" + file));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray damaged = fixture.readAll();
+    host.fixture.writeFile("registry/HKEY_LOCAL_MACHINE.reg", damaged);
+    const QString kept = host.fixture.machineRegistryFile() + ".damaged";
+    const QString other = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Quor Vel\\Other";
+
+    host.recorder.architecture = 0; // where the fixtures' keys lie
+
+    WorkerContext context;
+    context.setupState = Installing;
+    InstallThread installation(&context);
+    runWorker(installation);
+    QCOMPARE(context.setupState.load(), int(InstallDone));
+    QCOMPARE(contentOf(kept), damaged);
+    QCOMPARE(registryValue(other, "Name"), otherName);
+
+    context.setupState = Uninstalling;
+    UninstallThread removal(&context);
+    runWorker(removal);
+    QCOMPARE(context.setupState.load(), int(UninstallDone));
+    QCOMPARE(contentOf(kept), damaged);
+    QCOMPARE(registryValue(other, "Name"), otherName);
+    QVERIFY(!QFile::exists(kept + "-2"));
 }
 
 QTEST_MAIN(TestUninstallSequence)

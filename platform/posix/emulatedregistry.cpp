@@ -16,6 +16,20 @@ template<typename Item> auto findNamed(Item &items, const QString &name)
                         [&name](const auto &item) { return sameName(item.name, name); });
 }
 
+// Subkeys are kept sorted, so a file with many siblings reads in n log n.
+template<typename Keys> auto lowerBound(Keys &keys, const QString &name)
+{
+    return std::lower_bound(keys.begin(), keys.end(), name, [](const auto &key, const QString &n) {
+        return key.name.compare(n, Qt::CaseInsensitive) < 0;
+    });
+}
+
+template<typename Keys> auto findKey(Keys &keys, const QString &name)
+{
+    const auto found = lowerBound(keys, name);
+    return found != keys.end() && sameName(found->name, name) ? found : keys.end();
+}
+
 template<typename Items> void eraseNamed(Items &items, const QString &name)
 {
     items.erase(std::remove_if(items.begin(), items.end(),
@@ -55,19 +69,22 @@ QString EmulatedRegistry::value(const QStringList &path, const QString &name) co
     return found == key->values.end() ? QString() : found->data;
 }
 
-void EmulatedRegistry::createKey(const QStringList &path)
+bool EmulatedRegistry::createKey(const QStringList &path)
 {
-    create(path);
+    return create(path) != nullptr;
 }
 
-void EmulatedRegistry::setValue(const QStringList &path, const QString &name, const QString &data)
+bool EmulatedRegistry::setValue(const QStringList &path, const QString &name, const QString &data)
 {
     Key *key = create(path);
+    if (!key || name.size() > maxValueNameLength)
+        return false;
     const auto found = findNamed(key->values, name);
     if (found == key->values.end())
         key->values.append({name, data});
     else
         found->data = data;
+    return true;
 }
 
 void EmulatedRegistry::removeValue(const QStringList &path, const QString &name)
@@ -80,8 +97,11 @@ void EmulatedRegistry::removeKey(const QStringList &path)
 {
     if (path.isEmpty())
         return;
-    if (Key *parent = find(path.mid(0, path.size() - 1)))
-        eraseNamed(parent->subkeys, path.last());
+    if (Key *parent = find(path.mid(0, path.size() - 1))) {
+        const auto found = findKey(parent->subkeys, path.last());
+        if (found != parent->subkeys.end())
+            parent->subkeys.erase(found);
+    }
 }
 
 void EmulatedRegistry::clearKey(const QStringList &path)
@@ -96,7 +116,7 @@ const EmulatedRegistry::Key *EmulatedRegistry::find(const QStringList &path) con
 {
     const Key *key = &root;
     for (const QString &name : path) {
-        const auto found = findNamed(key->subkeys, name);
+        const auto found = findKey(key->subkeys, name);
         if (found == key->subkeys.end())
             return nullptr;
         key = &*found;
@@ -109,19 +129,18 @@ EmulatedRegistry::Key *EmulatedRegistry::find(const QStringList &path)
     return const_cast<Key *>(std::as_const(*this).find(path));
 }
 
+// Windows refuses keys deeper than its limit and longer names.
 EmulatedRegistry::Key *EmulatedRegistry::create(const QStringList &path)
 {
+    if (path.size() > maxDepth)
+        return nullptr;
     Key *key = &root;
     for (const QString &name : path) {
-        auto found = findNamed(key->subkeys, name);
-        if (found == key->subkeys.end()) {
-            const auto before = [](const Key &subkey, const QString &newName) {
-                return subkey.name.compare(newName, Qt::CaseInsensitive) < 0;
-            };
-            found = key->subkeys.insert(
-                std::lower_bound(key->subkeys.begin(), key->subkeys.end(), name, before),
-                Key {name, {}, {}});
-        }
+        if (name.isEmpty() || name.size() > maxKeyNameLength)
+            return nullptr;
+        auto found = lowerBound(key->subkeys, name);
+        if (found == key->subkeys.end() || !sameName(found->name, name))
+            found = key->subkeys.insert(found, Key {name, {}, {}});
         key = &*found;
     }
     return key;

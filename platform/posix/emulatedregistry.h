@@ -24,8 +24,14 @@ public:
     QVector<Value> values(const QStringList &path) const;
     QString value(const QStringList &path, const QString &name) const; // null when absent
 
-    void createKey(const QStringList &path); // with its missing parents
-    void setValue(const QStringList &path, const QString &name, const QString &data);
+    // Windows' limits: deeper keys and longer names are refused.
+    static constexpr int maxDepth = 512;
+    static constexpr int maxKeyNameLength = 255;
+    static constexpr int maxValueNameLength = 16383;
+
+    // False beyond the limits.
+    bool createKey(const QStringList &path); // with its missing parents
+    bool setValue(const QStringList &path, const QString &name, const QString &data);
     void removeValue(const QStringList &path, const QString &name);
     void removeKey(const QStringList &path); // with its subtree
     void clearKey(const QStringList &path); // every value and subkey

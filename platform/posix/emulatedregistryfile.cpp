@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QSaveFile>
 #include <QTextCodec>
@@ -12,6 +13,9 @@ namespace {
 
 const QLatin1String header("Windows Registry Editor Version 5.00");
 const QLatin1String lineEnd("\r\n");
+const QLatin1String damagedSuffix(".damaged");
+// Far above any real hive file, and low enough that the text and its lines fit in memory.
+constexpr qint64 largestFile = qint64(256) << 20;
 
 QMutex &fileLock()
 {
@@ -24,19 +28,45 @@ QTextCodec *utf16Codec()
     return QTextCodec::codecForName("UTF-16LE");
 }
 
-QByteArray contents(const QString &fileName)
+// Empty for a missing file; nothing for one that is there but cannot be read.
+std::optional<QByteArray> contents(const QString &fileName)
 {
     QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!file.exists())
+        return QByteArray();
+    if (file.size() > largestFile || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
 }
 
-// The complete lines of UTF-16LE text that starts with its byte-order mark.
-QStringList textLines(const QByteArray &bytes)
+// Each file's last contents and what they decoded to: a read that finds the
+// same bytes again (the usual case, many values read one by one) skips decoding.
+struct DecodedFile
 {
-    if (!bytes.startsWith("\xff\xfe") || bytes.size() % 2 != 0)
+    QByteArray bytes;
+    EmulatedRegistryFile::Contents contents;
+};
+
+QHash<QString, DecodedFile> &decodedFiles()
+{
+    static QHash<QString, DecodedFile> files;
+    return files;
+}
+
+// The complete lines of UTF-16LE text that starts with its byte-order mark;
+// intact is cleared when that is not what the bytes hold.
+QStringList textLines(const QByteArray &bytes, bool *intact)
+{
+    if (!bytes.startsWith("\xff\xfe") || bytes.size() % 2 != 0) {
+        *intact = bytes.isEmpty();
         return {};
+    }
     QStringList lines = utf16Codec()->toUnicode(bytes).split(QLatin1Char('\n'));
-    lines.removeLast(); // empty, or a line cut off before its end
+    if (!lines.takeLast().isEmpty()) // a line cut off before its end
+        *intact = false;
     for (QString &line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
@@ -88,25 +118,40 @@ EmulatedRegistryFile::EmulatedRegistryFile(const QString &fileName, const QStrin
 EmulatedRegistry EmulatedRegistryFile::read() const
 {
     QMutexLocker locker(&fileLock());
-    return decode(contents(fileName));
+    const std::optional<QByteArray> bytes = contents(fileName);
+    if (!bytes)
+        return EmulatedRegistry();
+    DecodedFile &decoded = decodedFiles()[fileName];
+    if (decoded.bytes.isNull() || decoded.bytes != *bytes)
+        decoded = {*bytes, decode(*bytes)};
+    return decoded.contents.hive;
 }
 
 bool EmulatedRegistryFile::update(const std::function<void(EmulatedRegistry *)> &change) const
 {
     QMutexLocker locker(&fileLock());
-    EmulatedRegistry hive = decode(contents(fileName));
-    const QByteArray before = encode(hive);
-    change(&hive);
-    const QByteArray after = encode(hive);
-    return after == before || save(after);
+    const std::optional<QByteArray> bytes = contents(fileName);
+    if (!bytes)
+        return false;
+    Contents read = decode(*bytes);
+    const QByteArray before = encode(read.hive);
+    change(&read.hive);
+    const QByteArray after = encode(read.hive);
+    if (after == before)
+        return true;
+    return (read.intact || keepDamaged()) && save(after);
 }
 
-EmulatedRegistry EmulatedRegistryFile::decode(const QByteArray &bytes) const
+EmulatedRegistryFile::Contents EmulatedRegistryFile::decode(const QByteArray &bytes) const
 {
-    QStringList lines = textLines(bytes);
-    EmulatedRegistry hive;
-    if (lines.isEmpty() || lines.takeFirst() != header)
-        return hive;
+    Contents read;
+    QStringList lines = textLines(bytes, &read.intact);
+    if (lines.isEmpty())
+        return read;
+    if (lines.takeFirst() != header) {
+        read.intact = false;
+        return read;
+    }
     std::optional<QStringList> key;
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = joinedLine(lines, &i);
@@ -114,22 +159,27 @@ EmulatedRegistry EmulatedRegistryFile::decode(const QByteArray &bytes) const
             continue;
         if (line.startsWith(QLatin1Char('['))) {
             key = sectionKey(line);
-            if (key)
-                hive.createKey(*key);
+            if (!key || !read.hive.createKey(*key)) {
+                key.reset();
+                read.intact = false;
+            }
             continue;
         }
         EmulatedRegistry::Value value;
-        if (key && parseValue(line, &value))
-            hive.setValue(*key, value.name, value.data);
-        else
+        if (!key || !parseValue(line, &value)
+            || !read.hive.setValue(*key, value.name, value.data)) {
             key.reset();
+            read.intact = false;
+        }
     }
-    return hive;
+    return read;
 }
 
 std::optional<QStringList> EmulatedRegistryFile::sectionKey(const QString &line) const
 {
-    if (!line.endsWith(QLatin1Char(']')))
+    // Counted first: splitting a key of a hundred thousand levels costs more than refusing it.
+    if (!line.endsWith(QLatin1Char(']'))
+        || line.count(QLatin1Char('\\')) > EmulatedRegistry::maxDepth)
         return std::nullopt;
     QStringList path = line.mid(1, line.size() - 2).split(QLatin1Char('\\'));
     const bool inThisHive = path.takeFirst().compare(rootName, Qt::CaseInsensitive) == 0;
@@ -157,6 +207,16 @@ void EmulatedRegistryFile::appendSections(const EmulatedRegistry &hive, const QS
         *text += lineEnd;
         appendSections(hive, key, text);
     }
+}
+
+// The damaged file stays, by a name that says so, for whoever can mend it.
+bool EmulatedRegistryFile::keepDamaged() const
+{
+    const QString kept = fileName + damagedSuffix;
+    QString name = kept;
+    for (int number = 2; QFileInfo::exists(name); ++number)
+        name = kept + QLatin1Char('-') + QString::number(number);
+    return QFile::copy(fileName, name);
 }
 
 // The buffered write may only fail at the flush; committing after that would
