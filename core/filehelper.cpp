@@ -2,12 +2,11 @@
 #include "fileoperations.h"
 #include "manifestdocument.h"
 #include "manifestrules.h"
-#include "productfolder.h"
 #include "productnames.h"
 
+#include "platform/platform.h"
+
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <functional>
 
@@ -60,22 +59,14 @@ void appendRule(ManifestRules &rules, const RuleFields &fields)
     rules.processors.append(fields.processor);
 }
 
-// Links are removed as links and never followed. removeFile answers for one
-// file: true when it is gone or is meant to stay. The walk goes on past what
-// cannot go, so that only that stays.
-bool removeTree(const QString &path, const std::function<bool(const QFileInfo &)> &removeFile)
+// The folder is gone when nothing stayed.
+bool removeFolder(const QString &path, const std::function<bool(const QString &)> &keep,
+                  bool clearReadOnly, QStringList *left)
 {
-    const QFileInfoList entries = QDir(path).entryInfoList(
-        QDir::NoDotAndDotDot | QDir::System | QDir::Hidden | QDir::AllDirs | QDir::Files,
-        QDir::DirsFirst);
-    bool removedAll = true;
-    for (const QFileInfo &entry : entries) {
-        const bool removed = entry.isDir() && !ProductFolder::isLinked(entry)
-            ? removeTree(entry.absoluteFilePath(), removeFile)
-            : removeFile(entry);
-        removedAll = removedAll && removed;
-    }
-    return QDir(path).rmdir(path) && removedAll;
+    const QStringList stayed = Platform::removeTree(path, keep, clearReadOnly);
+    if (left)
+        *left = stayed;
+    return stayed.isEmpty() && !PathExists(path);
 }
 
 } // namespace
@@ -114,25 +105,16 @@ bool FileHelper::CopyFromResource(const QString &name, const QString &sourceFold
     return CopyWritable(source, destination);
 }
 
-bool FileHelper::RemoveFolderTree(const QString &path)
+// Read-only files go too, as a plain delete would refuse them.
+bool FileHelper::RemoveFolderTree(const QString &path, QStringList *left)
 {
-    if (!QDir(path).exists())
-        return true;
-    return removeTree(path, [](const QFileInfo &entry) {
-        // Read-only files go too, as a plain delete would refuse them.
-        if (!entry.isSymLink())
-            QFile::setPermissions(entry.absoluteFilePath(),
-                                  entry.permissions() | QFileDevice::WriteOwner);
-        return RemoveFile(entry.absoluteFilePath());
-    });
+    return removeFolder(
+        path, [](const QString &) { return false; }, true, left);
 }
 
-bool FileHelper::RemoveFolderKeepService(const QString &path)
+bool FileHelper::RemoveFolderKeepService(const QString &path, QStringList *left)
 {
-    if (!QDir(path).exists(path))
-        return true;
-    return removeTree(path, [](const QFileInfo &entry) {
-        return entry.absoluteFilePath().contains(ProductNames::serviceFile)
-            || RemoveFile(entry.absoluteFilePath());
-    });
+    return removeFolder(
+        path, [](const QString &file) { return file.contains(ProductNames::serviceFile); }, false,
+        left);
 }

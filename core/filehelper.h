@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class SetupContext;
 struct ManifestRules;
@@ -16,10 +17,12 @@ public:
     // Copies ":/<sourceFolder>/<name>" to "<targetFolder>/<name>".
     bool CopyFromResource(const QString &name, const QString &sourceFolder,
                           const QString &targetFolder, bool overwrite);
-    // Removes a folder with everything in it, going on past what cannot be removed.
-    bool RemoveFolderTree(const QString &path);
-    // Removes a folder but keeps any service executable in it.
-    bool RemoveFolderKeepService(const QString &path);
+    // Remove a folder with everything in it (the second keeps any service
+    // executable and the folders that hold it), never through a link and going
+    // on past what cannot be removed; left receives what stayed but the kept
+    // files, each folder after what it holds. True when the folder is gone.
+    bool RemoveFolderTree(const QString &path, QStringList *left = nullptr);
+    bool RemoveFolderKeepService(const QString &path, QStringList *left = nullptr);
 
 private:
     SetupContext *window;

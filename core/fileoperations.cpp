@@ -1,4 +1,5 @@
 #include "fileoperations.h"
+#include "productfolder.h"
 
 #include "platform/platform.h"
 
@@ -89,8 +90,9 @@ bool copyResource(const QString &source, const QString &destination)
 bool CopyWritable(const QString &source, const QString &destination)
 {
     // Neither copy overwrites; an existing destination fails it.
-    const bool copied = source.startsWith(QLatin1String(":/")) ? copyResource(source, destination)
-                                                               : QFile::copy(source, destination);
+    const bool copied = source.startsWith(QLatin1String(":/"))
+        ? copyResource(source, destination)
+        : Platform::copyFile(source, destination);
     if (!copied)
         return false;
     if (Platform::makeWritable(destination))
@@ -109,8 +111,11 @@ bool PathExists(const QString &path)
     return QFile::exists(path);
 }
 
+// A folder that is a link would take what is written into it elsewhere.
 bool EnsureFolder(const QString &path, QStringList *created)
 {
+    if (ProductFolder::isLinked(QFileInfo(path)))
+        return false;
     QStringList missing;
     for (QString folder = QDir::cleanPath(path); !QFileInfo(folder).exists();
          folder = QFileInfo(folder).path()) {

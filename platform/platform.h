@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -30,14 +31,27 @@ enum : int { X86 = 0, Arm = 5, Ia64 = 6, Amd64 = 9, Arm64 = 12, Unknown = 0xffff
 bool programFilesFolder(QString *folder);
 QString desktopFolder(); // "/" separators
 
-// File operations that must be the system's own.
+// File operations that must be the system's own. The program runs elevated
+// and never acts through a link it did not make: a file reached through a
+// symbolic link or junction, or one that other names also lead to (a hard
+// link), is neither copied from, opened for writing nor changed in mode.
 bool deleteFile(const QString &path); // one file, never a folder
 // Has a file, or a folder that is empty by then, deleted at the next restart of
 // the system; for what is in use now, such as the running program.
 bool deleteAtRestart(const QString &path);
+// Into a new file; false when the destination exists.
+bool copyFile(const QString &source, const QString &destination);
 // Makes a file copied out of the archive writable (and runnable where the
 // system decides that by its name).
 bool makeWritable(const QString &path);
+// Removes a folder with everything below it, walking by the handles of the
+// folders it opened: a link, even one that replaced a folder during the walk,
+// goes as a link and is never followed. Files for which keep(path) is true
+// stay, and so do their folders. A read-only file goes only with
+// clearReadOnly. The walk goes on past what it cannot remove; the result is
+// what stayed besides the kept files, each folder after what it holds.
+QStringList removeTree(const QString &folder, const std::function<bool(const QString &path)> &keep,
+                       bool clearReadOnly);
 bool createShellLink(const QString &target, const QString &linkFile);
 
 // One setup at a time on the machine: true when this process now holds the

@@ -377,7 +377,7 @@ void TestUninstallSequence::recordedForeignFolderKeepsEverything()
     QFETCH(QString, company);
     Host host;
     const QString foreign = programFiles + "Other Co/Keelview/";
-    for (const QString &name : {"QuorvelKeelview.exe", "data/settings.ini"})
+    for (const char *name : {"QuorvelKeelview.exe", "data/settings.ini"})
         host.create(foreign + name);
     const QStringList canaries = host.entries();
     seedRegistry(RegistryKey::Scope(scope), company,

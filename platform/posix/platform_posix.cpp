@@ -1,4 +1,6 @@
+#include "descriptor.h"
 #include "emulatedhost.h"
+#include "plainfile.h"
 #include "platform/platform.h"
 #include "platform/systemcalls.h"
 
@@ -10,7 +12,25 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+bool copyAll(QFile *reader, QFile *writer)
+{
+    QByteArray buffer(1 << 17, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = reader->read(buffer.data(), buffer.size());
+        if (read <= 0)
+            return read == 0 && writer->flush();
+        if (writer->write(buffer.constData(), read) != read)
+            return false;
+    }
+}
+
+} // namespace
 
 namespace Platform {
 
@@ -120,15 +140,34 @@ bool deleteAtRestart(const QString &path)
     return EmulatedHost::scheduleDeletion(path);
 }
 
+bool copyFile(const QString &source, const QString &destination)
+{
+    const Descriptor from(
+        PlainFile::open(AT_FDCWD, QFile::encodeName(source).constData(), O_RDONLY));
+    if (!from.isOpen())
+        return false;
+    const QByteArray to = QFile::encodeName(destination);
+    const Descriptor into(
+        ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!into.isOpen())
+        return false;
+    QFile reader;
+    QFile writer;
+    const bool copied = reader.open(from.get(), QIODevice::ReadOnly)
+        && writer.open(into.get(), QIODevice::WriteOnly) && copyAll(&reader, &writer);
+    if (!copied)
+        ::unlink(to.constData());
+    return copied;
+}
+
 bool makeWritable(const QString &path)
 {
     // Windows decides by the extension what runs.
     const bool program = path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
-    const QFileDevice::Permissions readWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-        | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    const QFileDevice::Permissions run =
-        QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
-    return QFile::setPermissions(path, program ? readWrite | run : readWrite);
+    const mode_t readWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+    const mode_t run = S_IXUSR | S_IXGRP | S_IXOTH;
+    const Descriptor file(PlainFile::open(AT_FDCWD, QFile::encodeName(path).constData(), O_RDONLY));
+    return file.isOpen() && ::fchmod(file.get(), program ? readWrite | run : readWrite) == 0;
 }
 
 bool createShellLink(const QString &target, const QString &linkFile)

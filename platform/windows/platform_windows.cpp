@@ -3,7 +3,6 @@
 #include "platform/windows/win32.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 #include <QSysInfo>
 
@@ -48,10 +47,29 @@ bool deleteAtRestart(const QString &path)
     return Win32::deleteAtRestart(QDir::toNativeSeparators(path).toStdWString());
 }
 
+bool copyFile(const QString &source, const QString &destination)
+{
+    return Win32::copyPlainFile(QDir::toNativeSeparators(source).toStdWString(),
+                                QDir::toNativeSeparators(destination).toStdWString());
+}
+
 // Clears the read-only attribute that a copy out of the archive carries.
 bool makeWritable(const QString &path)
 {
-    return QFile::setPermissions(path, QFileDevice::WriteUser);
+    return Win32::makeWritable(QDir::toNativeSeparators(path).toStdWString());
+}
+
+QStringList removeTree(const QString &folder, const std::function<bool(const QString &)> &keep,
+                       bool clearReadOnly)
+{
+    const auto keepNative = [&keep](const std::wstring &path) {
+        return keep(QDir::fromNativeSeparators(QString::fromStdWString(path)));
+    };
+    QStringList left;
+    for (const std::wstring &path : Win32::removeTree(
+             QDir::toNativeSeparators(folder).toStdWString(), keepNative, clearReadOnly))
+        left.append(QDir::fromNativeSeparators(QString::fromStdWString(path)));
+    return left;
 }
 
 bool createShellLink(const QString &target, const QString &linkFile)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,21 @@ std::wstring systemFolder(); // empty when the system cannot tell
 
 bool deleteFile(const std::wstring &path);
 bool deleteAtRestart(const std::wstring &path);
+// Neither reads, writes nor changes a file reached through a reparse point or one
+// that other names lead to (more than one link).
+// Copies into a new file; false when the destination exists.
+bool copyPlainFile(const std::wstring &source, const std::wstring &destination);
+// Clears the read-only attribute.
+bool makeWritable(const std::wstring &path);
+// Removes a folder with everything below it, each entry opened as itself (never
+// through a reparse point) and deleted through that handle, so a folder swapped
+// for a link during the walk goes as a link. Files for which keep is true stay,
+// with their folders; read-only files go only with clearReadOnly. The walk goes
+// on past what it cannot remove and answers what stayed besides the kept files,
+// each folder after what it holds.
+std::vector<std::wstring> removeTree(const std::wstring &folder,
+                                     const std::function<bool(const std::wstring &)> &keep,
+                                     bool clearReadOnly);
 // Writes linkFile, replacing it, as a shell link to target that works in the target's folder.
 bool createShellLink(const std::wstring &target, const std::wstring &linkFile);
 void sleepMs(unsigned long milliseconds);

@@ -1,0 +1,146 @@
+#include "descriptor.h"
+#include "plainfile.h"
+#include "platform/platform.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct Entry
+{
+    QByteArray name;
+    bool folder;
+};
+
+// Sub-folders first, then files, each in name order, as the walk always went.
+std::vector<Entry> entriesOf(int folder)
+{
+    std::vector<Entry> entries;
+    DIR *listing = ::fdopendir(::dup(folder));
+    if (!listing)
+        return entries;
+    while (const dirent *item = ::readdir(listing)) {
+        const QByteArray name(item->d_name);
+        if (name == "." || name == "..")
+            continue;
+        struct stat status
+        {
+        };
+        const bool folder =
+            ::fstatat(::dirfd(listing), item->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISDIR(status.st_mode);
+        entries.push_back({name, folder});
+    }
+    ::closedir(listing);
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        return a.folder != b.folder ? a.folder : a.name < b.name;
+    });
+    return entries;
+}
+
+enum class Outcome { Gone, Kept, Left };
+
+// Every step acts on the folder already opened and on a name in it, never on a
+// path looked up again: a folder swapped for a link meanwhile is not followed.
+class Walk
+{
+public:
+    Walk(const std::function<bool(const QString &)> &keep, bool clearReadOnly)
+        : keep(keep)
+        , clearReadOnly(clearReadOnly)
+    {
+    }
+
+    Outcome removeFolder(int parent, const QByteArray &name, const QString &path)
+    {
+        const Descriptor folder(
+            ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!folder.isOpen()) {
+            if (errno == ENOENT)
+                return Outcome::Gone;
+            return errno == ENOTDIR || errno == ELOOP ? removeFile(parent, name, path)
+                                                      : leave(path);
+        }
+        bool kept = false;
+        bool removedAll = true;
+        for (const Entry &entry : entriesOf(folder.get())) {
+            const QString inner = path + QLatin1Char('/') + QFile::decodeName(entry.name);
+            const Outcome outcome = entry.folder ? removeFolder(folder.get(), entry.name, inner)
+                                                 : removeFile(folder.get(), entry.name, inner);
+            kept = kept || outcome == Outcome::Kept;
+            removedAll = removedAll && outcome == Outcome::Gone;
+        }
+        if (kept)
+            return Outcome::Kept;
+        if (removedAll && ::unlinkat(parent, name.constData(), AT_REMOVEDIR) == 0)
+            return Outcome::Gone;
+        return leave(path);
+    }
+
+    QStringList left;
+
+private:
+    Outcome removeFile(int parent, const QByteArray &name, const QString &path)
+    {
+        struct stat status
+        {
+        };
+        if (::fstatat(parent, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT ? Outcome::Gone : leave(path);
+        if (keep(path))
+            return Outcome::Kept;
+        // As on Windows, a read-only file refuses to go until it is made writable,
+        // which is never done through a link or to a file with other names.
+        const bool readOnly = S_ISREG(status.st_mode) && !(status.st_mode & S_IWUSR);
+        if (readOnly && !(clearReadOnly && makeWritable(parent, name)))
+            return leave(path);
+        return ::unlinkat(parent, name.constData(), 0) == 0 ? Outcome::Gone : leave(path);
+    }
+
+    static bool makeWritable(int parent, const QByteArray &name)
+    {
+        const Descriptor file(PlainFile::open(parent, name.constData(), O_RDONLY));
+        struct stat status
+        {
+        };
+        return file.isOpen() && ::fstat(file.get(), &status) == 0
+            && ::fchmod(file.get(), status.st_mode | S_IWUSR) == 0;
+    }
+
+    Outcome leave(const QString &path)
+    {
+        left.append(path);
+        return Outcome::Left;
+    }
+
+    const std::function<bool(const QString &)> &keep;
+    const bool clearReadOnly;
+};
+
+} // namespace
+
+namespace Platform {
+
+QStringList removeTree(const QString &folder, const std::function<bool(const QString &)> &keep,
+                       bool clearReadOnly)
+{
+    const QFileInfo info(folder);
+    const Descriptor parent(::open(QFile::encodeName(info.absolutePath()).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Walk walk(keep, clearReadOnly);
+    if (!parent.isOpen())
+        return QFileInfo::exists(folder) ? QStringList(folder) : QStringList();
+    walk.removeFolder(parent.get(), QFile::encodeName(info.fileName()), folder);
+    return walk.left;
+}
+
+} // namespace Platform

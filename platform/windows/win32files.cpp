@@ -1,0 +1,234 @@
+#include "platform/windows/win32.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace {
+
+// A handle closed when it goes out of scope.
+class Handle
+{
+public:
+    explicit Handle(HANDLE handle)
+        : handle(handle)
+    {
+    }
+    ~Handle()
+    {
+        if (isOpen())
+            CloseHandle(handle);
+    }
+    Handle(const Handle &) = delete;
+    Handle &operator=(const Handle &) = delete;
+
+    HANDLE get() const { return handle; }
+    bool isOpen() const { return handle != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE handle;
+};
+
+// Opens the entry itself, never what a reparse point (symbolic link,
+// junction) leads to. Without FILE_SHARE_DELETE nobody can rename or replace
+// it while the handle is open.
+HANDLE openEntry(const std::wstring &path, DWORD access)
+{
+    return CreateFileW(path.c_str(), access | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                       FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+}
+
+bool isLink(const BY_HANDLE_FILE_INFORMATION &info)
+{
+    return (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+bool isFolder(const BY_HANDLE_FILE_INFORMATION &info)
+{
+    return (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && !isLink(info);
+}
+
+// A file that neither a reparse point nor another name leads to.
+bool isPlainFile(HANDLE file)
+{
+    BY_HANDLE_FILE_INFORMATION info {};
+    return GetFileInformationByHandle(file, &info) && !isLink(info)
+        && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && info.nNumberOfLinks == 1;
+}
+
+bool clearReadOnly(HANDLE file)
+{
+    FILE_BASIC_INFO basic {};
+    if (!GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic))
+        return false;
+    basic.FileAttributes &= ~DWORD(FILE_ATTRIBUTE_READONLY);
+    if (basic.FileAttributes == 0)
+        basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+    return SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic) != FALSE;
+}
+
+// The entry goes when its last handle closes.
+bool deleteOnClose(HANDLE entry)
+{
+    FILE_DISPOSITION_INFO disposition {};
+    disposition.DeleteFile = TRUE;
+    return SetFileInformationByHandle(entry, FileDispositionInfo, &disposition, sizeof disposition)
+        != FALSE;
+}
+
+bool copyContents(HANDLE from, HANDLE into)
+{
+    static const DWORD bufferSize = 1 << 17;
+    std::wstring buffer(bufferSize / sizeof(wchar_t), L'\0');
+    for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(from, &buffer[0], bufferSize, &read, nullptr))
+            return false;
+        if (read == 0)
+            return true;
+        DWORD written = 0;
+        if (!WriteFile(into, buffer.data(), read, &written, nullptr) || written != read)
+            return false;
+    }
+}
+
+enum class Outcome { Gone, Kept, Left };
+
+struct Entry
+{
+    std::wstring name;
+    bool folder;
+};
+
+// Sub-folders first, then files, each in name order. The folder is held open
+// by the walk, so the listing is of that very folder.
+std::vector<Entry> entriesOf(const std::wstring &folder)
+{
+    std::vector<Entry> entries;
+    WIN32_FIND_DATAW found {};
+    const HANDLE search = FindFirstFileExW((folder + L"\\*").c_str(), FindExInfoBasic, &found,
+                                           FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return entries;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..")
+            continue;
+        const DWORD attributes = found.dwFileAttributes;
+        entries.push_back({name,
+                           (attributes & FILE_ATTRIBUTE_DIRECTORY)
+                               && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)});
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        return a.folder != b.folder ? a.folder : a.name < b.name;
+    });
+    return entries;
+}
+
+// Each entry is opened once, as itself, and deleted through that handle: a
+// folder swapped for a link after it was listed goes as a link.
+class Walk
+{
+public:
+    Walk(const std::function<bool(const std::wstring &)> &keep, bool clearReadOnly)
+        : keep(keep)
+        , mayClearReadOnly(clearReadOnly)
+    {
+    }
+
+    Outcome remove(const std::wstring &path)
+    {
+        const Handle entry(openEntry(path, DELETE | FILE_WRITE_ATTRIBUTES | FILE_LIST_DIRECTORY));
+        if (!entry.isOpen()) {
+            const DWORD error = GetLastError();
+            return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Outcome::Gone
+                                                                                  : leave(path);
+        }
+        BY_HANDLE_FILE_INFORMATION info {};
+        if (!GetFileInformationByHandle(entry.get(), &info))
+            return leave(path);
+        const Outcome outcome =
+            isFolder(info) ? removeContents(path) : fileOutcome(entry.get(), info, path);
+        if (outcome != Outcome::Gone)
+            return outcome == Outcome::Kept ? outcome : leave(path);
+        return deleteOnClose(entry.get()) ? Outcome::Gone : leave(path);
+    }
+
+    std::vector<std::wstring> left;
+
+private:
+    Outcome removeContents(const std::wstring &folder)
+    {
+        bool kept = false;
+        bool removedAll = true;
+        for (const Entry &entry : entriesOf(folder)) {
+            const Outcome outcome = remove(folder + L"\\" + entry.name);
+            kept = kept || outcome == Outcome::Kept;
+            removedAll = removedAll && outcome == Outcome::Gone;
+        }
+        return kept ? Outcome::Kept : removedAll ? Outcome::Gone : Outcome::Left;
+    }
+
+    // Gone means the file may be deleted.
+    Outcome fileOutcome(HANDLE file, const BY_HANDLE_FILE_INFORMATION &info,
+                        const std::wstring &path)
+    {
+        if (isLink(info))
+            return Outcome::Gone;
+        if (keep(path))
+            return Outcome::Kept;
+        // Attributes belong to the file, not the name: never cleared on a file
+        // that other names lead to.
+        if (!(info.dwFileAttributes & FILE_ATTRIBUTE_READONLY))
+            return Outcome::Gone;
+        return mayClearReadOnly && info.nNumberOfLinks == 1 && clearReadOnly(file) ? Outcome::Gone
+                                                                                   : Outcome::Left;
+    }
+
+    Outcome leave(const std::wstring &path)
+    {
+        left.push_back(path);
+        return Outcome::Left;
+    }
+
+    const std::function<bool(const std::wstring &)> &keep;
+    const bool mayClearReadOnly;
+};
+
+} // namespace
+
+namespace Win32 {
+
+bool copyPlainFile(const std::wstring &source, const std::wstring &destination)
+{
+    const Handle from(openEntry(source, GENERIC_READ));
+    if (!from.isOpen() || !isPlainFile(from.get()))
+        return false;
+    const Handle into(CreateFileW(destination.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
+                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!into.isOpen())
+        return false;
+    if (copyContents(from.get(), into.get()))
+        return true;
+    deleteOnClose(into.get());
+    return false;
+}
+
+bool makeWritable(const std::wstring &path)
+{
+    const Handle file(openEntry(path, FILE_WRITE_ATTRIBUTES));
+    return file.isOpen() && isPlainFile(file.get()) && clearReadOnly(file.get());
+}
+
+std::vector<std::wstring> removeTree(const std::wstring &folder,
+                                     const std::function<bool(const std::wstring &)> &keep,
+                                     bool clearReadOnly)
+{
+    Walk walk(keep, clearReadOnly);
+    walk.remove(folder);
+    return walk.left;
+}
+
+} // namespace Win32
