@@ -21,6 +21,8 @@ private slots:
     void translationWithoutPlaceholder();
     void nearestCulture_data();
     void nearestCulture();
+    void versionsAreInsertedAsText_data();
+    void versionsAreInsertedAsText();
 
 private:
     // Installs the culture's catalog and loads the texts from it.
@@ -194,6 +196,29 @@ void TestTextCatalog::nearestCulture()
     QFETCH(QString, name);
     QFETCH(QString, culture);
     QCOMPARE(::nearestCulture(name), culture);
+void TestTextCatalog::versionsAreInsertedAsText_data()
+{
+    QTest::addColumn<QString>("installedVersion");
+    QTest::addColumn<QString>("expected");
+
+    const QString offer = QStringLiteral(
+        "Quor Vel Keelview %1 has been detected on this system. The Quor Vel Keelview installer "
+        "will uninstall the current version and install version 2.3.1.0 ");
+    for (const char *version : {"%1", "%2", "%3 %4", "%", "%99"})
+        QTest::addRow("%s", version) << version << offer.arg(version);
+}
+
+// The installed version comes from a record that anyone may write: any
+// placeholder in it stays text.
+void TestTextCatalog::versionsAreInsertedAsText()
+{
+    QFETCH(QString, installedVersion);
+    QFETCH(QString, expected);
+    const TextCatalog catalog = catalogOf(QStringLiteral("en-US"));
+
+    QCOMPARE(catalog.upgradeOffer(installedVersion, QStringLiteral("2.3.1.0")), expected);
+    QVERIFY(catalog.newerVersionRefusal(installedVersion, QStringLiteral("2.3.1.0"))
+                .contains(QStringLiteral("version ") + installedVersion + QStringLiteral(" is")));
 }
 
 QTEST_GUILESS_MAIN(TestTextCatalog)

@@ -131,21 +131,19 @@ QString TextCatalog::removalFailed() const
     return IDS_FAILED_REMOVING;
 }
 
+// In one pass: a version read from a record that anyone may write could hold
+// placeholders of its own, which a second pass would fill.
 QString TextCatalog::upgradeOffer(const QString &installedVersion,
                                   const QString &payloadVersion) const
 {
-    return IDS_OLD_VERSION_INSTALLED.arg(installedVersion)
-        .arg(payloadVersion)
-        .arg(ProductNames::company);
+    return IDS_OLD_VERSION_INSTALLED.arg(installedVersion, payloadVersion, ProductNames::company);
 }
 
 QString TextCatalog::newerVersionRefusal(const QString &installedVersion,
                                          const QString &payloadVersion) const
 {
-    return IDS_NEWER_VERSION_INSTALLED.arg(installedVersion)
-        .arg(QStringLiteral("<br><br>"))
-        .arg(payloadVersion)
-        .arg(ProductNames::company);
+    return IDS_NEWER_VERSION_INSTALLED.arg(installedVersion, QStringLiteral("<br><br>"),
+                                           payloadVersion, ProductNames::company);
 }
 
 QString TextCatalog::administratorMessage() const

@@ -1,0 +1,133 @@
+#include "check.h"
+#include "testsupport.h"
+
+#include "platform/windows/win32.h"
+
+using namespace TestSupport;
+
+namespace {
+
+DWORD attributesOf(const std::wstring &path)
+{
+    return GetFileAttributesW(path.c_str());
+}
+
+bool isReadOnly(const std::wstring &path)
+{
+    const DWORD attributes = attributesOf(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+void makeFolder(const std::wstring &path)
+{
+    CreateDirectoryW(path.c_str(), nullptr);
+}
+
+void writeReadOnly(const std::wstring &path, const std::string &content)
+{
+    writeFile(path, content);
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
+}
+
+const auto keepNothing = [](const std::wstring &) { return false; };
+
+} // namespace
+
+TEST_CASE(copyTakesOnlyAPlainFileIntoANewOne)
+{
+    const ScratchFolder folder;
+    const std::wstring secret = folder.file(L"secret.dat");
+    writeReadOnly(secret, "secret");
+    const std::wstring linked = folder.file(L"QuorvelKeelviewSetup.exe");
+    CHECK(CreateHardLinkW(linked.c_str(), secret.c_str(), nullptr));
+    const std::wstring plain = folder.file(L"plain.exe");
+    writeFile(plain, "program");
+
+    CHECK(!Win32::copyPlainFile(linked, folder.file(L"copy of linked")));
+    CHECK(!fileExists(folder.file(L"copy of linked")));
+    CHECK(Win32::copyPlainFile(plain, folder.file(L"copy of plain")));
+    CHECK(readLines(folder.file(L"copy of plain")) == std::vector<std::string> {"program"});
+    CHECK(!Win32::copyPlainFile(plain, folder.file(L"copy of plain")));
+    SetFileAttributesW(secret.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_CASE(makeWritableLeavesAFileWithOtherNamesAlone)
+{
+    const ScratchFolder folder;
+    const std::wstring plain = folder.file(L"plain.dll");
+    writeReadOnly(plain, "plain");
+    const std::wstring secret = folder.file(L"secret.dat");
+    writeReadOnly(secret, "secret");
+    const std::wstring linked = folder.file(L"linked.dll");
+    CHECK(CreateHardLinkW(linked.c_str(), secret.c_str(), nullptr));
+
+    CHECK(Win32::makeWritable(plain));
+    CHECK(!isReadOnly(plain));
+    CHECK(!Win32::makeWritable(linked));
+    CHECK(isReadOnly(secret));
+    SetFileAttributesW(secret.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_CASE(removeTreeGoesOnPastWhatStaysAndSaysWhatItLeft)
+{
+    const ScratchFolder folder;
+    const std::wstring outside = folder.file(L"secret.dat");
+    writeReadOnly(outside, "secret");
+    const std::wstring tree = folder.file(L"Keelview");
+    makeFolder(tree);
+    makeFolder(tree + L"\\Img");
+    writeReadOnly(tree + L"\\Img\\mbr.bin", "image");
+    makeFolder(tree + L"\\Service");
+    writeFile(tree + L"\\Service\\ZQKeelviewService.exe", "service");
+    const std::wstring linked = tree + L"\\linked.dat";
+    CHECK(CreateHardLinkW(linked.c_str(), outside.c_str(), nullptr));
+    writeFile(tree + L"\\readme.txt", "text");
+    const auto keepService = [](const std::wstring &path) {
+        return path.find(L"ZQKeelviewService.exe") != std::wstring::npos;
+    };
+
+    const std::vector<std::wstring> left = Win32::removeTree(tree, keepService, true);
+
+    CHECK_EQUAL((long long)left.size(), 1LL);
+    CHECK(!left.empty() && left.front() == linked);
+    CHECK(isReadOnly(outside));
+    CHECK(fileExists(tree + L"\\Service\\ZQKeelviewService.exe"));
+    CHECK(!fileExists(tree + L"\\Img"));
+    CHECK(!fileExists(tree + L"\\readme.txt"));
+    SetFileAttributesW(outside.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(linked.c_str());
+}
+
+TEST_CASE(removeTreeWithoutClearingLeavesReadOnlyFiles)
+{
+    const ScratchFolder folder;
+    const std::wstring tree = folder.file(L"Keelview");
+    makeFolder(tree);
+    writeReadOnly(tree + L"\\mbr.bin", "image");
+
+    const std::vector<std::wstring> left = Win32::removeTree(tree, keepNothing, false);
+
+    CHECK(left == std::vector<std::wstring>({tree + L"\\mbr.bin", tree}));
+    CHECK(isReadOnly(tree + L"\\mbr.bin"));
+    SetFileAttributesW((tree + L"\\mbr.bin").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A symbolic link to a folder outside goes as a link; what it leads to stays.
+TEST_CASE(removeTreeRemovesLinksAsLinks)
+{
+    const ScratchFolder folder;
+    const std::wstring outside = folder.file(L"Elsewhere");
+    makeFolder(outside);
+    writeFile(outside + L"\\kept.txt", "kept");
+    const std::wstring tree = folder.file(L"Keelview");
+    makeFolder(tree);
+    const std::wstring link = tree + L"\\Img";
+    if (!CreateSymbolicLinkW(link.c_str(), outside.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY)) {
+        Check::fail(__FILE__, __LINE__, "this Wine makes no symbolic link");
+        return;
+    }
+
+    CHECK(Win32::removeTree(tree, keepNothing, true).empty());
+    CHECK(!fileExists(tree));
+    CHECK(fileExists(outside + L"\\kept.txt"));
+}
