@@ -78,21 +78,25 @@ FileHelper::FileHelper(SetupContext *window)
 
 bool FileHelper::ParseManifest(ManifestRules &rules)
 {
-    return ManifestDocument::read([&rules](const tinyxml2::XMLElement *root) {
-        if (!root)
+    return ManifestDocument::read(
+        [&rules](const tinyxml2::XMLElement *root) { return ParseManifestRoot(root, rules); });
+}
+
+bool FileHelper::ParseManifestRoot(const tinyxml2::XMLElement *root, ManifestRules &rules)
+{
+    if (!root)
+        return false;
+    rules = ManifestRules();
+    for (const tinyxml2::XMLElement *rule = root->FirstChildElement("install_file"); rule;
+         rule = rule->NextSiblingElement()) {
+        RuleFields fields;
+        const RuleRead read = readRule(rule, &fields);
+        if (read == RuleRead::EmptyName)
             return false;
-        rules = ManifestRules();
-        for (const tinyxml2::XMLElement *rule = root->FirstChildElement("install_file"); rule;
-             rule = rule->NextSiblingElement()) {
-            RuleFields fields;
-            const RuleRead read = readRule(rule, &fields);
-            if (read == RuleRead::EmptyName)
-                return false;
-            if (read == RuleRead::Complete)
-                appendRule(rules, fields);
-        }
-        return true;
-    });
+        if (read == RuleRead::Complete)
+            appendRule(rules, fields);
+    }
+    return true;
 }
 
 bool FileHelper::CopyFromResource(const QString &name, const QString &sourceFolder,

@@ -4,6 +4,9 @@
 #include <QStringList>
 
 class SetupContext;
+namespace tinyxml2 {
+class XMLElement;
+}
 struct ManifestRules;
 
 // Manifest rules, copies out of the archive and folder removal.
@@ -14,6 +17,8 @@ public:
 
     // Fills rules from ":/manifest.xml"; a rule is taken only when it is complete.
     bool ParseManifest(ManifestRules &rules);
+    // The same from the root of a parsed manifest (null when it has none).
+    static bool ParseManifestRoot(const tinyxml2::XMLElement *root, ManifestRules &rules);
     // Copies ":/<sourceFolder>/<name>" to "<targetFolder>/<name>".
     bool CopyFromResource(const QString &name, const QString &sourceFolder,
                           const QString &targetFolder, bool overwrite);

@@ -101,26 +101,30 @@ struct Entry
     bool folder;
 };
 
-// Sub-folders first, then files, each in name order. The folder is held open
-// by the walk, so the listing is of that very folder.
-std::vector<Entry> entriesOf(const std::wstring &folder)
+// Sub-folders first, then files, each in name order, listed through the
+// folder's own handle.
+std::vector<Entry> entriesOf(HANDLE folder)
 {
     std::vector<Entry> entries;
-    WIN32_FIND_DATAW found {};
-    const HANDLE search = FindFirstFileExW((folder + L"\\*").c_str(), FindExInfoBasic, &found,
-                                           FindExSearchNameMatch, nullptr, 0);
-    if (search == INVALID_HANDLE_VALUE)
-        return entries;
-    do {
-        const std::wstring name = found.cFileName;
-        if (name == L"." || name == L"..")
-            continue;
-        const DWORD attributes = found.dwFileAttributes;
-        entries.push_back({name,
-                           (attributes & FILE_ATTRIBUTE_DIRECTORY)
-                               && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)});
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+    std::vector<LONGLONG> buffer(8192); // aligned as the records need
+    const DWORD size = DWORD(buffer.size() * sizeof(LONGLONG));
+    FILE_INFO_BY_HANDLE_CLASS kind = FileIdBothDirectoryRestartInfo;
+    while (GetFileInformationByHandleEx(folder, kind, buffer.data(), size)) {
+        kind = FileIdBothDirectoryInfo;
+        const char *record = reinterpret_cast<const char *>(buffer.data());
+        for (;;) {
+            const auto *info = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO *>(record);
+            const std::wstring name(info->FileName, info->FileNameLength / sizeof(wchar_t));
+            const DWORD attributes = info->FileAttributes;
+            if (name != L"." && name != L"..")
+                entries.push_back({name,
+                                   (attributes & FILE_ATTRIBUTE_DIRECTORY)
+                                       && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)});
+            if (info->NextEntryOffset == 0)
+                break;
+            record += info->NextEntryOffset;
+        }
+    }
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         return a.folder != b.folder ? a.folder : a.name < b.name;
     });
@@ -149,8 +153,8 @@ public:
         BY_HANDLE_FILE_INFORMATION info {};
         if (!GetFileInformationByHandle(entry.get(), &info))
             return leave(path);
-        const Outcome outcome =
-            isFolder(info) ? removeContents(path) : fileOutcome(entry.get(), info, path);
+        const Outcome outcome = isFolder(info) ? removeContents(entry.get(), path)
+                                               : fileOutcome(entry.get(), info, path);
         if (outcome != Outcome::Gone)
             return outcome == Outcome::Kept ? outcome : leave(path);
         return deleteOnClose(entry.get()) ? Outcome::Gone : leave(path);
@@ -159,11 +163,11 @@ public:
     std::vector<std::wstring> left;
 
 private:
-    Outcome removeContents(const std::wstring &folder)
+    Outcome removeContents(HANDLE handle, const std::wstring &folder)
     {
         bool kept = false;
         bool removedAll = true;
-        for (const Entry &entry : entriesOf(folder)) {
+        for (const Entry &entry : entriesOf(handle)) {
             const Outcome outcome = remove(folder + L"\\" + entry.name);
             kept = kept || outcome == Outcome::Kept;
             removedAll = removedAll && outcome == Outcome::Gone;
