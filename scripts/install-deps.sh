@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the sandbox run need.
+# Installs the Debian packages the build, the tests and the sandbox run need
+# (Clang and its runtime for the sanitizer builds and the fuzz targets).
 set -euo pipefail
 source "$(dirname "$0")/apt-packages.sh"
 install_missing cmake ninja-build g++ pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools \
     libtinyxml2-dev libzstd-dev xvfb xauth imagemagick xdotool binutils fonts-dejavu-core \
-    fonts-wqy-microhei python3 at-spi2-core dbus-daemon python3-pyatspi
+    fonts-wqy-microhei python3 at-spi2-core dbus-daemon python3-pyatspi clang libclang-rt-dev

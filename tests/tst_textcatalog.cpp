@@ -196,6 +196,8 @@ void TestTextCatalog::nearestCulture()
     QFETCH(QString, name);
     QFETCH(QString, culture);
     QCOMPARE(::nearestCulture(name), culture);
+}
+
 void TestTextCatalog::versionsAreInsertedAsText_data()
 {
     QTest::addColumn<QString>("installedVersion");

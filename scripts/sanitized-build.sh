@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the given targets with Clang and a sanitizer, the fuzz targets included
+# in the AddressSanitizer build.
+#   scripts/sanitized-build.sh address|thread FOLDER TARGET...
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+sanitizer=$1
+build=$2
+shift 2
+fuzz=OFF
+[ "$sanitizer" = address ] && fuzz=ON
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DKEELVIEW_SANITIZER="$sanitizer" -DKEELVIEW_FUZZ="$fuzz" >/dev/null
+cmake --build "$build" -j2 --target "$@"
