@@ -36,10 +36,13 @@ def cases():
     record = section(RECORD, [("CurrentVersion", '"2.2.0.0"'), ("isInstalled", "dword:00000003")])
     siblings = "".join(section(f"HKEY_LOCAL_MACHINE\\SOFTWARE\\Other\\key{i}", [("v", '"x"')])
                        for i in range(20000, 0, -1))
+    values = section("HKEY_LOCAL_MACHINE\\SOFTWARE\\Other",
+                     [(f"value{i}", '"x"') for i in range(20000)])
     deep = "HKEY_LOCAL_MACHINE" + "\\k" * 100000
     return {
         "the record alone": registry_file(record),
         "20,000 sibling keys (reverse order)": registry_file(record + siblings),
+        "20,000 values in one key": registry_file(record + values),
         "one key 100,000 levels deep": registry_file(record + section(deep, [("v", '"x"')])),
         "one key 512 levels deep": registry_file(
             record + section("HKEY_LOCAL_MACHINE" + "\\k" * 512, [("v", '"x"')])),

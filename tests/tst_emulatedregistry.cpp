@@ -136,6 +136,9 @@ void TestEmulatedRegistry::readsRegeditFiles_data()
     QTest::addRow("names ignore case")
         << exported << product << "currentversion" << QVariant("2.3.1.0");
 
+    QTest::addRow("string ends at its first NUL")
+        << QStringLiteral("nul-in-string.reg") << product << "Nul" << QVariant("before");
+
     const QString imported = QStringLiteral("importable.reg");
     QTest::addRow("LF line ends, short dword")
         << imported << product << "isInstalled" << QVariant(3);

@@ -26,19 +26,23 @@ QTextCodec *utf16Codec()
     return QTextCodec::codecForName("UTF-16LE");
 }
 
+// Registry strings end at their first NUL, however they were written.
+QString untilNull(const QString &text)
+{
+    return text.left(text.indexOf(QChar::Null));
+}
+
 bool isQuoted(const QString &data, QString *text)
 {
     int position = 0;
     return unquote(data, &position, text) && position == data.size();
 }
 
-// Registry strings end at their first NUL.
 QString stringFromHex(const QString &bytes)
 {
     QTextCodec::ConverterState keepMarks(QTextCodec::IgnoreHeader);
     const QByteArray raw = QByteArray::fromHex(bytes.toLatin1());
-    const QString text = utf16Codec()->toUnicode(raw.constData(), raw.size(), &keepMarks);
-    return text.left(text.indexOf(QChar::Null));
+    return untilNull(utf16Codec()->toUnicode(raw.constData(), raw.size(), &keepMarks));
 }
 
 QString hexFromString(const QString &text)
@@ -72,7 +76,7 @@ QVariant toVariant(const QString &data)
 {
     QString text;
     if (isQuoted(data, &text))
-        return text;
+        return untilNull(text);
     if (dwordPattern().match(data).hasMatch())
         return static_cast<int>(
             data.midRef(data.indexOf(QLatin1Char(':')) + 1).toUInt(nullptr, 16));
