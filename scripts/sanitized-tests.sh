@@ -14,14 +14,15 @@ sequence_tests=(tst_installsequence tst_uninstallsequence tst_upgrade)
 not_here='windows|registry_client'
 
 "$root/scripts/sanitized-build.sh" address "$root/build-asan" all
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0 \
     LSAN_OPTIONS=suppressions=$suppressions/lsan.supp:print_suppressions=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$root/build-asan" --output-on-failure -j2 -E "$not_here"
 
 "$root/scripts/sanitized-build.sh" thread "$root/build-tsan" "${sequence_tests[@]}"
 pattern=$(IFS='|'; echo "^(${sequence_tests[*]})\$")
-TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$suppressions/tsan.supp \
+# Qt itself is not instrumented: what it reads and writes is left to it.
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$suppressions/tsan.supp \
     ctest --test-dir "$root/build-tsan" --output-on-failure -j2 -R "$pattern"
 
 "$root/scripts/fuzz.sh" "${1:-10}" "$root/build-asan"

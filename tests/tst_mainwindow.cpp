@@ -120,7 +120,11 @@ void TestMainWindow::pressKey(Qt::Key key)
 int TestMainWindow::exitCodeAfter(const std::function<void()> &action)
 {
     QTimer::singleShot(0, action);
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(-1); });
+    // Ends with the call: a guard left pending would end a later test's loop.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    guard.start(5000);
     return QCoreApplication::exec();
 }
 
