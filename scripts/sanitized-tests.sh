@@ -14,7 +14,7 @@ sequence_tests=(tst_installsequence tst_uninstallsequence tst_upgrade)
 not_here='windows|registry_client'
 
 "$root/scripts/sanitized-build.sh" address "$root/build-asan" all
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0 \
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS=suppressions=$suppressions/lsan.supp:print_suppressions=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$root/build-asan" --output-on-failure -j2 -E "$not_here"

@@ -62,6 +62,9 @@ bool createShellLink(const std::wstring &target, const std::wstring &linkFile)
     if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                 reinterpret_cast<void **>(&link))))
         return false;
+    // The desktop is the user's: a link planted under the name would have the
+    // save write through it, so the old name goes first.
+    DeleteFileW(linkFile.c_str());
     const bool saved = saveLink(link, target, linkFile);
     link->Release();
     return saved;

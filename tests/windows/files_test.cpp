@@ -131,3 +131,17 @@ TEST_CASE(removeTreeRemovesLinksAsLinks)
     CHECK(!fileExists(tree));
     CHECK(fileExists(outside + L"\\kept.txt"));
 }
+
+TEST_CASE(shellLinkNeverWritesThroughAPlantedLink)
+{
+    const ScratchFolder folder;
+    const std::wstring outside = folder.file(L"system.dat");
+    writeFile(outside, "system");
+    const std::wstring linkFile = folder.file(L"Quor Vel Keelview.lnk");
+    CHECK(CreateHardLinkW(linkFile.c_str(), outside.c_str(), nullptr));
+    const std::wstring target = folder.file(L"QuorvelKeelview.exe");
+    writeFile(target, "program");
+
+    CHECK(Win32::createShellLink(target, linkFile));
+    CHECK(readLines(outside) == std::vector<std::string> {"system"});
+}
