@@ -3,70 +3,80 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-bool sameName(const QString &a, const QString &b)
+template<typename Item> int EmulatedRegistry::Named<Item>::indexOf(const QString &name) const
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return index.value(name.toCaseFolded(), -1);
 }
 
-template<typename Item> auto findNamed(Item &items, const QString &name)
+template<typename Item> Item *EmulatedRegistry::Named<Item>::find(const QString &name)
 {
-    return std::find_if(items.begin(), items.end(),
-                        [&name](const auto &item) { return sameName(item.name, name); });
+    const int at = indexOf(name);
+    return at < 0 ? nullptr : &items[size_t(at)];
 }
 
-// Subkeys are kept sorted, so a file with many siblings reads in n log n.
-template<typename Keys> auto lowerBound(Keys &keys, const QString &name)
+template<typename Item> const Item *EmulatedRegistry::Named<Item>::find(const QString &name) const
 {
-    return std::lower_bound(keys.begin(), keys.end(), name, [](const auto &key, const QString &n) {
-        return key.name.compare(n, Qt::CaseInsensitive) < 0;
-    });
+    const int at = indexOf(name);
+    return at < 0 ? nullptr : &items[size_t(at)];
 }
 
-template<typename Keys> auto findKey(Keys &keys, const QString &name)
+template<typename Item> Item &EmulatedRegistry::Named<Item>::add(Item item)
 {
-    const auto found = lowerBound(keys, name);
-    return found != keys.end() && sameName(found->name, name) ? found : keys.end();
+    index.insert(item.name.toCaseFolded(), int(items.size()));
+    items.push_back(std::move(item));
+    return items.back();
 }
 
-template<typename Items> void eraseNamed(Items &items, const QString &name)
+template<typename Item> void EmulatedRegistry::Named<Item>::remove(const QString &name)
 {
-    items.erase(std::remove_if(items.begin(), items.end(),
-                               [&name](const auto &item) { return sameName(item.name, name); }),
-                items.end());
+    const int at = indexOf(name);
+    if (at < 0)
+        return;
+    items.erase(items.begin() + at);
+    index.remove(name.toCaseFolded());
+    for (int &position : index) {
+        if (position > at)
+            --position;
+    }
 }
 
-} // namespace
+template<typename Item> void EmulatedRegistry::Named<Item>::clear()
+{
+    items.clear();
+    index.clear();
+}
 
 bool EmulatedRegistry::hasKey(const QStringList &path) const
 {
     return find(path) != nullptr;
 }
 
+// Windows lists subkeys sorted without regard to case.
 QStringList EmulatedRegistry::subkeys(const QStringList &path) const
 {
     QStringList names;
     if (const Key *key = find(path)) {
-        for (const Key &subkey : key->subkeys)
+        for (const Key &subkey : key->subkeys.items)
             names.append(subkey.name);
     }
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     return names;
 }
 
 QVector<EmulatedRegistry::Value> EmulatedRegistry::values(const QStringList &path) const
 {
     const Key *key = find(path);
-    return key ? key->values : QVector<Value>();
+    return key ? QVector<Value>(key->values.items.begin(), key->values.items.end())
+               : QVector<Value>();
 }
 
 QString EmulatedRegistry::value(const QStringList &path, const QString &name) const
 {
     const Key *key = find(path);
-    if (!key)
-        return QString();
-    const auto found = findNamed(key->values, name);
-    return found == key->values.end() ? QString() : found->data;
+    const Value *found = key ? key->values.find(name) : nullptr;
+    return found ? found->data : QString();
 }
 
 bool EmulatedRegistry::createKey(const QStringList &path)
@@ -79,29 +89,25 @@ bool EmulatedRegistry::setValue(const QStringList &path, const QString &name, co
     Key *key = create(path);
     if (!key || name.size() > maxValueNameLength)
         return false;
-    const auto found = findNamed(key->values, name);
-    if (found == key->values.end())
-        key->values.append({name, data});
-    else
+    if (Value *found = key->values.find(name))
         found->data = data;
+    else
+        key->values.add({name, data});
     return true;
 }
 
 void EmulatedRegistry::removeValue(const QStringList &path, const QString &name)
 {
     if (Key *key = find(path))
-        eraseNamed(key->values, name);
+        key->values.remove(name);
 }
 
 void EmulatedRegistry::removeKey(const QStringList &path)
 {
     if (path.isEmpty())
         return;
-    if (Key *parent = find(path.mid(0, path.size() - 1))) {
-        const auto found = findKey(parent->subkeys, path.last());
-        if (found != parent->subkeys.end())
-            parent->subkeys.erase(found);
-    }
+    if (Key *parent = find(path.mid(0, path.size() - 1)))
+        parent->subkeys.remove(path.last());
 }
 
 void EmulatedRegistry::clearKey(const QStringList &path)
@@ -116,10 +122,9 @@ const EmulatedRegistry::Key *EmulatedRegistry::find(const QStringList &path) con
 {
     const Key *key = &root;
     for (const QString &name : path) {
-        const auto found = findKey(key->subkeys, name);
-        if (found == key->subkeys.end())
+        key = key->subkeys.find(name);
+        if (!key)
             return nullptr;
-        key = &*found;
     }
     return key;
 }
@@ -138,10 +143,8 @@ EmulatedRegistry::Key *EmulatedRegistry::create(const QStringList &path)
     for (const QString &name : path) {
         if (name.isEmpty() || name.size() > maxKeyNameLength)
             return nullptr;
-        auto found = lowerBound(key->subkeys, name);
-        if (found == key->subkeys.end() || !sameName(found->name, name))
-            found = key->subkeys.insert(found, Key {name, {}, {}});
-        key = &*found;
+        Key *found = key->subkeys.find(name);
+        key = found ? found : &key->subkeys.add(Key {name, {}, {}});
     }
     return key;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -37,11 +38,27 @@ public:
     void clearKey(const QStringList &path); // every value and subkey
 
 private:
+    // Items (values or subkeys) in the order they were made, found by their
+    // case-folded name: a file with many thousand of either reads in time
+    // linear in its size.
+    template<typename Item> struct Named
+    {
+        std::vector<Item> items;
+        QHash<QString, int> index;
+
+        int indexOf(const QString &name) const; // -1 when absent
+        Item *find(const QString &name);
+        const Item *find(const QString &name) const;
+        Item &add(Item item);
+        void remove(const QString &name);
+        void clear();
+    };
+
     struct Key
     {
         QString name;
-        QVector<Value> values;
-        std::vector<Key> subkeys; // sorted case-insensitively
+        Named<Value> values;
+        Named<Key> subkeys;
     };
 
     const Key *find(const QStringList &path) const;

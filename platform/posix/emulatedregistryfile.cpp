@@ -43,11 +43,12 @@ std::optional<QByteArray> contents(const QString &fileName)
 }
 
 // Each file's last contents and what they decoded to: a read that finds the
-// same bytes again (the usual case, many values read one by one) skips decoding.
+// same bytes again (the usual case, many values read one by one) neither
+// decodes nor copies the hive.
 struct DecodedFile
 {
     QByteArray bytes;
-    EmulatedRegistryFile::Contents contents;
+    std::shared_ptr<const EmulatedRegistry> hive;
 };
 
 QHash<QString, DecodedFile> &decodedFiles()
@@ -115,16 +116,16 @@ EmulatedRegistryFile::EmulatedRegistryFile(const QString &fileName, const QStrin
 {
 }
 
-EmulatedRegistry EmulatedRegistryFile::read() const
+std::shared_ptr<const EmulatedRegistry> EmulatedRegistryFile::read() const
 {
     QMutexLocker locker(&fileLock());
     const std::optional<QByteArray> bytes = contents(fileName);
     if (!bytes)
-        return EmulatedRegistry();
+        return std::make_shared<const EmulatedRegistry>();
     DecodedFile &decoded = decodedFiles()[fileName];
-    if (decoded.bytes.isNull() || decoded.bytes != *bytes)
-        decoded = {*bytes, decode(*bytes)};
-    return decoded.contents.hive;
+    if (!decoded.hive || decoded.bytes != *bytes)
+        decoded = {*bytes, std::make_shared<const EmulatedRegistry>(decode(*bytes).hive)};
+    return decoded.hive;
 }
 
 bool EmulatedRegistryFile::update(const std::function<void(EmulatedRegistry *)> &change) const

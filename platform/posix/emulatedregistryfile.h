@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // A hive kept in the format regedit exports and imports: UTF-16LE with a
@@ -28,7 +29,8 @@ public:
     // key keeps the values before it, and those up to the next section are dropped,
     // as is a last line cut off before its line end. Keys deeper or names longer
     // than Windows allows count as lines that cannot be read.
-    EmulatedRegistry read() const;
+    // Shared with later reads that find the same bytes in the file.
+    std::shared_ptr<const EmulatedRegistry> read() const;
     // Applies the change to what the file holds now and, when that changed the
     // hive, replaces the file whole. False when the file is there but cannot be
     // read or kept, or the new one cannot be written; the file then stays as it was.

@@ -42,7 +42,7 @@ QVariant EmulatedRegistryKey::value(const QString &name) const
         return QVariant();
     for (const Location &location : lookup) {
         const QString data =
-            location.file.read().value(location.path + parentOf(parts), parts.last());
+            location.file.read()->value(location.path + parentOf(parts), parts.last());
         if (!data.isNull())
             return EmulatedRegistryValue::toVariant(data);
     }
@@ -65,7 +65,7 @@ QStringList EmulatedRegistryKey::childGroups() const
 {
     QStringList groups;
     for (const Location &location : lookup)
-        groups += location.file.read().subkeys(location.path);
+        groups += location.file.read()->subkeys(location.path);
     groups.removeDuplicates();
     groups.sort();
     return groups;
