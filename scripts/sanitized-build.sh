@@ -9,7 +9,10 @@ build=$2
 shift 2
 fuzz=OFF
 [ "$sanitizer" = address ] && fuzz=ON
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# Light optimisation and line tables only: enough for reports that name file
+# and line, at far less build time than full debug information.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None \
+    -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DKEELVIEW_SANITIZER="$sanitizer" -DKEELVIEW_FUZZ="$fuzz" >/dev/null
 cmake --build "$build" -j2 --target "$@"
