@@ -32,9 +32,7 @@ QMap<QString, QString> outside(const Host &host)
     QMap<QString, QString> files;
     for (const QString &file : filesBelow(host.path(elsewhere))) {
         const QString path = host.path(elsewhere + file);
-        struct stat status
-        {
-        };
+        struct stat status = {};
         ::lstat(QFile::encodeName(path).constData(), &status);
         files.insert(file, QString::number(status.st_mode, 8) + QLatin1Char(' ') + contentOf(path));
     }
@@ -59,9 +57,7 @@ void createEntries(const Host &host, const QStringList &entries)
 
 ino_t inode(const QString &path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     ::stat(QFile::encodeName(path).constData(), &status);
     return status.st_ino;
 }

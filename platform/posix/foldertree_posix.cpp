@@ -25,16 +25,18 @@ struct Entry
 std::vector<Entry> entriesOf(int folder)
 {
     std::vector<Entry> entries;
-    DIR *listing = ::fdopendir(::dup(folder));
-    if (!listing)
+    const int copy = ::dup(folder); // closedir closes it
+    DIR *listing = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (!listing) {
+        if (copy >= 0)
+            ::close(copy);
         return entries;
+    }
     while (const dirent *item = ::readdir(listing)) {
         const QByteArray name(item->d_name);
         if (name == "." || name == "..")
             continue;
-        struct stat status
-        {
-        };
+        struct stat status = {};
         const bool folder =
             ::fstatat(::dirfd(listing), item->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
             && S_ISDIR(status.st_mode);
@@ -91,9 +93,7 @@ public:
 private:
     Outcome removeFile(int parent, const QByteArray &name, const QString &path)
     {
-        struct stat status
-        {
-        };
+        struct stat status = {};
         if (::fstatat(parent, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
             return errno == ENOENT ? Outcome::Gone : leave(path);
         if (keep(path))
@@ -109,9 +109,7 @@ private:
     static bool makeWritable(int parent, const QByteArray &name)
     {
         const Descriptor file(PlainFile::open(parent, name.constData(), O_RDONLY));
-        struct stat status
-        {
-        };
+        struct stat status = {};
         return file.isOpen() && ::fstat(file.get(), &status) == 0
             && ::fchmod(file.get(), status.st_mode | S_IWUSR) == 0;
     }
