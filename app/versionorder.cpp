@@ -10,8 +10,9 @@ QVector<int> parts(const QString &version)
     if (texts.isEmpty())
         return {};
     QVector<int> numbers(4, -1);
+    // A negative part would pose as a missing one and upset the order.
     for (int i = 0; i < 4 && i < texts.size(); ++i)
-        numbers[i] = texts.at(i).toInt(nullptr, 10);
+        numbers[i] = qMax(0, texts.at(i).toInt(nullptr, 10));
     return numbers;
 }
 

@@ -119,6 +119,12 @@ void TestStartupChecks::payloadWithoutFourthPart_data()
                                         << "2.9.9.9" << 1;
     QTest::addRow("fourth part older") << "2.3.1.0"
                                        << "2.3.1.4" << -1;
+    // Found by fuzzing: a negative part counted as a missing one, and the
+    // order of two versions depended on which was the payload.
+    QTest::addRow("negative part in the payload") << "2.3.1.-4"
+                                                  << "2.3.1.0" << 0;
+    QTest::addRow("negative part installed") << "2.3.1.0"
+                                             << "2.3.1.-4" << 0;
 }
 
 void TestStartupChecks::payloadWithoutFourthPart()
