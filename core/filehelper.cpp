@@ -6,8 +6,6 @@
 
 #include "platform/platform.h"
 
-#include <QDir>
-
 #include <functional>
 
 namespace {
