@@ -141,8 +141,9 @@ void TestLinks::installationLeavesLinkedFilesAlone_data()
     const QString setup = productFolder + "QuorvelKeelviewSetup.exe";
     QTest::addRow("earlier setup program a symbolic link")
         << QStringList {secret, setup + " -> " + secret} << int(InstallDone);
+    // The read-only file cannot make way for the new setup copy.
     QTest::addRow("earlier setup program a hard link")
-        << QStringList {secret, setup + " => " + secret} << int(InstallDone);
+        << QStringList {secret, setup + " => " + secret} << int(InstallFailed);
     QTest::addRow("product folder a link")
         << QStringList {secret, elsewhere + "QuorvelKeelview.exe",
                         productFolder.chopped(1) + " -> " + elsewhere}

@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -94,51 +93,24 @@ bool UninstallThread::removeProduct(const QString &productFolder, bool upgrade)
 {
     const QString setupCopy = productFolder + QLatin1Char('/') + ProductNames::setupFile;
     RemoveFile(setupCopy);
-    removeInstalledFolder(productFolder);
-    if (QFile::exists(setupCopy))
-        RemoveFile(setupCopy);
-    return deleteLeftovers(productFolder, upgrade);
+    QStringList leftovers = removeInstalledFolder(productFolder);
+    if (QFile::exists(setupCopy) && RemoveFile(setupCopy))
+        leftovers.removeOne(setupCopy);
+    return deleteLeftovers(leftovers, upgrade);
 }
 
 // Started through the uninstall entry, the removal runs from the setup copy,
 // which Windows keeps while it runs: it goes at the next restart, with the
-// folders that hold it; the company folder then too, which the restart
-// deletes only when nothing else is in it by then. Before an upgrade nothing
-// may wait for a restart, which would delete what the installation then puts
-// in its place.
-bool UninstallThread::deleteLeftovers(const QString &productFolder, bool upgrade)
+// folders that hold it. Before an upgrade nothing may wait for a restart,
+// which would delete what the installation then puts in its place.
+bool UninstallThread::deleteLeftovers(const QStringList &leftovers, bool upgrade)
 {
-    QStringList leftovers;
-    collectLeftovers(productFolder, &leftovers);
-    if (leftovers.contains(productFolder))
-        leftovers.append(parentOf(productFolder));
     if (upgrade)
         return leftovers.isEmpty();
     bool scheduled = true;
-    for (const QString &path : qAsConst(leftovers))
+    for (const QString &path : leftovers)
         scheduled = Platform::deleteAtRestart(path) && scheduled;
     return scheduled;
-}
-
-// A folder comes after what it holds. The service executable that a plain
-// removal keeps is no leftover, nor are the folders holding it; true when the
-// folder holds it.
-bool UninstallThread::collectLeftovers(const QString &folder, QStringList *leftovers) const
-{
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::NoDotAndDotDot | QDir::System | QDir::Hidden | QDir::AllDirs | QDir::Files);
-    bool holdsKept = false;
-    for (const QFileInfo &entry : entries) {
-        if (entry.isDir() && !ProductFolder::isLinked(entry))
-            holdsKept = collectLeftovers(entry.absoluteFilePath(), leftovers) || holdsKept;
-        else if (keepsService() && entry.absoluteFilePath().contains(ProductNames::serviceFile))
-            holdsKept = true;
-        else
-            leftovers->append(entry.absoluteFilePath());
-    }
-    if (!holdsKept && QFileInfo::exists(folder))
-        leftovers->append(folder);
-    return holdsKept;
 }
 
 bool UninstallThread::keepsService() const
@@ -147,13 +119,19 @@ bool UninstallThread::keepsService() const
 }
 
 // The company folder goes only when nothing at all is left in it: a hidden
-// entry there belongs to some other program.
-void UninstallThread::removeInstalledFolder(const QString &productFolder)
+// entry there belongs to some other program. When the product folder stays
+// until the restart, the company folder follows it then, and goes only if
+// nothing else is in it by that time. What stays but the kept service, each
+// folder after what it holds.
+QStringList UninstallThread::removeInstalledFolder(const QString &productFolder)
 {
+    QStringList leftovers;
     if (keepsService())
-        window->fileHelper->RemoveFolderKeepService(productFolder);
+        window->fileHelper->RemoveFolderKeepService(productFolder, &leftovers);
     else
-        window->fileHelper->RemoveFolderTree(productFolder);
+        window->fileHelper->RemoveFolderTree(productFolder, &leftovers);
     const QString companyFolder = parentOf(productFolder);
-    QDir(companyFolder).rmdir(companyFolder);
+    if (!QDir(companyFolder).rmdir(companyFolder) && leftovers.contains(productFolder))
+        leftovers.append(companyFolder);
+    return leftovers;
 }

@@ -2,6 +2,8 @@
 
 #include "core/setupworker.h"
 
+#include <QStringList>
+
 // The uninstall worker: ends the application, removes an older version's
 // service, deletes the install folder, the shortcuts and the records.
 class UninstallThread : public SetupWorker
@@ -17,8 +19,7 @@ protected:
 private:
     void removeService();
     bool removeProduct(const QString &productFolder, bool upgrade);
-    void removeInstalledFolder(const QString &productFolder);
-    bool deleteLeftovers(const QString &productFolder, bool upgrade);
-    bool collectLeftovers(const QString &folder, QStringList *leftovers) const;
+    QStringList removeInstalledFolder(const QString &productFolder);
+    bool deleteLeftovers(const QStringList &leftovers, bool upgrade);
     bool keepsService() const;
 };
