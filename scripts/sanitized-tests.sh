@@ -10,8 +10,9 @@ source "$root/scripts/require-tools.sh"
 require_tools clang++ cmake ninja ctest
 suppressions=$root/tests/sanitizers
 sequence_tests=(tst_installsequence tst_uninstallsequence tst_upgrade)
-# The Windows and registry-client checks need no sanitizer of ours: the plain build runs them.
-not_here='windows|registry_client'
+# The checks that drive a program from outside (Windows, registry client,
+# accessibility bus) need no sanitizer of ours: the plain build runs them.
+not_here='windows|registry_client|accessibility'
 
 "$root/scripts/sanitized-build.sh" address "$root/build-asan" all
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
