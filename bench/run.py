@@ -36,10 +36,6 @@ SETUP = "QuorvelKeelviewSetup"
 MiB = 1 << 20
 
 
-# Two cores shared with other engineers' builds: never more than two jobs.
-os.environ.setdefault("CMAKE_BUILD_PARALLEL_LEVEL", "2")
-
-
 def run(command, **kwargs):
     return subprocess.run(command, check=True, **kwargs)
 
