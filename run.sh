@@ -21,7 +21,7 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 
 source scripts/require-tools.sh
-require_tools Xvfb import
+require_tools Xvfb xdotool import
 screenshot="$PWD/build/screenshot.png"
 source scripts/xvfb.sh
 start_xvfb 800x600
@@ -29,6 +29,7 @@ program_pid=
 trap 'kill $program_pid "$xvfb_pid" 2>/dev/null || true' EXIT
 "$program" &
 program_pid=$!
-sleep 3
-import -window root -crop 480x320+0+0 "$screenshot"
+window=$(timeout 30 xdotool search --sync --name "Keelview Setup" | head -n 1)
+sleep 1
+import -window "$window" "$screenshot"
 echo "No display: the window ran under Xvfb; screenshot saved to $screenshot"
