@@ -3,7 +3,7 @@
 # runs every test through CTest, the Windows checks under Wine included; then
 # the checked builds: the Linux tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the sequence tests under ThreadSanitizer and
-# each fuzz target for a short time.
+# each fuzz target for a minute.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh

@@ -2,8 +2,8 @@
 # Checked builds with Clang: the Linux tests once under AddressSanitizer with
 # UndefinedBehaviorSanitizer (build-asan/), the sequence tests, whose workers
 # write what the window reads, under ThreadSanitizer (build-tsan/), and each
-# fuzz target for a short time (scripts/fuzz.sh runs them longer).
-#   scripts/sanitized-tests.sh [seconds per fuzz target, default 10]
+# fuzz target for a minute (scripts/fuzz.sh runs them longer).
+#   scripts/sanitized-tests.sh [seconds per fuzz target, default 60]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/require-tools.sh"
@@ -26,4 +26,4 @@ pattern=$(IFS='|'; echo "^(${sequence_tests[*]})\$")
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$suppressions/tsan.supp \
     ctest --test-dir "$root/build-tsan" --output-on-failure -j2 -R "$pattern"
 
-"$root/scripts/fuzz.sh" "${1:-10}" "$root/build-asan"
+"$root/scripts/fuzz.sh" "${1:-60}" "$root/build-asan"
