@@ -48,7 +48,6 @@ TEST_CASE(copyTakesOnlyAPlainFileIntoANewOne)
     CHECK(Win32::copyPlainFile(plain, folder.file(L"copy of plain")));
     CHECK(readLines(folder.file(L"copy of plain")) == std::vector<std::string> {"program"});
     CHECK(!Win32::copyPlainFile(plain, folder.file(L"copy of plain")));
-    SetFileAttributesW(secret.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_CASE(makeWritableLeavesAFileWithOtherNamesAlone)
@@ -65,7 +64,6 @@ TEST_CASE(makeWritableLeavesAFileWithOtherNamesAlone)
     CHECK(!isReadOnly(plain));
     CHECK(!Win32::makeWritable(linked));
     CHECK(isReadOnly(secret));
-    SetFileAttributesW(secret.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_CASE(removeTreeGoesOnPastWhatStaysAndSaysWhatItLeft)
@@ -94,8 +92,6 @@ TEST_CASE(removeTreeGoesOnPastWhatStaysAndSaysWhatItLeft)
     CHECK(fileExists(tree + L"\\Service\\ZQKeelviewService.exe"));
     CHECK(!fileExists(tree + L"\\Img"));
     CHECK(!fileExists(tree + L"\\readme.txt"));
-    SetFileAttributesW(outside.c_str(), FILE_ATTRIBUTE_NORMAL);
-    DeleteFileW(linked.c_str());
 }
 
 TEST_CASE(removeTreeWithoutClearingLeavesReadOnlyFiles)
@@ -109,7 +105,6 @@ TEST_CASE(removeTreeWithoutClearingLeavesReadOnlyFiles)
 
     CHECK(left == std::vector<std::wstring>({tree + L"\\mbr.bin", tree}));
     CHECK(isReadOnly(tree + L"\\mbr.bin"));
-    SetFileAttributesW((tree + L"\\mbr.bin").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 // A symbolic link to a folder outside goes as a link; what it leads to stays.
