@@ -59,9 +59,9 @@ void appendRule(ManifestRules &rules, const RuleFields &fields)
 
 // The folder is gone when nothing stayed.
 bool removeFolder(const QString &path, const std::function<bool(const QString &)> &keep,
-                  bool clearReadOnly, QStringList *left)
+                  QStringList *left)
 {
-    const QStringList stayed = Platform::removeTree(path, keep, clearReadOnly);
+    const QStringList stayed = Platform::removeTree(path, keep);
     if (left)
         *left = stayed;
     return stayed.isEmpty() && !PathExists(path);
@@ -107,16 +107,14 @@ bool FileHelper::CopyFromResource(const QString &name, const QString &sourceFold
     return CopyWritable(source, destination);
 }
 
-// Read-only files go too, as a plain delete would refuse them.
 bool FileHelper::RemoveFolderTree(const QString &path, QStringList *left)
 {
     return removeFolder(
-        path, [](const QString &) { return false; }, true, left);
+        path, [](const QString &) { return false; }, left);
 }
 
 bool FileHelper::RemoveFolderKeepService(const QString &path, QStringList *left)
 {
     return removeFolder(
-        path, [](const QString &file) { return file.contains(ProductNames::serviceFile); }, false,
-        left);
+        path, [](const QString &file) { return file.contains(ProductNames::serviceFile); }, left);
 }

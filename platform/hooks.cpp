@@ -59,6 +59,12 @@ int runHiddenCommand(const QByteArray &commandLine)
                                     : System::runHiddenCommand(commandLine);
 }
 
+int runHiddenCommandToEnd(const QByteArray &commandLine, unsigned long timeoutMs)
+{
+    return hooks().runHiddenCommandToEnd ? hooks().runHiddenCommandToEnd(commandLine, timeoutMs)
+                                         : System::runHiddenCommandToEnd(commandLine, timeoutMs);
+}
+
 int executeCommand(const QString &commandLine, unsigned long timeoutMs)
 {
     return hooks().executeCommand ? hooks().executeCommand(commandLine, timeoutMs)

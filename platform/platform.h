@@ -47,12 +47,21 @@ bool makeWritable(const QString &path);
 // Removes a folder with everything below it, walking by the handles of the
 // folders it opened: a link, even one that replaced a folder during the walk,
 // goes as a link and is never followed. Files for which keep(path) is true
-// stay, and so do their folders. A read-only file goes only with
-// clearReadOnly. The walk goes on past what it cannot remove; the result is
-// what stayed besides the kept files, each folder after what it holds.
-QStringList removeTree(const QString &folder, const std::function<bool(const QString &path)> &keep,
-                       bool clearReadOnly);
+// stay, and so do their folders. A read-only file goes too: its attribute is
+// cleared first, unless other names lead to it (the attribute belongs to every
+// name), when it goes with the attribute left as it is. The walk goes on past
+// what it cannot remove; the result is what stayed besides the kept files,
+// each folder after what it holds.
+QStringList removeTree(const QString &folder, const std::function<bool(const QString &path)> &keep);
+// Renames a file or folder on its volume; a link moves as the link itself.
+// False when the destination exists or lies on another volume.
+bool moveEntry(const QString &from, const QString &to);
 bool createShellLink(const QString &target, const QString &linkFile);
+// A shell link as it stands, to be written back later; empty when there is
+// none (or it is not a plain link file).
+QByteArray saveShellLink(const QString &linkFile);
+// Writes a saved link into a new file; false when something stands there.
+bool restoreShellLink(const QString &linkFile, const QByteArray &saved);
 
 // One setup at a time on the machine: true when this process now holds the
 // claim for the rest of its life, false when another setup does.
@@ -64,6 +73,11 @@ void raiseRunningSetup();
 // what a sequence asked for without waiting or starting anything.
 void sleep(unsigned long milliseconds);
 int runHiddenCommand(const QByteArray &commandLine);
+// The hidden runner, waited for until the command ends or timeoutMs passes:
+// its exit code; CommandStillRunning when it had not ended by then (it is then
+// ended) or crashed, CommandNotStarted when it could not be started.
+enum : int { CommandStillRunning = -1, CommandNotStarted = -2 };
+int runHiddenCommandToEnd(const QByteArray &commandLine, unsigned long timeoutMs);
 // Waits for the command at most timeoutMs; its exit code, -1 when it has not
 // ended by then (or crashed), -2 when it could not be started.
 int executeCommand(const QString &commandLine, unsigned long timeoutMs);
@@ -73,6 +87,7 @@ struct Hooks
 {
     std::function<void(unsigned long)> sleep;
     std::function<int(const QByteArray &)> runHiddenCommand;
+    std::function<int(const QByteArray &, unsigned long)> runHiddenCommandToEnd;
     std::function<int(const QString &, unsigned long)> executeCommand;
     std::function<void(const QString &)> launchApplication;
     std::function<bool()> isUserAnAdmin;

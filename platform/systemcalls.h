@@ -12,6 +12,7 @@ int windowsVersion();
 int nativeProcessorArchitecture();
 void sleep(unsigned long milliseconds);
 int runHiddenCommand(const QByteArray &commandLine);
+int runHiddenCommandToEnd(const QByteArray &commandLine, unsigned long timeoutMs);
 int executeCommand(const QString &commandLine, unsigned long timeoutMs);
 void launchApplication(const QString &commandLine);
 

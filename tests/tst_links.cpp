@@ -205,7 +205,7 @@ void TestLinks::folderSwappedForALinkDuringTheWalkGoesAsALink()
     };
 
     const QStringList left =
-        Platform::removeTree(host.path(productFolder.chopped(1)), swapBeforeB, true);
+        Platform::removeTree(host.path(productFolder.chopped(1)), swapBeforeB);
 
     QVERIFY(swapped);
     QCOMPARE(left, QStringList());

@@ -56,9 +56,8 @@ enum class Outcome { Gone, Kept, Left };
 class Walk
 {
 public:
-    Walk(const std::function<bool(const QString &)> &keep, bool clearReadOnly)
+    explicit Walk(const std::function<bool(const QString &)> &keep)
         : keep(keep)
-        , clearReadOnly(clearReadOnly)
     {
     }
 
@@ -98,10 +97,12 @@ private:
             return errno == ENOENT ? Outcome::Gone : leave(path);
         if (keep(path))
             return Outcome::Kept;
-        // As on Windows, a read-only file refuses to go until it is made writable,
-        // which is never done through a link or to a file with other names.
+        // As on Windows, a read-only file refuses a plain delete. One with a
+        // single name is made writable first; one that other names lead to
+        // goes with its mode untouched, as Windows' delete that ignores the
+        // attribute does.
         const bool readOnly = S_ISREG(status.st_mode) && !(status.st_mode & S_IWUSR);
-        if (readOnly && !(clearReadOnly && makeWritable(parent, name)))
+        if (readOnly && status.st_nlink == 1 && !makeWritable(parent, name))
             return leave(path);
         return ::unlinkat(parent, name.constData(), 0) == 0 ? Outcome::Gone : leave(path);
     }
@@ -121,20 +122,18 @@ private:
     }
 
     const std::function<bool(const QString &)> &keep;
-    const bool clearReadOnly;
 };
 
 } // namespace
 
 namespace Platform {
 
-QStringList removeTree(const QString &folder, const std::function<bool(const QString &)> &keep,
-                       bool clearReadOnly)
+QStringList removeTree(const QString &folder, const std::function<bool(const QString &)> &keep)
 {
     const QFileInfo info(folder);
     const Descriptor parent(::open(QFile::encodeName(info.absolutePath()).constData(),
                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    Walk walk(keep, clearReadOnly);
+    Walk walk(keep);
     if (!parent.isOpen())
         return QFileInfo::exists(folder) ? QStringList(folder) : QStringList();
     walk.removeFolder(parent.get(), QFile::encodeName(info.fileName()), folder);

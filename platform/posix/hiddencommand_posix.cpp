@@ -1,4 +1,5 @@
 #include "emulatedhost.h"
+#include "platform/platform.h"
 #include "platform/systemcalls.h"
 
 #include <QDeadlineTimer>
@@ -6,6 +7,7 @@
 #include <QThread>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,20 +46,19 @@ pid_t spawn(const QByteArray &program, const QList<QByteArray> &arguments)
     return started ? pid : -1;
 }
 
-bool waitAtMost(pid_t pid, int milliseconds)
+bool waitAtMost(pid_t pid, unsigned long milliseconds, int *status = nullptr)
 {
-    QDeadlineTimer deadline(milliseconds);
+    QDeadlineTimer deadline(qint64(milliseconds), Qt::CoarseTimer);
     while (!deadline.hasExpired()) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
+        if (waitpid(pid, status, WNOHANG) == pid)
             return true;
         QThread::msleep(5);
     }
     return false;
 }
 
-} // namespace
-
-int runHiddenCommand(const QByteArray &commandLine)
+// The child, or -1 when it could not be started.
+pid_t start(const QByteArray &commandLine)
 {
     const QStringList parts = EmulatedHost::resolveCommandLine(QString::fromUtf8(commandLine));
     if (parts.isEmpty())
@@ -65,7 +66,28 @@ int runHiddenCommand(const QByteArray &commandLine)
     QList<QByteArray> arguments;
     for (const QString &part : parts)
         arguments.append(QFile::encodeName(part));
-    const pid_t pid = spawn(arguments.first(), arguments);
+    return spawn(arguments.first(), arguments);
+}
+
+} // namespace
+
+int runHiddenCommandToEnd(const QByteArray &commandLine, unsigned long timeoutMs)
+{
+    const pid_t pid = start(commandLine);
+    if (pid < 0)
+        return Platform::CommandNotStarted;
+    int status = 0;
+    if (!waitAtMost(pid, timeoutMs, &status)) {
+        ::kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return Platform::CommandStillRunning;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : Platform::CommandStillRunning;
+}
+
+int runHiddenCommand(const QByteArray &commandLine)
+{
+    const pid_t pid = start(commandLine);
     if (pid < 0)
         return -1;
     if (!waitAtMost(pid, CommandWaitMilliseconds))

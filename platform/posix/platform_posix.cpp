@@ -12,6 +12,8 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <climits>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -168,6 +170,28 @@ bool makeWritable(const QString &path)
     const mode_t run = S_IXUSR | S_IXGRP | S_IXOTH;
     const Descriptor file(PlainFile::open(AT_FDCWD, QFile::encodeName(path).constData(), O_RDONLY));
     return file.isOpen() && ::fchmod(file.get(), program ? readWrite | run : readWrite) == 0;
+}
+
+bool moveEntry(const QString &from, const QString &to)
+{
+    return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
+                       QFile::encodeName(to).constData(), RENAME_NOREPLACE)
+        == 0;
+}
+
+// The emulated shell link is a symbolic link: its target is all there is to it.
+QByteArray saveShellLink(const QString &linkFile)
+{
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length =
+        ::readlink(QFile::encodeName(linkFile).constData(), target.data(), size_t(target.size()));
+    return length > 0 ? target.left(int(length)) : QByteArray();
+}
+
+bool restoreShellLink(const QString &linkFile, const QByteArray &saved)
+{
+    return !saved.isEmpty()
+        && ::symlink(saved.constData(), QFile::encodeName(linkFile).constData()) == 0;
 }
 
 bool createShellLink(const QString &target, const QString &linkFile)

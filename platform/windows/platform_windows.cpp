@@ -59,17 +59,36 @@ bool makeWritable(const QString &path)
     return Win32::makeWritable(QDir::toNativeSeparators(path).toStdWString());
 }
 
-QStringList removeTree(const QString &folder, const std::function<bool(const QString &)> &keep,
-                       bool clearReadOnly)
+QStringList removeTree(const QString &folder, const std::function<bool(const QString &)> &keep)
 {
     const auto keepNative = [&keep](const std::wstring &path) {
         return keep(QDir::fromNativeSeparators(QString::fromStdWString(path)));
     };
     QStringList left;
     for (const std::wstring &path : Win32::removeTree(
-             QDir::toNativeSeparators(folder).toStdWString(), keepNative, clearReadOnly))
+             QDir::toNativeSeparators(folder).toStdWString(), keepNative))
         left.append(QDir::fromNativeSeparators(QString::fromStdWString(path)));
     return left;
+}
+
+bool moveEntry(const QString &from, const QString &to)
+{
+    return Win32::moveEntry(QDir::toNativeSeparators(from).toStdWString(),
+                            QDir::toNativeSeparators(to).toStdWString());
+}
+
+QByteArray saveShellLink(const QString &linkFile)
+{
+    const std::vector<unsigned char> bytes =
+        Win32::readPlainFile(QDir::toNativeSeparators(linkFile).toStdWString());
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
+}
+
+bool restoreShellLink(const QString &linkFile, const QByteArray &saved)
+{
+    return !saved.isEmpty()
+        && Win32::writeNewFile(QDir::toNativeSeparators(linkFile).toStdWString(),
+                               std::vector<unsigned char>(saved.begin(), saved.end()));
 }
 
 bool createShellLink(const QString &target, const QString &linkFile)
@@ -104,6 +123,12 @@ int runHiddenCommand(const QByteArray &commandLine)
 {
     QByteArray writable = commandLine; // process creation may write into its buffer
     return Win32::runHiddenCommand(writable.data());
+}
+
+int runHiddenCommandToEnd(const QByteArray &commandLine, unsigned long timeoutMs)
+{
+    QByteArray writable = commandLine;
+    return Win32::runHiddenCommandToEnd(writable.data(), timeoutMs);
 }
 
 int executeCommand(const QString &commandLine, unsigned long timeoutMs)

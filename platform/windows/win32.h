@@ -31,12 +31,20 @@ bool makeWritable(const std::wstring &path);
 // Removes a folder with everything below it, each entry opened as itself (never
 // through a reparse point) and deleted through that handle, so a folder swapped
 // for a link during the walk goes as a link. Files for which keep is true stay,
-// with their folders; read-only files go only with clearReadOnly. The walk goes
+// with their folders. A read-only file goes too: deleted ignoring the attribute
+// where the system can (Windows 10 and later), else with the attribute cleared
+// first, which is never done to a file that other names lead to. The walk goes
 // on past what it cannot remove and answers what stayed besides the kept files,
 // each folder after what it holds.
 std::vector<std::wstring> removeTree(const std::wstring &folder,
-                                     const std::function<bool(const std::wstring &)> &keep,
-                                     bool clearReadOnly);
+                                     const std::function<bool(const std::wstring &)> &keep);
+// Renames a file or folder on its volume (a reparse point as itself); false when the
+// destination exists or lies on another volume.
+bool moveEntry(const std::wstring &from, const std::wstring &to);
+// The bytes of a plain file (see copyPlainFile); empty when it is none or cannot be read.
+std::vector<unsigned char> readPlainFile(const std::wstring &path);
+// Writes bytes into a new file; false when something stands at path.
+bool writeNewFile(const std::wstring &path, const std::vector<unsigned char> &bytes);
 // Writes linkFile, replacing it, as a shell link to target that works in the target's folder.
 bool createShellLink(const std::wstring &target, const std::wstring &linkFile);
 void sleepMs(unsigned long milliseconds);
@@ -54,6 +62,11 @@ std::string systemToolPath(std::string_view commandLine, std::string_view system
 int runHiddenCommand(char *commandLine);
 // The same, with system tools taken from systemFolder.
 int runHiddenCommand(char *commandLine, const std::string &systemFolder);
+// The same runner, waited for until the child ends or timeoutMs passes: its exit code; -1
+// when it had not ended by then (it is then terminated), -2 when it could not be started.
+int runHiddenCommandToEnd(char *commandLine, unsigned long timeoutMs);
+int runHiddenCommandToEnd(char *commandLine, unsigned long timeoutMs,
+                          const std::string &systemFolder);
 
 // Registry reads that create nothing. type is the value's registry type (REG_SZ is 1,
 // REG_DWORD 4) and data its bytes as stored; false when the key or the value is missing.
