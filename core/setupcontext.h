@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journal.h"
 #include "manifestrules.h"
 #include "setupstate.h"
 
@@ -40,6 +41,10 @@ public:
     int serviceRecorded = 0;
 
     // Working members of the install and uninstall sequences.
+    Journal journal;
+    // Where an upgrade's removal left the older version's service package,
+    // which the installation installs the service from again.
+    QString servicePackageKept;
     QString tempFolder;
     // The install folder without its trailing "/", for what takes a folder.
     QString installDir;

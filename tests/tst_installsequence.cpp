@@ -236,7 +236,8 @@ void TestInstallSequence::failedInstallation()
     QCOMPARE(host.recorder.events(), requestsBeforeFailure + rollbackRequests());
 
     QCOMPARE(host.entries(), before);
-    QVERIFY(!registryValue(cultureKey, "CurrentCulture").isValid());
+    // The remembered culture stood there before the run.
+    QCOMPARE(registryValue(cultureKey, "CurrentCulture").toString(), QStringLiteral("en-US"));
 
     QCOMPARE(window.exitCodeAfterClick(), 0);
     QVERIFY(host.recorder.events("launch").isEmpty());
@@ -249,7 +250,8 @@ void TestInstallSequence::failureKeepsTheRecordOfAnUpgrade_data()
     QTest::addRow("upgrade") << true;
 }
 
-// An upgrade that fails leaves the older version's record as it was.
+// A run that fails leaves the record that stood before as it was, an older
+// version's included.
 void TestInstallSequence::failureKeepsTheRecordOfAnUpgrade()
 {
     QFETCH(bool, upgrade);
@@ -267,8 +269,7 @@ void TestInstallSequence::failureKeepsTheRecordOfAnUpgrade()
     QCOMPARE(context.setupState.load(), int(InstallFailed));
     QCOMPARE(context.textRequests.load(), 1);
     QCOMPARE(context.viewRequests.load(), 1);
-    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(),
-             upgrade ? QStringLiteral("2.2.0.0") : QString());
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), QStringLiteral("2.2.0.0"));
     // An upgrade counts no step before its final count, so the clean-up starts from 0.
     QCOMPARE(progress.first(), upgrade ? -1 : 1);
 }
@@ -285,6 +286,10 @@ void TestInstallSequence::earlierSetupProgramKeptUnderItsVersion_data()
                                  << "";
     QTest::addRow("empty") << ""
                            << "";
+    QTest::addRow("trailing newline") << "2.2.0.0\n"
+                                      << "";
+    QTest::addRow("suffix") << "2.2.0.0-rc1"
+                            << "";
 }
 
 // The recorded version names the kept copy only when it is a version.
@@ -365,9 +370,7 @@ void TestInstallSequence::failedRunLeavesNothingOfItself_data()
 }
 
 // Whatever fails, the run takes away every file, folder, link and record it
-// made, keeps what was there, and ends failed. An upgrade's run follows the
-// removal of the older version, whose record stays unless the run began to
-// write its own.
+// made, keeps what was there, and ends failed.
 void TestInstallSequence::failedRunLeavesNothingOfItself()
 {
     QFETCH(QStringList, before);
@@ -399,11 +402,12 @@ void TestInstallSequence::failedRunLeavesNothingOfItself()
         },
         Qt::DirectConnection);
     Platform::Hooks hooks = Platform::hooks();
-    hooks.runHiddenCommand = [&, record = hooks.runHiddenCommand](const QByteArray &line) {
-        if (diskFull == DiskFull::AtTheRecord && !full)
-            full.emplace();
-        return record(line);
-    };
+    hooks.runHiddenCommandToEnd =
+        [&, record = hooks.runHiddenCommandToEnd](const QByteArray &line, unsigned long timeoutMs) {
+            if (diskFull == DiskFull::AtTheRecord && !full)
+                full.emplace();
+            return record(line, timeoutMs);
+        };
     const Platform::ScopedHooks filling(hooks);
     worker.start();
     worker.wait();
@@ -412,11 +416,7 @@ void TestInstallSequence::failedRunLeavesNothingOfItself()
     QCOMPARE(context.setupState.load(), int(InstallFailed));
     QCOMPARE(context.viewRequests.load(), 1);
     QCOMPARE(host.entries(), entries);
-    if (upgrade || diskFull == DiskFull::AtTheRecord)
-        QCOMPARE(contentOf(host.fixture.machineRegistryFile()), machineRegistry);
-    else
-        QVERIFY(!registryValue(recordKey, "CurrentVersion").isValid());
-    QVERIFY(!registryValue(entryKey, "DisplayName").isValid());
+    QCOMPARE(contentOf(host.fixture.machineRegistryFile()), machineRegistry);
 }
 
 void TestInstallSequence::closingTheWindowWaitsForTheWorker_data()

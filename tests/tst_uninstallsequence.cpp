@@ -37,7 +37,8 @@ const char *const removalNames[] = {"plain removal", "removal before an upgrade"
 const Removal removals[] = {Removal::Plain, Removal::BeforeUpgradeWithService};
 
 // Runs the uninstall worker on a recorded installation in the given folder;
-// an incomplete removal ends failed.
+// an incomplete removal ends failed. Before an upgrade, the older version is
+// left as a completed installation leaves it.
 void runRemoval(const Host &host, const QString &installFolder, Removal removal,
                 bool complete = true)
 {
@@ -56,6 +57,13 @@ void runRemoval(const Host &host, const QString &installFolder, Removal removal,
              int(!complete     ? UninstallFailed
                      : upgrade ? UpgradeRemoved
                                : UninstallDone));
+    context.journal.commit();
+}
+
+// A file waiting for the restart goes under an unused name beside its own.
+QString withoutUnusedSuffix(QString path)
+{
+    return path.remove(QRegularExpression("\\.~[0-9a-f]+$"));
 }
 
 // Nothing of the product is left in either registry file.
@@ -236,14 +244,17 @@ void TestUninstallSequence::foreignInstallFolderKeepsEverything()
     runRemoval(host, installFolder, Removal(removal));
 
     QCOMPARE(host.entries(), canaries);
-    QCOMPARE(host.recorder.events(), removalRequests(backslashed(installFolder), Removal(removal)));
+    // The service package's removal would name the foreign folder: it does not run.
+    const QStringList expected = removalRequests(backslashed(installFolder), Removal(removal))
+                                     .filter(QRegularExpression("^(?!waited msiexec)"));
+    QCOMPARE(host.recorder.events(), expected);
     verifyNoRecordLeft(host);
 }
 
 void TestUninstallSequence::undeletableFilesWaitForTheRestart_data()
 {
     QTest::addColumn<QStringList>("before");
-    QTest::addColumn<QStringList>("undeletable"); // as a running program is
+    QTest::addColumn<QStringList>("undeletable"); // a running program
     QTest::addColumn<int>("removal");
     QTest::addColumn<bool>("diskFull");
     QTest::addColumn<QStringList>("scheduled"); // empty: the removal fails
@@ -286,7 +297,7 @@ void TestUninstallSequence::undeletableFilesWaitForTheRestart()
     for (const QString &entry : before)
         host.create(entry);
     for (const QString &file : undeletable)
-        QVERIFY(QFile::setPermissions(host.path(file), QFile::ReadOwner));
+        QVERIFY(EmulatedHost::markInUse(host.path(file)));
     std::optional<FullDisk> full;
     if (diskFull)
         full.emplace();
@@ -298,11 +309,16 @@ void TestUninstallSequence::undeletableFilesWaitForTheRestart()
     for (const QString &entry : scheduled)
         expected.append(QDir::cleanPath(host.path(entry)));
     const QString schedule = EmulatedHost::pendingDeletionsFile();
-    QCOMPARE(QString::fromUtf8(contentOf(schedule)).split('\n', Qt::SkipEmptyParts), expected);
+    QStringList listed = QString::fromUtf8(contentOf(schedule)).split('\n', Qt::SkipEmptyParts);
+    std::transform(listed.begin(), listed.end(), listed.begin(), withoutUnusedSuffix);
+    QCOMPARE(listed, expected);
     QStringList left = afterRestart + scheduled;
     left.removeDuplicates();
     left.sort();
-    QCOMPARE(host.entries().filter(QRegularExpression("^(?!Windows/)")), left);
+    QStringList entries = host.entries().filter(QRegularExpression("^(?!Windows/)"));
+    std::transform(entries.begin(), entries.end(), entries.begin(), withoutUnusedSuffix);
+    entries.sort();
+    QCOMPARE(entries, left);
     EmulatedHost::restart();
     QCOMPARE(host.entries().filter(QRegularExpression("^(?!Windows/)")), afterRestart);
     QVERIFY(!QFileInfo::exists(schedule));
@@ -315,7 +331,7 @@ void TestUninstallSequence::windowShowsARemovalThatLeavesFiles()
     seedInstalledRecord(payloadVersion, QString(), host.path(productFolder));
     const QString setupCopy = host.path(productFolder + "QuorvelKeelviewSetup.exe");
     host.create(productFolder + "QuorvelKeelviewSetup.exe");
-    QVERIFY(QFile::setPermissions(setupCopy, QFile::ReadOwner));
+    QVERIFY(EmulatedHost::markInUse(setupCopy));
     Window window;
     QCOMPARE(window.action()->text(), QStringLiteral("Uninstall"));
     const FullDisk full;

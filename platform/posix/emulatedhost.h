@@ -26,6 +26,15 @@ bool scheduleDeletion(const QString &path);
 // it still exists; the schedule is then empty.
 void restart();
 
+// Files held open by a running program, as Windows holds a running program's
+// image: such a file cannot be deleted, and a folder that holds one cannot be
+// moved, but the file itself can be renamed (it is known by its inode, so the
+// mark follows it). A restart ends every program.
+QString filesInUseFile();
+bool markInUse(const QString &file);
+bool isInUse(quint64 device, quint64 inode);
+bool holdsFileInUse(const QString &folder);
+
 // Maps a Windows-style path below the host root ("\host\Program Files (x86)\...")
 // back to the native path; other text is returned unchanged.
 QString toNativePath(const QString &windowsPath);

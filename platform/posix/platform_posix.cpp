@@ -121,6 +121,10 @@ bool deleteFile(const QString &path)
         if (!info.exists() || info.isDir() || !(info.permissions() & QFileDevice::WriteOwner))
             return false;
     }
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) == 0
+        && EmulatedHost::isInUse(status.st_dev, status.st_ino))
+        return false;
     return ::unlink(QFile::encodeName(path).constData()) == 0;
 }
 
@@ -174,6 +178,8 @@ bool makeWritable(const QString &path)
 
 bool moveEntry(const QString &from, const QString &to)
 {
+    if (EmulatedHost::holdsFileInUse(from))
+        return false;
     return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
                        QFile::encodeName(to).constData(), RENAME_NOREPLACE)
         == 0;
