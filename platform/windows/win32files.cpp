@@ -77,6 +77,48 @@ bool deleteOnClose(HANDLE entry)
         != FALSE;
 }
 
+// Windows 10 1809 and later; MinGW declares them only for newer targets than ours.
+constexpr auto fileDispositionInfoEx = FILE_INFO_BY_HANDLE_CLASS(21);
+constexpr DWORD dispositionDelete = 0x1;
+constexpr DWORD dispositionIgnoreReadOnly = 0x10;
+struct DispositionInfoEx
+{
+    DWORD flags;
+};
+
+enum class Disposition { Set, Failed, Unsupported };
+
+// Leaves the read-only attribute as it is, which matters for a file that other names lead to.
+Disposition deleteOnCloseIgnoringReadOnly(HANDLE entry)
+{
+    DispositionInfoEx disposition {dispositionDelete | dispositionIgnoreReadOnly};
+    if (SetFileInformationByHandle(entry, fileDispositionInfoEx, &disposition, sizeof disposition))
+        return Disposition::Set;
+    // Older systems reject the class or the flag; some file systems and Wine lack the call.
+    switch (GetLastError()) {
+    case ERROR_INVALID_PARAMETER:
+    case ERROR_INVALID_FUNCTION:
+    case ERROR_NOT_SUPPORTED:
+    case ERROR_CALL_NOT_IMPLEMENTED:
+        return Disposition::Unsupported;
+    default:
+        return Disposition::Failed;
+    }
+}
+
+// Attributes belong to the file, not the name: without the call that ignores them, the
+// attribute is never cleared on a file that other names lead to.
+bool deleteEntryOnClose(HANDLE entry, const BY_HANDLE_FILE_INFORMATION &info)
+{
+    const Disposition disposition = deleteOnCloseIgnoringReadOnly(entry);
+    if (disposition != Disposition::Unsupported)
+        return disposition == Disposition::Set;
+    const bool readOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+    if (readOnly && (info.nNumberOfLinks != 1 || !clearReadOnly(entry)))
+        return false;
+    return deleteOnClose(entry);
+}
+
 bool copyContents(HANDLE from, HANDLE into)
 {
     static const DWORD bufferSize = 1 << 17;
@@ -136,9 +178,8 @@ std::vector<Entry> entriesOf(HANDLE folder)
 class Walk
 {
 public:
-    Walk(const std::function<bool(const std::wstring &)> &keep, bool clearReadOnly)
+    explicit Walk(const std::function<bool(const std::wstring &)> &keep)
         : keep(keep)
-        , mayClearReadOnly(clearReadOnly)
     {
     }
 
@@ -153,11 +194,11 @@ public:
         BY_HANDLE_FILE_INFORMATION info {};
         if (!GetFileInformationByHandle(entry.get(), &info))
             return leave(path);
-        const Outcome outcome = isFolder(info) ? removeContents(entry.get(), path)
-                                               : fileOutcome(entry.get(), info, path);
+        const Outcome outcome =
+            isFolder(info) ? removeContents(entry.get(), path) : fileOutcome(info, path);
         if (outcome != Outcome::Gone)
             return outcome == Outcome::Kept ? outcome : leave(path);
-        return deleteOnClose(entry.get()) ? Outcome::Gone : leave(path);
+        return deleteEntryOnClose(entry.get(), info) ? Outcome::Gone : leave(path);
     }
 
     std::vector<std::wstring> left;
@@ -176,19 +217,9 @@ private:
     }
 
     // Gone means the file may be deleted.
-    Outcome fileOutcome(HANDLE file, const BY_HANDLE_FILE_INFORMATION &info,
-                        const std::wstring &path)
+    Outcome fileOutcome(const BY_HANDLE_FILE_INFORMATION &info, const std::wstring &path)
     {
-        if (isLink(info))
-            return Outcome::Gone;
-        if (keep(path))
-            return Outcome::Kept;
-        // Attributes belong to the file, not the name: never cleared on a file
-        // that other names lead to.
-        if (!(info.dwFileAttributes & FILE_ATTRIBUTE_READONLY))
-            return Outcome::Gone;
-        return mayClearReadOnly && info.nNumberOfLinks == 1 && clearReadOnly(file) ? Outcome::Gone
-                                                                                   : Outcome::Left;
+        return !isLink(info) && keep(path) ? Outcome::Kept : Outcome::Gone;
     }
 
     Outcome leave(const std::wstring &path)
@@ -198,7 +229,6 @@ private:
     }
 
     const std::function<bool(const std::wstring &)> &keep;
-    const bool mayClearReadOnly;
 };
 
 } // namespace
@@ -227,10 +257,9 @@ bool makeWritable(const std::wstring &path)
 }
 
 std::vector<std::wstring> removeTree(const std::wstring &folder,
-                                     const std::function<bool(const std::wstring &)> &keep,
-                                     bool clearReadOnly)
+                                     const std::function<bool(const std::wstring &)> &keep)
 {
-    Walk walk(keep, clearReadOnly);
+    Walk walk(keep);
     walk.remove(folder);
     return walk.left;
 }

@@ -3,6 +3,8 @@
 
 #include "platform/windows/win32.h"
 
+#include <cstdio>
+
 using namespace TestSupport;
 
 namespace {
@@ -30,6 +32,37 @@ void writeReadOnly(const std::wstring &path, const std::string &content)
 }
 
 const auto keepNothing = [](const std::wstring &) { return false; };
+
+// Windows 10 1809 and later delete a read-only file without touching its attribute.
+bool systemDeletesIgnoringReadOnly(const ScratchFolder &folder)
+{
+    const std::wstring probe = folder.file(L"probe.tmp");
+    writeReadOnly(probe, "probe");
+    const HANDLE file = CreateFileW(probe.c_str(), DELETE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    const auto fileDispositionInfoEx = FILE_INFO_BY_HANDLE_CLASS(21);
+    DWORD deleteIgnoringReadOnly = 0x11;
+    const bool deleted = SetFileInformationByHandle(
+        file, fileDispositionInfoEx, &deleteIgnoringReadOnly, sizeof deleteIgnoringReadOnly);
+    CloseHandle(file);
+    return deleted;
+}
+
+// A file that nobody may delete while the handle is open.
+class HeldFile
+{
+public:
+    explicit HeldFile(const std::wstring &path)
+        : handle(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                             nullptr))
+    {
+    }
+    ~HeldFile() { CloseHandle(handle); }
+    HeldFile(const HeldFile &) = delete;
+    HeldFile &operator=(const HeldFile &) = delete;
+
+private:
+    HANDLE handle;
+};
 
 } // namespace
 
@@ -69,42 +102,52 @@ TEST_CASE(makeWritableLeavesAFileWithOtherNamesAlone)
 TEST_CASE(removeTreeGoesOnPastWhatStaysAndSaysWhatItLeft)
 {
     const ScratchFolder folder;
-    const std::wstring outside = folder.file(L"secret.dat");
-    writeReadOnly(outside, "secret");
     const std::wstring tree = folder.file(L"Keelview");
     makeFolder(tree);
     makeFolder(tree + L"\\Img");
     writeReadOnly(tree + L"\\Img\\mbr.bin", "image");
+    makeFolder(tree + L"\\Logs");
+    const std::wstring log = tree + L"\\Logs\\setup.log";
+    writeFile(log, "log");
     makeFolder(tree + L"\\Service");
     writeFile(tree + L"\\Service\\ZQKeelviewService.exe", "service");
-    const std::wstring linked = tree + L"\\linked.dat";
-    CHECK(CreateHardLinkW(linked.c_str(), outside.c_str(), nullptr));
     writeFile(tree + L"\\readme.txt", "text");
     const auto keepService = [](const std::wstring &path) {
         return path.find(L"ZQKeelviewService.exe") != std::wstring::npos;
     };
 
-    const std::vector<std::wstring> left = Win32::removeTree(tree, keepService, true);
+    const HeldFile openLog(log);
+    const std::vector<std::wstring> left = Win32::removeTree(tree, keepService);
 
-    CHECK_EQUAL((long long)left.size(), 1LL);
-    CHECK(!left.empty() && left.front() == linked);
-    CHECK(isReadOnly(outside));
+    CHECK(left == std::vector<std::wstring>({log, tree + L"\\Logs"}));
     CHECK(fileExists(tree + L"\\Service\\ZQKeelviewService.exe"));
     CHECK(!fileExists(tree + L"\\Img"));
     CHECK(!fileExists(tree + L"\\readme.txt"));
 }
 
-TEST_CASE(removeTreeWithoutClearingLeavesReadOnlyFiles)
+// The attribute belongs to the file, so the other name of a hard-linked file keeps it.
+TEST_CASE(removeTreeRemovesReadOnlyFilesButNeverTheAttributeOfAnotherName)
 {
     const ScratchFolder folder;
+    const std::wstring outside = folder.file(L"secret.dat");
+    writeReadOnly(outside, "secret");
     const std::wstring tree = folder.file(L"Keelview");
     makeFolder(tree);
     writeReadOnly(tree + L"\\mbr.bin", "image");
+    const std::wstring linked = tree + L"\\linked.dat";
+    CHECK(CreateHardLinkW(linked.c_str(), outside.c_str(), nullptr));
 
-    const std::vector<std::wstring> left = Win32::removeTree(tree, keepNothing, false);
+    const std::vector<std::wstring> left = Win32::removeTree(tree, keepNothing);
 
-    CHECK(left == std::vector<std::wstring>({tree + L"\\mbr.bin", tree}));
-    CHECK(isReadOnly(tree + L"\\mbr.bin"));
+    CHECK(!fileExists(tree + L"\\mbr.bin"));
+    CHECK(isReadOnly(outside));
+    if (systemDeletesIgnoringReadOnly(folder)) {
+        CHECK(left.empty());
+        CHECK(!fileExists(tree));
+    } else {
+        std::printf("  this system clears the attribute instead: a linked file stays\n");
+        CHECK(left == std::vector<std::wstring>({linked, tree}));
+    }
 }
 
 // A symbolic link to a folder outside goes as a link; what it leads to stays.
@@ -122,7 +165,7 @@ TEST_CASE(removeTreeRemovesLinksAsLinks)
         return;
     }
 
-    CHECK(Win32::removeTree(tree, keepNothing, true).empty());
+    CHECK(Win32::removeTree(tree, keepNothing).empty());
     CHECK(!fileExists(tree));
     CHECK(fileExists(outside + L"\\kept.txt"));
 }
