@@ -119,20 +119,40 @@ bool deleteEntryOnClose(HANDLE entry, const BY_HANDLE_FILE_INFORMATION &info)
     return deleteOnClose(entry);
 }
 
-bool copyContents(HANDLE from, HANDLE into)
+// Hands what the file holds, piece by piece, to take; false when reading or take fails.
+bool readContents(HANDLE from, const std::function<bool(const char *, DWORD)> &take)
 {
     static const DWORD bufferSize = 1 << 17;
-    std::wstring buffer(bufferSize / sizeof(wchar_t), L'\0');
+    std::vector<char> buffer(bufferSize);
     for (;;) {
         DWORD read = 0;
-        if (!ReadFile(from, &buffer[0], bufferSize, &read, nullptr))
+        if (!ReadFile(from, buffer.data(), bufferSize, &read, nullptr))
             return false;
         if (read == 0)
             return true;
-        DWORD written = 0;
-        if (!WriteFile(into, buffer.data(), read, &written, nullptr) || written != read)
+        if (!take(buffer.data(), read))
             return false;
     }
+}
+
+bool writeAll(HANDLE into, const char *data, DWORD size)
+{
+    DWORD written = 0;
+    return WriteFile(into, data, size, &written, nullptr) && written == size;
+}
+
+// Creates a file where nothing stands, not even a link, and fills it; a file that could not
+// be filled is deleted again.
+bool fillNewFile(const std::wstring &path, const std::function<bool(HANDLE)> &fill)
+{
+    const Handle into(CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!into.isOpen())
+        return false;
+    if (fill(into.get()))
+        return true;
+    deleteOnClose(into.get());
+    return false;
 }
 
 enum class Outcome { Gone, Kept, Left };
@@ -238,16 +258,12 @@ namespace Win32 {
 bool copyPlainFile(const std::wstring &source, const std::wstring &destination)
 {
     const Handle from(openEntry(source, GENERIC_READ));
-    if (!from.isOpen() || !isPlainFile(from.get()))
-        return false;
-    const Handle into(CreateFileW(destination.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
-                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!into.isOpen())
-        return false;
-    if (copyContents(from.get(), into.get()))
-        return true;
-    deleteOnClose(into.get());
-    return false;
+    return from.isOpen() && isPlainFile(from.get())
+        && fillNewFile(destination, [&from](HANDLE into) {
+               return readContents(from.get(), [into](const char *data, DWORD size) {
+                   return writeAll(into, data, size);
+               });
+           });
 }
 
 bool makeWritable(const std::wstring &path)
@@ -262,6 +278,31 @@ std::vector<std::wstring> removeTree(const std::wstring &folder,
     Walk walk(keep);
     walk.remove(folder);
     return walk.left;
+}
+
+bool moveEntry(const std::wstring &from, const std::wstring &to)
+{
+    // Neither replacing nor copying: a rename on the volume, which takes a link as itself.
+    return MoveFileExW(from.c_str(), to.c_str(), 0) != FALSE;
+}
+
+std::vector<unsigned char> readPlainFile(const std::wstring &path)
+{
+    std::vector<unsigned char> bytes;
+    const Handle file(openEntry(path, GENERIC_READ));
+    const bool read = file.isOpen() && isPlainFile(file.get())
+        && readContents(file.get(), [&bytes](const char *data, DWORD size) {
+                          bytes.insert(bytes.end(), data, data + size);
+                          return true;
+                      });
+    return read ? bytes : std::vector<unsigned char>();
+}
+
+bool writeNewFile(const std::wstring &path, const std::vector<unsigned char> &bytes)
+{
+    return fillNewFile(path, [&bytes](HANDLE into) {
+        return writeAll(into, reinterpret_cast<const char *>(bytes.data()), DWORD(bytes.size()));
+    });
 }
 
 } // namespace Win32

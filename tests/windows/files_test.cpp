@@ -191,3 +191,91 @@ TEST_CASE(shellLinkNeverWritesThroughAPlantedLink)
     CHECK(Win32::createShellLink(target, linkFile));
     CHECK(readLines(outside) == std::vector<std::string> {"system"});
 }
+
+TEST_CASE(moveEntryRenamesFilesAndFoldersButNeverOverAnything)
+{
+    struct Case
+    {
+        const char *label;
+        bool folder;
+        bool destinationExists;
+    };
+    const Case cases[] = {
+        {"file", false, false},
+        {"folder", true, false},
+        {"file onto a file", false, true},
+        {"folder onto a folder", true, true},
+    };
+    for (const Case &c : cases) {
+        const Check::Row row(c.label);
+        const ScratchFolder folder;
+        // Each side holds a line: in the file itself, or in a file inside the folder.
+        const auto lineFile = [&c](const std::wstring &path) {
+            return c.folder ? path + L"\\content.txt" : path;
+        };
+        const auto make = [&c, &lineFile](const std::wstring &path, const std::string &line) {
+            if (c.folder)
+                makeFolder(path);
+            writeFile(lineFile(path), line);
+        };
+        const std::wstring from = folder.file(L"Keelview");
+        const std::wstring to = folder.file(L"Keelview.old");
+        make(from, "moved");
+        if (c.destinationExists)
+            make(to, "standing");
+
+        CHECK_EQUAL(Win32::moveEntry(from, to), !c.destinationExists);
+
+        const std::vector<std::string> moved {"moved"};
+        if (c.destinationExists) {
+            CHECK(readLines(lineFile(from)) == moved);
+            CHECK(readLines(lineFile(to)) == std::vector<std::string> {"standing"});
+        } else {
+            CHECK(!fileExists(from));
+            CHECK(readLines(lineFile(to)) == moved);
+        }
+    }
+}
+
+TEST_CASE(moveEntryTakesALinkAsItself)
+{
+    const ScratchFolder folder;
+    const std::wstring outside = folder.file(L"Elsewhere");
+    makeFolder(outside);
+    writeFile(outside + L"\\kept.txt", "kept");
+    const std::wstring link = folder.file(L"Img");
+    if (!folderLinkMade(link, outside))
+        return;
+
+    CHECK(Win32::moveEntry(link, folder.file(L"Img.old")));
+    CHECK(attributesOf(folder.file(L"Img.old")) & FILE_ATTRIBUTE_REPARSE_POINT);
+    CHECK(fileExists(outside + L"\\kept.txt"));
+}
+
+TEST_CASE(savedBytesAreWrittenBackOnlyIntoANewFile)
+{
+    std::vector<unsigned char> bytes;
+    for (int i = 0; i < 70000; ++i)
+        bytes.push_back((unsigned char)(i * 7));
+    const ScratchFolder folder;
+    const std::wstring linkFile = folder.file(L"Quor Vel Keelview.lnk");
+
+    CHECK(Win32::writeNewFile(linkFile, bytes));
+    CHECK(Win32::readPlainFile(linkFile) == bytes);
+    CHECK(!Win32::writeNewFile(linkFile, {'x'}));
+    CHECK(Win32::readPlainFile(linkFile) == bytes);
+}
+
+TEST_CASE(readPlainFileReadsNothingButAPlainFile)
+{
+    const ScratchFolder folder;
+    const std::wstring secret = folder.file(L"secret.dat");
+    writeFile(secret, "secret");
+    const std::wstring linked = folder.file(L"Quor Vel Keelview.lnk");
+    CHECK(CreateHardLinkW(linked.c_str(), secret.c_str(), nullptr));
+    const std::wstring paths[] = {linked, folder.path(), folder.file(L"absent.lnk")};
+    for (const std::wstring &path : paths) {
+        const Check::Row row(narrow(path));
+        CHECK(Win32::readPlainFile(path).empty());
+    }
+}
