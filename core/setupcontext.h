@@ -4,6 +4,7 @@
 #include "manifestrules.h"
 #include "setupstate.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <atomic>
@@ -41,6 +42,8 @@ public:
     int serviceRecorded = 0;
 
     // Working members of the install and uninstall sequences.
+    // The file this setup runs from, which the installation copies.
+    QString setupProgram = QCoreApplication::applicationFilePath();
     Journal journal;
     // Where an upgrade's removal left the older version's service package,
     // which the installation installs the service from again.

@@ -13,7 +13,6 @@
 #include "platform/platform.h"
 #include "registry/settings.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -97,7 +96,7 @@ bool InstallThread::copySetupProgram()
 {
     const QString target =
         QDir::toNativeSeparators(window->installFolder + ProductNames::setupFile);
-    const QString running = QCoreApplication::applicationFilePath();
+    const QString &running = window->setupProgram;
     if (PathExists(target) && QFileInfo(running) == QFileInfo(target))
         return true;
     if (FileStandsAt(target)) {

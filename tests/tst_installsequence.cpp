@@ -27,6 +27,9 @@ private slots:
     void earlierSetupProgramKeptUnderItsVersion();
     void failedRunLeavesNothingOfItself_data();
     void failedRunLeavesNothingOfItself();
+    void runtimeInstallerIsWaitedForAndJudged_data();
+    void runtimeInstallerIsWaitedForAndJudged();
+    void setupCopyRunFromItsPlaceStays();
     void closingTheWindowWaitsForTheWorker_data();
     void closingTheWindowWaitsForTheWorker();
 };
@@ -417,6 +420,68 @@ void TestInstallSequence::failedRunLeavesNothingOfItself()
     QCOMPARE(context.viewRequests.load(), 1);
     QCOMPARE(host.entries(), entries);
     QCOMPARE(contentOf(host.fixture.machineRegistryFile()), machineRegistry);
+}
+
+void TestInstallSequence::runtimeInstallerIsWaitedForAndJudged_data()
+{
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("state");
+    QTest::addRow("installed") << 0 << int(InstallDone);
+    QTest::addRow("installed, restart needed") << 3010 << int(InstallDone);
+    QTest::addRow("already installed") << 1638 << int(InstallDone);
+    QTest::addRow("failed") << 1603 << int(InstallFailed);
+    QTest::addRow("still running at the bound")
+        << int(Platform::CommandStillRunning) << int(InstallFailed);
+    QTest::addRow("not started") << int(Platform::CommandNotStarted) << int(InstallFailed);
+}
+
+// The runtime installer is waited for minutes, not seconds, and an
+// installation whose runtime did not install fails and is cleaned up: Finish
+// never starts the application without its runtime.
+void TestInstallSequence::runtimeInstallerIsWaitedForAndJudged()
+{
+    QFETCH(int, exitCode);
+    QFETCH(int, state);
+    Host host;
+    seedCulture(QStringLiteral("en-US"));
+    const QStringList before = host.entries();
+    QList<unsigned long> bounds;
+    Platform::Hooks hooks = Platform::hooks();
+    hooks.runHiddenCommandToEnd = [&](const QByteArray &line, unsigned long timeoutMs) {
+        bounds.append(timeoutMs);
+        return line.contains("vcredist_x86.exe") ? exitCode : 0;
+    };
+    const Platform::ScopedHooks runtime(hooks);
+    Window window;
+    window.action()->click();
+    QVERIFY(window.waitForEnd(state));
+
+    QCOMPARE(bounds, QList<unsigned long>({10 * 60 * 1000}));
+    if (state == InstallFailed) {
+        QCOMPARE(window.message(), failureMessage);
+        QCOMPARE(host.entries(), before);
+    }
+    QCOMPARE(window.exitCodeAfterClick(), 0);
+    QCOMPARE(host.recorder.events("launch").size(), state == InstallDone ? 1 : 0);
+}
+
+// Started from its place in the install folder (its record lost), the setup
+// program neither copies itself nor keeps a copy of itself.
+void TestInstallSequence::setupCopyRunFromItsPlaceStays()
+{
+    Host host;
+    host.create(productFolder + "QuorvelKeelviewSetup.exe");
+    WorkerContext context;
+    context.setupProgram = host.path(productFolder + "QuorvelKeelviewSetup.exe");
+    context.setupState = Installing;
+    InstallThread worker(&context);
+    runWorker(worker);
+
+    QCOMPARE(context.setupState.load(), int(InstallDone));
+    QCOMPARE(contentOf(context.setupProgram),
+             (productFolder + "QuorvelKeelviewSetup.exe").toUtf8());
+    QCOMPARE(filesBelow(host.path(productFolder)).filter("QuorvelKeelviewSetup"),
+             QStringList({"QuorvelKeelviewSetup.exe"}));
 }
 
 void TestInstallSequence::closingTheWindowWaitsForTheWorker_data()

@@ -23,6 +23,7 @@ private slots:
     void undeletableFilesWaitForTheRestart_data();
     void undeletableFilesWaitForTheRestart();
     void windowShowsARemovalThatLeavesFiles();
+    void installationBeforeTheRestartKeepsItsFiles();
     void hangingTaskKillsAreLeftAtTheirBound_data();
     void hangingTaskKillsAreLeftAtTheirBound();
     void recordedForeignFolderKeepsEverything_data();
@@ -186,6 +187,11 @@ void TestUninstallSequence::foreignInstallFolderKeepsEverything_data()
         QStringList links;
     } folders[] = {
         {"empty", "", "Current/", {}},
+        {"a quote that starts arguments of its own",
+         "<root>/" + productFolder + "\" /l*v \"<root>/Elsewhere/evil.txt/",
+         productFolder,
+         {}},
+        {"a network path", "\\\\server\\share\\Quor Vel\\Keelview\\", "Current/", {}},
         {"relative", "Quor Vel/Keelview/", "Current/Quor Vel/Keelview/", {}},
         {"the program-files folder", "<root>/" + programFiles, programFiles, {}},
         {"not named Keelview", "<root>/" + companyFolder + "Other/", companyFolder + "Other/", {}},
@@ -332,6 +338,8 @@ void TestUninstallSequence::windowShowsARemovalThatLeavesFiles()
     const QString setupCopy = host.path(productFolder + "QuorvelKeelviewSetup.exe");
     host.create(productFolder + "QuorvelKeelviewSetup.exe");
     QVERIFY(EmulatedHost::markInUse(setupCopy));
+    const QString uninstallString = '"' + backslashed(setupCopy) + '"';
+    RegistryKey::openPath(entryKey)->setValue("UninstallString", uninstallString);
     Window window;
     QCOMPARE(window.action()->text(), QStringLiteral("Uninstall"));
     const FullDisk full;
@@ -342,7 +350,35 @@ void TestUninstallSequence::windowShowsARemovalThatLeavesFiles()
              QStringLiteral("Failed removing the Brellin Keelview. Please try again later."));
     QCOMPARE(window.action()->text(), QStringLiteral("Finish"));
     QVERIFY(QFileInfo::exists(setupCopy));
+    // The removal can be tried again from Windows' list.
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
+    QCOMPARE(registryValue(entryKey, "UninstallString").toString(), uninstallString);
     QCOMPARE(window.exitCodeAfterClick(), 0);
+}
+
+// The running setup copy waits for the restart under a name of its own: an
+// installation before the restart keeps every file it puts in place.
+void TestUninstallSequence::installationBeforeTheRestartKeepsItsFiles()
+{
+    Host host;
+    const QString setupCopy = host.path(productFolder + "QuorvelKeelviewSetup.exe");
+    host.create(productFolder + "QuorvelKeelview.exe");
+    host.create(productFolder + "QuorvelKeelviewSetup.exe");
+    QVERIFY(EmulatedHost::markInUse(setupCopy));
+    runRemoval(host, host.path(productFolder), Removal::Plain);
+    QVERIFY(!QFileInfo::exists(setupCopy));
+
+    WorkerContext context;
+    context.setupState = Installing;
+    InstallThread installation(&context);
+    runWorker(installation);
+    QCOMPARE(context.setupState.load(), int(InstallDone));
+    const QStringList installed =
+        filesBelow(host.path(productFolder)).filter(QRegularExpression("^(?!.*\\.~)"));
+    EmulatedHost::restart();
+
+    QCOMPARE(filesBelow(host.path(productFolder)), installed);
+    QVERIFY(installed.contains("QuorvelKeelviewSetup.exe"));
 }
 
 void TestUninstallSequence::hangingTaskKillsAreLeftAtTheirBound_data()
