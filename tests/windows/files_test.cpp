@@ -44,6 +44,15 @@ bool folderLinkMade(const std::wstring &link, const std::wstring &target)
     return false;
 }
 
+// A folder outside the tree holding one file, for links to lead to.
+std::wstring folderOutside(const ScratchFolder &folder)
+{
+    const std::wstring outside = folder.file(L"Elsewhere");
+    makeFolder(outside);
+    writeFile(outside + L"\\kept.txt", "kept");
+    return outside;
+}
+
 // Windows 10 1809 and later delete a read-only file without touching its attribute.
 bool systemDeletesIgnoringReadOnly(const ScratchFolder &folder)
 {
@@ -165,9 +174,7 @@ TEST_CASE(removeTreeRemovesReadOnlyFilesButNeverTheAttributeOfAnotherName)
 TEST_CASE(removeTreeRemovesLinksAsLinks)
 {
     const ScratchFolder folder;
-    const std::wstring outside = folder.file(L"Elsewhere");
-    makeFolder(outside);
-    writeFile(outside + L"\\kept.txt", "kept");
+    const std::wstring outside = folderOutside(folder);
     const std::wstring tree = folder.file(L"Keelview");
     makeFolder(tree);
     if (!folderLinkMade(tree + L"\\Img", outside))
@@ -240,9 +247,7 @@ TEST_CASE(moveEntryRenamesFilesAndFoldersButNeverOverAnything)
 TEST_CASE(moveEntryTakesALinkAsItself)
 {
     const ScratchFolder folder;
-    const std::wstring outside = folder.file(L"Elsewhere");
-    makeFolder(outside);
-    writeFile(outside + L"\\kept.txt", "kept");
+    const std::wstring outside = folderOutside(folder);
     const std::wstring link = folder.file(L"Img");
     if (!folderLinkMade(link, outside))
         return;
