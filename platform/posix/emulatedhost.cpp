@@ -44,6 +44,17 @@ QString desktopFolder()
                      QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
 }
 
+QString commonDesktopFolder()
+{
+    return belowRoot(QStringLiteral("Users/Public/Desktop"),
+                     QStringLiteral("/usr/share/quorvel-setup/Desktop"));
+}
+
+bool isSystemAccount()
+{
+    return qEnvironmentVariable("QUORVEL_HOST_ACCOUNT") == QLatin1String("SYSTEM");
+}
+
 QString systemFolder()
 {
     return belowRoot(QStringLiteral("Windows/System32"),

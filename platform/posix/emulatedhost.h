@@ -10,6 +10,10 @@ namespace EmulatedHost {
 QString root(); // empty when QUORVEL_HOST_ROOT is unset
 QString programFilesFolder();
 QString desktopFolder();
+QString commonDesktopFolder();
+// The account the run emulates: "SYSTEM" in QUORVEL_HOST_ACCOUNT stands for
+// LocalSystem, as deployment tools run setups.
+bool isSystemAccount();
 QString systemFolder();
 // registry/HKEY_LOCAL_MACHINE.reg or registry/HKEY_CURRENT_USER.reg
 QString machineRegistryFile();
