@@ -321,12 +321,12 @@ void TestUninstallSequence::undeletableFilesWaitForTheRestart()
     QStringList left = afterRestart + scheduled;
     left.removeDuplicates();
     left.sort();
-    QStringList entries = host.entries().filter(QRegularExpression("^(?!Windows/)"));
+    QStringList entries = host.entries();
     std::transform(entries.begin(), entries.end(), entries.begin(), withoutUnusedSuffix);
     entries.sort();
     QCOMPARE(entries, left);
     EmulatedHost::restart();
-    QCOMPARE(host.entries().filter(QRegularExpression("^(?!Windows/)")), afterRestart);
+    QCOMPARE(host.entries(), afterRestart);
     QVERIFY(!QFileInfo::exists(schedule));
 }
 
