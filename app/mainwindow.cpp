@@ -140,6 +140,7 @@ void MainWindow::showSetupRunning()
 void MainWindow::showMessageWithOk(const QString &message)
 {
     ui->messageLabel->setText(message);
+    ui->selectLangLabel->hide();
     ui->comboBox->hide();
     ui->progressBar->hide();
     ui->butAction_2->hide();
