@@ -69,19 +69,20 @@ bool claimSingleInstance(const std::wstring &mutexName)
     return false;
 }
 
-void raiseOtherInstance()
+bool raiseOtherInstance()
 {
     wchar_t buffer[MAX_PATH];
     const DWORD length = GetModuleFileNameW(nullptr, buffer, MAX_PATH);
     if (length == 0 || length == MAX_PATH)
-        return;
+        return false;
     Search search {fileNameOf(std::wstring(buffer, length))};
     EnumWindows(findSetupWindow, reinterpret_cast<LPARAM>(&search));
     if (!search.found)
-        return;
+        return false;
     if (IsIconic(search.found))
         ShowWindow(search.found, SW_RESTORE);
     SetForegroundWindow(search.found);
+    return true;
 }
 
 } // namespace Win32

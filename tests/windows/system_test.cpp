@@ -123,6 +123,12 @@ TEST_CASE(singleInstanceClaimIsRefusedWhileHeld)
     CHECK(!Win32::claimSingleInstance(name));
 }
 
+// The caller learns that no other setup's window is there to take over.
+TEST_CASE(raiseFindsNothingWhenNoOtherCopyRuns)
+{
+    CHECK(!Win32::raiseOtherInstance());
+}
+
 // Scheduled for the next restart, the file stays until then.
 TEST_CASE(deleteAtRestartKeepsTheFileUntilThen)
 {
