@@ -51,6 +51,20 @@ TEST_CASE(machineFactsAsA32BitProcessSeesThemOn64BitWindows)
     CHECK_EQUAL(Win32::nativeProcessorArchitecture(), PROCESSOR_ARCHITECTURE_AMD64);
     CHECK(lstrcmpiW(Win32::systemFolder().c_str(), L"C:\\windows\\system32") == 0);
     CHECK(Win32::isUserAnAdmin());
+    // Wine's user is an administrator of its own, never LocalSystem.
+    CHECK(!Win32::isSystemAccount());
+}
+
+TEST_CASE(commonDesktopIsThePublicOneNotTheUsers)
+{
+    const std::wstring common = Win32::commonDesktopFolder();
+    CHECK(lstrcmpiW(common.c_str(), L"C:\\users\\Public\\Desktop") == 0);
+    const DWORD attributes = GetFileAttributesW(common.c_str());
+    CHECK(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY));
+    wchar_t user[MAX_PATH] = {};
+    CHECK(SUCCEEDED(
+        SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, SHGFP_TYPE_CURRENT, user)));
+    CHECK(lstrcmpiW(common.c_str(), user) != 0);
 }
 
 TEST_CASE(deleteFileRemovesOnlyAWritableFile)
