@@ -31,7 +31,8 @@ compile() {
 }
 
 build_programs() {
-    compile -o "$build/helper.exe" "$sources/helper.cpp" &
+    compile -o "$build/helper.exe" "$sources/helper.cpp" \
+        "$root/platform/windows/win32singlesetup.cpp" &
     compile -o "$build/win32layer_tests.exe" "$sources/check.cpp" "$sources/testsupport.cpp" \
         "$sources/process_test.cpp" "$sources/system_test.cpp" "$sources/files_test.cpp" "$root"/platform/windows/win32*.cpp \
         -lshell32 -lole32 -luuid &

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <sddl.h>
+
 #include <algorithm>
 #include <cwctype>
 
@@ -53,35 +55,140 @@ BOOL CALLBACK findSetupWindow(HWND window, LPARAM parameter)
     return FALSE;
 }
 
+// Administrators and the system account, nothing inherited: no other user can open,
+// hold or make objects in what carries it.
+class AdministratorsOnly
+{
+public:
+    AdministratorsOnly()
+    {
+        ConvertStringSecurityDescriptorToSecurityDescriptorW(
+            L"D:P(A;;GA;;;BA)(A;;GA;;;SY)", SDDL_REVISION_1, &attributes.lpSecurityDescriptor,
+            nullptr);
+    }
+    ~AdministratorsOnly() { LocalFree(attributes.lpSecurityDescriptor); }
+    AdministratorsOnly(const AdministratorsOnly &) = delete;
+    AdministratorsOnly &operator=(const AdministratorsOnly &) = delete;
+
+    bool valid() const { return attributes.lpSecurityDescriptor != nullptr; }
+    SECURITY_ATTRIBUTES *get() { return &attributes; }
+
+private:
+    SECURITY_ATTRIBUTES attributes {sizeof(SECURITY_ATTRIBUTES), nullptr, FALSE};
+};
+
+// Only a process whose token holds the enabled Administrators group can make a namespace
+// within it, so no other user can make ours first.
+class AdministratorsBoundary
+{
+public:
+    explicit AdministratorsBoundary(const std::wstring &name)
+        : descriptor(CreateBoundaryDescriptorW(name.c_str(), 0))
+    {
+        BYTE administrators[SECURITY_MAX_SID_SIZE];
+        DWORD size = sizeof administrators;
+        if (descriptor
+            && !(CreateWellKnownSid(WinBuiltinAdministratorsSid, nullptr, administrators, &size)
+                 && AddSIDToBoundaryDescriptor(&descriptor, administrators))) {
+            DeleteBoundaryDescriptor(descriptor);
+            descriptor = nullptr;
+        }
+    }
+    ~AdministratorsBoundary()
+    {
+        if (descriptor)
+            DeleteBoundaryDescriptor(descriptor);
+    }
+    AdministratorsBoundary(const AdministratorsBoundary &) = delete;
+    AdministratorsBoundary &operator=(const AdministratorsBoundary &) = delete;
+
+    // Null where the system has no private namespaces.
+    HANDLE get() const { return descriptor; }
+
+private:
+    HANDLE descriptor;
+};
+
+enum class MutexClaim { Created, Exists, Failed };
+
+// A mutex this call created stays open for the life of the process, which Windows ends.
+MutexClaim createMutex(const std::wstring &name, SECURITY_ATTRIBUTES *security)
+{
+    const HANDLE mutex = CreateMutexW(security, FALSE, name.c_str());
+    if (!mutex)
+        return MutexClaim::Failed;
+    if (GetLastError() != ERROR_ALREADY_EXISTS)
+        return MutexClaim::Created;
+    CloseHandle(mutex);
+    return MutexClaim::Exists;
+}
+
+// Its creator may close the namespace between our failed create and our open.
+HANDLE createOrOpenNamespace(HANDLE boundary, const std::wstring &alias,
+                             SECURITY_ATTRIBUTES *security)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const HANDLE created = CreatePrivateNamespaceW(security, boundary, alias.c_str());
+        if (created || GetLastError() != ERROR_ALREADY_EXISTS)
+            return created;
+        if (const HANDLE opened = OpenPrivateNamespaceW(boundary, alias.c_str()))
+            return opened;
+    }
+    return nullptr;
+}
+
+// Only administrators can make or open anything in the namespace, so whatever stands at
+// the name there is another setup's.
+bool claimInPrivateNamespace(const std::wstring &name, HANDLE boundary,
+                             SECURITY_ATTRIBUTES *security)
+{
+    const HANDLE space = createOrOpenNamespace(boundary, name, security);
+    if (!space)
+        return false;
+    if (createMutex(name + L"\\" + name, security) == MutexClaim::Created)
+        return true;
+    ClosePrivateNamespace(space, 0);
+    return false;
+}
+
+// Without private namespaces any user can make the global name first. An object there
+// that we, an administrator, cannot open as a mutex is such a user's, not a setup's, and
+// must not keep the setup from running.
+bool claimGlobalMutex(const std::wstring &name, SECURITY_ATTRIBUTES *security)
+{
+    return createMutex(L"Global\\" + name, security) != MutexClaim::Exists;
+}
+
 } // namespace
 
 namespace Win32 {
 
-// The handle stays open for the life of the process; Windows closes it at the end.
+// The namespace and the mutex stay open for the life of the process; Windows closes them
+// at its end, however it ends.
 bool claimSingleInstance(const std::wstring &mutexName)
 {
-    const HANDLE mutex = CreateMutexW(nullptr, FALSE, mutexName.c_str());
-    if (!mutex)
-        return GetLastError() != ERROR_ACCESS_DENIED;
-    if (GetLastError() != ERROR_ALREADY_EXISTS)
-        return true;
-    CloseHandle(mutex);
-    return false;
+    AdministratorsOnly security;
+    if (!security.valid())
+        return false;
+    const AdministratorsBoundary boundary(mutexName);
+    return boundary.get() ? claimInPrivateNamespace(mutexName, boundary.get(), security.get())
+                          : claimGlobalMutex(mutexName, security.get());
 }
 
-void raiseOtherInstance()
+bool raiseOtherInstance()
 {
     wchar_t buffer[MAX_PATH];
     const DWORD length = GetModuleFileNameW(nullptr, buffer, MAX_PATH);
     if (length == 0 || length == MAX_PATH)
-        return;
+        return false;
     Search search {fileNameOf(std::wstring(buffer, length))};
     EnumWindows(findSetupWindow, reinterpret_cast<LPARAM>(&search));
     if (!search.found)
-        return;
+        return false;
     if (IsIconic(search.found))
         ShowWindow(search.found, SW_RESTORE);
     SetForegroundWindow(search.found);
+    return true;
 }
 
 } // namespace Win32

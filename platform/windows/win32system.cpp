@@ -4,6 +4,19 @@
 
 #include <shlobj.h>
 
+namespace {
+
+// Empty when the system cannot tell.
+std::wstring shellFolder(int csidl)
+{
+    wchar_t buffer[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, buffer)))
+        return std::wstring();
+    return buffer;
+}
+
+} // namespace
+
 namespace Win32 {
 
 bool restrictDllSearchToSystemFolder()
@@ -32,13 +45,31 @@ int nativeProcessorArchitecture()
     return info.wProcessorArchitecture;
 }
 
+bool isSystemAccount()
+{
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+        return false;
+    alignas(TOKEN_USER) unsigned char buffer[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+    DWORD size = 0;
+    const bool read = GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size) != FALSE;
+    CloseHandle(token);
+    return read
+        && IsWellKnownSid(reinterpret_cast<TOKEN_USER *>(buffer)->User.Sid, WinLocalSystemSid);
+}
+
 bool programFilesFolder(std::wstring &folder)
 {
-    wchar_t buffer[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_PROGRAM_FILES, nullptr, SHGFP_TYPE_CURRENT, buffer)))
+    const std::wstring found = shellFolder(CSIDL_PROGRAM_FILES);
+    if (found.empty())
         return false;
-    folder = buffer;
+    folder = found;
     return true;
+}
+
+std::wstring commonDesktopFolder()
+{
+    return shellFolder(CSIDL_COMMON_DESKTOPDIRECTORY);
 }
 
 std::wstring systemFolder()

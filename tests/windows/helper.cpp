@@ -4,9 +4,13 @@
 //   hold <name>     holds a named event until it ends, so the test can see it still runs
 //   spawn <ms>      starts a grandchild that inherits its standard handles and sleeps <ms>
 //   stamp <file>    writes the system's tick count into that file
+//   claim <name>    claims the single instance of that name (win32.h); ends at once with
+//                   exit code 2 when it is refused
 //   exit <code>     ends with that exit code
 // Other arguments are ignored. When KEELVIEW_HELPER_RECORD names a file, it first writes its
 // module path, its command line and the kinds of its standard output and error there.
+#include "platform/windows/win32.h"
+
 #include <windows.h>
 
 #include <cstdlib>
@@ -89,6 +93,11 @@ void spawnSleeper(const char *milliseconds)
     }
 }
 
+bool claim(const char *name)
+{
+    return Win32::claimSingleInstance(std::wstring(name, name + std::strlen(name)));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -108,7 +117,10 @@ int main(int argc, char **argv)
             spawnSleeper(value);
         else if (std::strcmp(step, "stamp") == 0)
             writeStamp(value);
-        else if (std::strcmp(step, "exit") == 0)
+        else if (std::strcmp(step, "claim") == 0) {
+            if (!claim(value))
+                return 2;
+        } else if (std::strcmp(step, "exit") == 0)
             exitCode = std::atoi(value);
         else
             continue;

@@ -4,7 +4,10 @@
 #include "platform/windows/win32.h"
 
 #include <objbase.h>
+#include <sddl.h>
 #include <shlobj.h>
+
+#include <functional>
 
 using namespace TestSupport;
 
@@ -40,6 +43,75 @@ LinkContents readLink(const std::wstring &linkFile)
     return contents;
 }
 
+// helper.cpp's exit code for a refused claim.
+const long long claimRefused = 2;
+
+// A program started with arguments, ended at the latest when this goes.
+class RunningProgram
+{
+public:
+    RunningProgram(const std::string &program, const std::string &arguments)
+    {
+        std::string commandLine = '"' + program + "\" " + arguments;
+        STARTUPINFOA startup {};
+        startup.cb = sizeof startup;
+        if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           nullptr, &startup, &process))
+            CloseHandle(process.hThread);
+    }
+    ~RunningProgram()
+    {
+        end();
+        if (process.hProcess)
+            CloseHandle(process.hProcess);
+    }
+    RunningProgram(const RunningProgram &) = delete;
+    RunningProgram &operator=(const RunningProgram &) = delete;
+
+    // Waits a while for its end: STILL_ACTIVE when it runs on, -1 when it never started.
+    long long exitCode() const
+    {
+        DWORD code = STILL_ACTIVE;
+        if (!process.hProcess)
+            return -1;
+        WaitForSingleObject(process.hProcess, 20000);
+        GetExitCodeProcess(process.hProcess, &code);
+        return code;
+    }
+
+    // As a crash would end it.
+    void end()
+    {
+        if (!process.hProcess)
+            return;
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, INFINITE);
+    }
+
+private:
+    PROCESS_INFORMATION process {};
+};
+
+// A started program takes seconds to get going under Wine.
+bool eventually(const std::function<bool()> &condition)
+{
+    const Stopwatch stopwatch;
+    while (!condition()) {
+        if (stopwatch.elapsedMs() > 20000)
+            return false;
+        Sleep(50);
+    }
+    return true;
+}
+
+bool eventExists(const char *name)
+{
+    const HANDLE event = OpenEventA(SYNCHRONIZE, FALSE, name);
+    if (event)
+        CloseHandle(event);
+    return event != nullptr;
+}
+
 } // namespace
 
 // What a 32-bit setup sees on 64-bit Windows, which the Wine prefix of these tests is.
@@ -51,6 +123,20 @@ TEST_CASE(machineFactsAsA32BitProcessSeesThemOn64BitWindows)
     CHECK_EQUAL(Win32::nativeProcessorArchitecture(), PROCESSOR_ARCHITECTURE_AMD64);
     CHECK(lstrcmpiW(Win32::systemFolder().c_str(), L"C:\\windows\\system32") == 0);
     CHECK(Win32::isUserAnAdmin());
+    // Wine's user is an administrator of its own, never LocalSystem.
+    CHECK(!Win32::isSystemAccount());
+}
+
+TEST_CASE(commonDesktopIsThePublicOneNotTheUsers)
+{
+    const std::wstring common = Win32::commonDesktopFolder();
+    CHECK(lstrcmpiW(common.c_str(), L"C:\\users\\Public\\Desktop") == 0);
+    const DWORD attributes = GetFileAttributesW(common.c_str());
+    CHECK(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY));
+    wchar_t user[MAX_PATH] = {};
+    CHECK(SUCCEEDED(
+        SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, SHGFP_TYPE_CURRENT, user)));
+    CHECK(lstrcmpiW(common.c_str(), user) != 0);
 }
 
 TEST_CASE(deleteFileRemovesOnlyAWritableFile)
@@ -115,12 +201,67 @@ TEST_CASE(shellLinkFailsWhereNoFileCanBeWritten)
     CHECK(!Win32::createShellLink(folder.file(L"app.exe"), folder.file(L"missing\\app.lnk")));
 }
 
-// A second claim, as a second process would make it, finds the first one's mutex.
+// A second claim, in this process or in another, finds the first one's mutex.
 TEST_CASE(singleInstanceClaimIsRefusedWhileHeld)
 {
-    const std::wstring name = L"Local\\KeelviewTestSingleInstance";
-    CHECK(Win32::claimSingleInstance(name));
-    CHECK(!Win32::claimSingleInstance(name));
+    CHECK(Win32::claimSingleInstance(L"KeelviewTestSingleInstance"));
+    CHECK(!Win32::claimSingleInstance(L"KeelviewTestSingleInstance"));
+    const RunningProgram other(helperPath(), "claim KeelviewTestSingleInstance");
+    CHECK_EQUAL(other.exitCode(), claimRefused);
+}
+
+// However the holder ends, a setup that crashed blocks none after it.
+TEST_CASE(singleInstanceClaimIsFreeOnceItsHolderEnds)
+{
+    const char claimed[] = "keelview-test-claim-held";
+    RunningProgram holder(helperPath(),
+                          std::string("claim KeelviewTestHeldElsewhere hold ") + claimed
+                              + " sleep 60000");
+    CHECK(eventually([&] { return eventExists(claimed); }));
+    CHECK(!Win32::claimSingleInstance(L"KeelviewTestHeldElsewhere"));
+    holder.end();
+    CHECK(Win32::claimSingleInstance(L"KeelviewTestHeldElsewhere"));
+}
+
+// Any user could make an object under the global name that the claim once used; one that
+// an administrator may not open, or one of another kind, is no setup's.
+TEST_CASE(singleInstanceClaimIsNotStoppedByAnObjectSquattingTheGlobalName)
+{
+    struct Case
+    {
+        const char *label;
+        const wchar_t *security; // SDDL; null for the maker's default
+        std::function<HANDLE(SECURITY_ATTRIBUTES *, const std::wstring &)> create;
+    };
+    const Case cases[] = {
+        {"mutex only another user may open", L"D:P(A;;GA;;;S-1-5-21-1-2-3-1001)",
+         [](SECURITY_ATTRIBUTES *security, const std::wstring &name) {
+             return CreateMutexW(security, TRUE, name.c_str());
+         }},
+        {"event anyone may open", nullptr,
+         [](SECURITY_ATTRIBUTES *security, const std::wstring &name) {
+             return CreateEventW(security, TRUE, FALSE, name.c_str());
+         }},
+    };
+    for (const Case &c : cases) {
+        const Check::Row row(c.label);
+        const std::wstring name = L"KeelviewTestSquatted " + widen(c.label);
+        SECURITY_ATTRIBUTES attributes {sizeof attributes, nullptr, FALSE};
+        if (c.security)
+            CHECK(ConvertStringSecurityDescriptorToSecurityDescriptorW(
+                c.security, SDDL_REVISION_1, &attributes.lpSecurityDescriptor, nullptr));
+        const HANDLE squatter = c.create(&attributes, L"Global\\" + name);
+        CHECK(squatter != nullptr);
+        CHECK(Win32::claimSingleInstance(name));
+        CloseHandle(squatter);
+        LocalFree(attributes.lpSecurityDescriptor);
+    }
+}
+
+// The caller learns that no other setup's window is there to take over.
+TEST_CASE(raiseFindsNothingWhenNoOtherCopyRuns)
+{
+    CHECK(!Win32::raiseOtherInstance());
 }
 
 // Scheduled for the next restart, the file stays until then.
