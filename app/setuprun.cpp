@@ -38,7 +38,9 @@ int runSetup(const QStringList &arguments)
     MainWindow window(switches);
     if (!window.operatingSystemSupported())
         return switches.unattended() ? endedEarly(ExitCode::Failure, "system not supported") : 0;
-    if (!claimed)
+    // Without administrator rights the claim is out of reach anyway: the
+    // window says what the user can do about that instead.
+    if (!claimed && Platform::isUserAnAdmin())
         window.showSetupRunning();
     if (switches.mode() != SetupSwitches::Mode::Quiet && !window.endsAtOnce())
         window.show();
