@@ -2,11 +2,11 @@
 # Checks the sample payload tree: file counts per folder, the files that the setup or the manifest
 # name, the 24 deployment rules of manifest.xml and how many files each one copies.
 # The build adds ":/Translations/*.qm" and ":/background.png" itself, so they are not in this folder.
-# Usage: scripts/check-sample-payload.sh [payload-folder]   (exit status 1 on any mismatch)
+# Usage: tests/tools/check-sample-payload.sh [payload-folder]   (exit status 1 on any mismatch)
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-payload=${1:-$here/../resources/payload}
+payload=${1:-$here/../../resources/payload}
 if ! cd "$payload" 2>/dev/null; then
     echo "check-sample-payload: no folder $payload" >&2
     exit 2
