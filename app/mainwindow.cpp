@@ -211,10 +211,10 @@ int MainWindow::compareInstalledVersion()
     if (settings->installedState == InstallState::None || settings->currentVersion.isEmpty())
         return NotInstalled;
     installedVersion = settings->currentVersion;
-    const QVector<int> installed = VersionOrder::parts(installedVersion);
+    const QStringList installed = VersionOrder::parts(installedVersion);
     if (installed.isEmpty())
         return NotInstalled;
-    const QVector<int> payload = VersionOrder::parts(payloadAppVersion);
+    const QStringList payload = VersionOrder::parts(payloadAppVersion);
     if (payload.isEmpty())
         return NoPayloadVersion;
     const int order = VersionOrder::comparePayload(payload, installed);

@@ -3,8 +3,11 @@
 #include "manifestdocument.h"
 #include "manifestrules.h"
 #include "productnames.h"
+#include "setupcontext.h"
 
 #include "platform/platform.h"
+
+#include <QFileInfo>
 
 #include <functional>
 
@@ -102,9 +105,13 @@ bool FileHelper::CopyFromResource(const QString &name, const QString &sourceFold
 {
     const QString source = QStringLiteral(":/") + sourceFolder + QLatin1Char('/') + name;
     const QString destination = targetFolder + QLatin1Char('/') + name;
-    if (overwrite && PathExists(destination))
-        RemoveFile(destination);
-    return CopyWritable(source, destination);
+    // What stood there is kept until the run completes, and is back if it fails.
+    if (overwrite && FileStandsAt(destination) && window->journal.moveAside(destination).isEmpty())
+        return false;
+    if (!CopyWritable(source, destination))
+        return false;
+    window->journal.fileCreated(destination);
+    return true;
 }
 
 bool FileHelper::RemoveFolderTree(const QString &path, QStringList *left)
@@ -117,4 +124,14 @@ bool FileHelper::RemoveFolderKeepService(const QString &path, QStringList *left)
 {
     return removeFolder(
         path, [](const QString &file) { return file.contains(ProductNames::serviceFile); }, left);
+}
+
+bool FileHelper::RemoveFolderKeepServicePackage(const QString &path, QStringList *left)
+{
+    return removeFolder(
+        path,
+        [](const QString &file) {
+            return QFileInfo(file).fileName() == ProductNames::servicePackage;
+        },
+        left);
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QResource>
 
 #include <memory>
@@ -111,6 +112,12 @@ bool PathExists(const QString &path)
     return QFile::exists(path);
 }
 
+bool FileStandsAt(const QString &path)
+{
+    const QFileInfo standing(path);
+    return standing.isSymLink() || (standing.exists() && !standing.isDir());
+}
+
 // A folder that is a link would take what is written into it elsewhere.
 bool EnsureFolder(const QString &path, QStringList *created)
 {
@@ -141,4 +148,25 @@ qint64 FolderSize(const QString &path)
     for (const QFileInfo &entry : entries)
         size += entry.isDir() ? FolderSize(entry.absoluteFilePath()) : entry.size();
     return size;
+}
+
+bool MoveEntry(const QString &from, const QString &to)
+{
+    return Platform::moveEntry(from, to);
+}
+
+QString UnusedNameBeside(const QString &path)
+{
+    QString name;
+    do {
+        name = path + QStringLiteral(".~")
+            + QString::number(QRandomGenerator::global()->generate(), 16);
+    } while (QFileInfo(name).exists() || QFileInfo(name).isSymLink());
+    return name;
+}
+
+void RemoveWhenPossible(const QString &path)
+{
+    for (const QString &left : Platform::removeTree(path, [](const QString &) { return false; }))
+        Platform::deleteAtRestart(left);
 }

@@ -7,6 +7,17 @@
 bool CopyWritable(const QString &source, const QString &destination);
 bool RemoveFile(const QString &path);
 bool PathExists(const QString &path);
+// A file or a link stands at path, which a copy may take the place of; a
+// folder is never made way for a file.
+bool FileStandsAt(const QString &path);
 // With created given, the folders it made are appended to it, outermost first.
 bool EnsureFolder(const QString &path, QStringList *created = nullptr);
 qint64 FolderSize(const QString &path);
+// Within one volume; false when something stands at the destination.
+bool MoveEntry(const QString &from, const QString &to);
+// A name beside path that no installation uses and nothing has yet.
+QString UnusedNameBeside(const QString &path);
+// Deletes a file or folder with everything in it; what cannot go now goes at
+// the next restart. Only for names that no installation uses, which a new
+// installation before the restart cannot take.
+void RemoveWhenPossible(const QString &path);

@@ -56,6 +56,11 @@ bool isRemovable(const QString &folder, const QString &programFiles)
     return samePath(realPath(path), expected);
 }
 
+bool mayNameInCommand(const QString &folder, const QString &programFiles)
+{
+    return !folder.contains(QLatin1Char('"')) && isRemovable(folder, programFiles);
+}
+
 QString programFiles()
 {
     QString folder;

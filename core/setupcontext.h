@@ -1,8 +1,10 @@
 #pragma once
 
+#include "journal.h"
 #include "manifestrules.h"
 #include "setupstate.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <atomic>
@@ -40,6 +42,12 @@ public:
     int serviceRecorded = 0;
 
     // Working members of the install and uninstall sequences.
+    // The file this setup runs from, which the installation copies.
+    QString setupProgram = QCoreApplication::applicationFilePath();
+    Journal journal;
+    // Where an upgrade's removal left the older version's service package,
+    // which the installation installs the service from again.
+    QString servicePackageKept;
     QString tempFolder;
     // The install folder without its trailing "/", for what takes a folder.
     QString installDir;

@@ -1,4 +1,5 @@
 #include "shortcuts.h"
+#include "journal.h"
 #include "productnames.h"
 #include "windowspath.h"
 
@@ -25,17 +26,31 @@ QString target(const QString &installDir)
     return WindowsPath::backslashed(installDir + QLatin1Char('\\') + ProductNames::applicationFile);
 }
 
-} // namespace
-
-bool create(const QString &installDir)
+// A link the run removes is written back as it was when the run fails.
+void remove(const QString &linkFile, Journal *journal)
 {
-    return Platform::createShellLink(target(installDir), currentLinkFile());
+    const QByteArray saved = Platform::saveShellLink(linkFile);
+    if (QFile::remove(linkFile) && !saved.isEmpty())
+        journal->record(QStringLiteral("removed link ") + linkFile,
+                        [linkFile, saved] { return Platform::restoreShellLink(linkFile, saved); });
 }
 
-void removeShortcuts()
+} // namespace
+
+bool create(const QString &installDir, Journal *journal)
 {
-    QFile::remove(currentLinkFile());
-    QFile::remove(legacyLinkFile());
+    const QString linkFile = currentLinkFile();
+    if (!Platform::createShellLink(target(installDir), linkFile))
+        return false;
+    journal->record(QStringLiteral("created link ") + linkFile,
+                    [linkFile] { return QFile::remove(linkFile) || !QFile::exists(linkFile); });
+    return true;
+}
+
+void removeShortcuts(Journal *journal)
+{
+    remove(currentLinkFile(), journal);
+    remove(legacyLinkFile(), journal);
 }
 
 } // namespace Shortcuts

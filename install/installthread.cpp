@@ -3,17 +3,18 @@
 #include "core/codehelper.h"
 #include "core/filehelper.h"
 #include "core/fileoperations.h"
+#include "core/installercommand.h"
 #include "core/manifestrules.h"
-#include "core/productfolder.h"
 #include "core/productnames.h"
 #include "core/setupcontext.h"
 #include "core/shortcuts.h"
+#include "core/versiontext.h"
 #include "core/windowspath.h"
 #include "platform/platform.h"
 #include "registry/settings.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -32,7 +33,7 @@ InstallThread::InstallThread(SetupContext *window)
 void InstallThread::run()
 {
     prepare();
-    if (!window->codeHelper->CreateFolders(&createdFolders) || !copySetupProgram())
+    if (!createFolders() || !copySetupProgram())
         return fail(false);
     progressStep();
     if (!deployManifest(true, window->manifestRules))
@@ -50,13 +51,15 @@ void InstallThread::run()
     progressStep();
     progressStep();
     Platform::sleep(1000);
-    runRuntimeInstaller(folder);
+    if (!runRuntimeInstaller(folder))
+        return fail(true);
     progressStep();
     Platform::sleep(1000);
     window->settings->SetInstallState(InstallState::Finished);
-    recordWritten = true;
     if (!window->settings->WriteSettings())
         return fail(true);
+    // Complete: what the run kept aside, an older version included, can go.
+    window->journal.commit();
     countUpTo100(100);
     window->setupState = InstallDone;
     emitProgress(100);
@@ -66,10 +69,6 @@ void InstallThread::prepare()
 {
     Platform::sleep(500);
     progress = 0;
-    deployedFiles.clear();
-    copiedSetupProgram.clear();
-    createdFolders.clear();
-    recordWritten = false;
     if (window->versionComparison != PayloadNewer)
         emitProgress(1);
     window->fileHelper->ParseManifest(window->manifestRules);
@@ -83,40 +82,76 @@ void InstallThread::prepare()
     removeShortcuts();
 }
 
-// The earlier setup program stays beside the new one, named after its
-// recorded version; without one there is no name to keep it under.
-// Without the copy the uninstall entry would start nothing.
+bool InstallThread::createFolders()
+{
+    QStringList created;
+    const bool made = window->codeHelper->CreateFolders(&created);
+    window->journal.foldersCreated(created);
+    return made;
+}
+
+// Without the copy the uninstall entry would start nothing. Run from that
+// copy (its record lost, say), the program is already in its place.
 bool InstallThread::copySetupProgram()
 {
     const QString target =
         QDir::toNativeSeparators(window->installFolder + ProductNames::setupFile);
-    const QString &version = window->settings->currentVersion;
-    if (PathExists(target)) {
-        if (!version.isEmpty())
-            CopyWritable(target, target + QLatin1Char('.') + version);
-        RemoveFile(target);
+    const QString &running = window->setupProgram;
+    if (PathExists(target) && QFileInfo(running) == QFileInfo(target))
+        return true;
+    if (FileStandsAt(target)) {
+        keepEarlierSetupProgram(target);
+        if (window->journal.moveAside(target).isEmpty())
+            return false;
     }
-    if (!CopyWritable(QCoreApplication::applicationFilePath(), target))
+    if (!CopyWritable(running, target))
         return false;
-    copiedSetupProgram = target;
+    window->journal.fileCreated(target);
     return true;
 }
 
+// The earlier setup program stays beside the new one, named after its
+// recorded version; without a version that a file name can carry (anyone may
+// write the record) there is no name to keep it under.
+void InstallThread::keepEarlierSetupProgram(const QString &target)
+{
+    const QString &version = window->settings->currentVersion;
+    const QString kept = target + QLatin1Char('.') + version;
+    if (VersionText::isPlain(version) && CopyWritable(target, kept))
+        window->journal.fileCreated(kept);
+}
+
+// Each installer has ended before the next starts. What Windows Installer
+// answers does not stop the installation.
 void InstallThread::reinstallService(const QString &folder)
 {
     const QString package = folder + ProductNames::servicePackage;
-    Platform::runHiddenCommand(
-        (QStringLiteral("msiexec /x \"") + package + QStringLiteral("\" /quiet")).toUtf8());
+    bringServicePackage(window->installFolder + ProductNames::servicePackage);
+    InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/x"), package));
     Platform::sleep(1000);
-    Platform::runHiddenCommand(
-        (QStringLiteral("msiexec /i \"") + package + QStringLiteral("\" /quiet")).toUtf8());
+    InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/i"), package));
+    window->journal.record(QStringLiteral("installed the service"), [package] {
+        InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/x"), package));
+        return true;
+    });
 }
 
-void InstallThread::runRuntimeInstaller(const QString &folder)
+// The older version's package, which its removal kept, into the install folder.
+void InstallThread::bringServicePackage(const QString &package)
 {
-    Platform::runHiddenCommand((QLatin1Char('"') + folder + ProductNames::runtimeInstaller
-                                + QStringLiteral("\" /quiet /norestart"))
-                                   .toUtf8());
+    const QString &kept = window->servicePackageKept;
+    if (kept.isEmpty() || PathExists(package) || !CopyWritable(kept, package))
+        return;
+    window->journal.fileCreated(package);
+}
+
+// The application needs its runtime: an installation whose runtime installer
+// failed, or had not ended within the bound, is no installation.
+bool InstallThread::runRuntimeInstaller(const QString &folder)
+{
+    return InstallerCommand::succeeded(
+        InstallerCommand::run(QLatin1Char('"') + folder + ProductNames::runtimeInstaller
+                              + QStringLiteral("\" /quiet /norestart")));
 }
 
 // After the clean-up the window shows the failure with a button that ends the
@@ -134,7 +169,6 @@ void InstallThread::fail(bool refreshTexts)
 
 bool InstallThread::deployManifest(bool overwrite, const ManifestRules &rules)
 {
-    deployedFiles = QVector<QStringList>(rules.sourceNames.size());
     for (int rule = 0; rule < rules.sourceNames.size(); ++rule) {
         if (!deployRule(rule, overwrite, rules))
             return false;
@@ -149,91 +183,66 @@ bool InstallThread::deployRule(int rule, bool overwrite, const ManifestRules &ru
     const QString target = destinationFolder.isEmpty()
         ? window->installDir
         : window->installDir + QLatin1Char('/') + destinationFolder;
-    if (!destinationFolder.isEmpty() && !EnsureFolder(target, &createdFolders))
-        return false;
+    if (!destinationFolder.isEmpty()) {
+        QStringList created;
+        const bool made = EnsureFolder(target, &created);
+        window->journal.foldersCreated(created);
+        if (!made)
+            return false;
+    }
     const QString &sourceFolder = rules.sourceFolders.at(rule);
+    FileHelper *files = window->fileHelper;
     if (!isPatternRule(rules.sourceNames.at(rule)))
-        return copyOut(rule, rules.destinationNames.at(rule), sourceFolder, target, overwrite);
+        return files->CopyFromResource(rules.destinationNames.at(rule), sourceFolder, target,
+                                       overwrite);
     QDir archiveFolder(QStringLiteral(":/") + sourceFolder);
     archiveFolder.setNameFilters({rules.sourceNames.at(rule)});
     archiveFolder.setFilter(QDir::Files);
     for (const QString &name : archiveFolder.entryList()) {
-        if (!copyOut(rule, name, sourceFolder, target, true))
+        if (!files->CopyFromResource(name, sourceFolder, target, true))
             return false;
     }
     return true;
 }
 
-bool InstallThread::copyOut(int rule, const QString &name, const QString &sourceFolder,
-                            const QString &target, bool overwrite)
-{
-    if (!window->fileHelper->CopyFromResource(name, sourceFolder, target, overwrite))
-        return false;
-    deployedFiles[rule].append(target + QLatin1Char('/') + name);
-    return true;
-}
-
+// The journal holds what the run made and replaced; the bar only paces the
+// clean-up, one step a rule.
 bool InstallThread::removeDeployedFiles(bool upward, const ManifestRules &rules)
 {
     window->setupState = Uninstalling;
-    const bool mayDelete = installFolderIsRemovable();
+    const bool restored = window->journal.rollBack();
     for (int rule = 0; rule < rules.sourceNames.size(); ++rule) {
         emitProgress(upward ? progress + 1 : progress - 1);
-        if (mayDelete && rule < deployedFiles.size()) {
-            for (const QString &file : qAsConst(deployedFiles.at(rule)))
-                RemoveFile(file);
-        }
         Platform::sleep(100);
     }
-    return true;
-}
-
-// Innermost first; a folder that holds anything else stays.
-void InstallThread::removeCreatedFolders()
-{
-    for (auto folder = createdFolders.crbegin(); folder != createdFolders.crend(); ++folder)
-        QDir().rmdir(*folder);
-}
-
-// The clean-up deletes only inside the product's own folder: after a failure
-// to make it, the install folder is still whatever the record said.
-bool InstallThread::installFolderIsRemovable() const
-{
-    return ProductFolder::isRemovable(window->installFolder, ProductFolder::programFiles());
+    return restored;
 }
 
 bool InstallThread::createShortcut()
 {
-    return Shortcuts::create(window->installDir);
+    return Shortcuts::create(window->installDir, &window->journal);
 }
 
 void InstallThread::removeShortcuts()
 {
-    Shortcuts::removeShortcuts();
+    Shortcuts::removeShortcuts(&window->journal);
 }
 
+// Everything the run changed, an upgrade's removal of the older version
+// included, is put back as it was.
 void InstallThread::rollbackInstall(const ManifestRules &rules)
 {
     Platform::sleep(1000);
     stepDown();
     removeDeployedFiles(false, rules);
     window->setupState = InstallFailed;
-    // The application went with its rule's files.
     Platform::sleep(300);
     stepDown();
     Platform::sleep(300);
     stepDown();
-    if (!copiedSetupProgram.isEmpty())
-        RemoveFile(copiedSetupProgram);
-    removeCreatedFolders();
-    Shortcuts::removeShortcuts();
     Platform::sleep(300);
     stepDown();
     stepDown();
-    // An upgrade keeps the older version's record, unless this run began to
-    // write its own over it.
-    if (!window->payloadNewer || recordWritten)
-        window->settings->RemoveSettings();
     Platform::sleep(300);
     stepDown();
     Platform::sleep(300);

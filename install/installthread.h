@@ -2,9 +2,6 @@
 
 #include "core/setupworker.h"
 
-#include <QStringList>
-#include <QVector>
-
 struct ManifestRules;
 
 // The install worker: install folder, setup copy, payload, shortcut, runtime
@@ -27,21 +24,12 @@ protected:
 
 private:
     void prepare();
+    bool createFolders();
     bool copySetupProgram();
+    void keepEarlierSetupProgram(const QString &target);
     void reinstallService(const QString &folder);
-    void runRuntimeInstaller(const QString &folder);
+    void bringServicePackage(const QString &package);
+    bool runRuntimeInstaller(const QString &folder);
     void fail(bool refreshTexts);
     bool deployRule(int rule, bool overwrite, const ManifestRules &rules);
-    bool copyOut(int rule, const QString &name, const QString &sourceFolder, const QString &target,
-                 bool overwrite);
-    void removeCreatedFolders();
-    bool installFolderIsRemovable() const;
-
-    // What this run made, so that a failed run removes exactly that: the files
-    // of each rule by their archive names, the setup copy, and the folders that
-    // did not exist before.
-    QVector<QStringList> deployedFiles;
-    QString copiedSetupProgram;
-    QStringList createdFolders;
-    bool recordWritten = false;
 };

@@ -28,6 +28,11 @@ bool isUserAnAdmin()
     return hooks().isUserAnAdmin ? hooks().isUserAnAdmin() : System::isUserAnAdmin();
 }
 
+bool isSystemAccount()
+{
+    return hooks().isSystemAccount ? hooks().isSystemAccount() : System::isSystemAccount();
+}
+
 int windowsVersion()
 {
     return hooks().windowsVersion ? hooks().windowsVersion() : System::windowsVersion();

@@ -30,6 +30,11 @@ enum : int { X86 = 0, Arm = 5, Ia64 = 6, Amd64 = 9, Arm64 = 12, Unknown = 0xffff
 // False when the system cannot tell.
 bool programFilesFolder(QString *folder);
 QString desktopFolder(); // "/" separators
+// The desktop that every user sees, "/" separators.
+QString commonDesktopFolder();
+// True for a run under the system's own account (LocalSystem), as deployment
+// tools start setups: it has no interactive user, and so no desktop anyone sees.
+bool isSystemAccount();
 
 // File operations that must be the system's own. The program runs elevated
 // and never acts through a link it did not make: a file reached through a
@@ -64,10 +69,13 @@ QByteArray saveShellLink(const QString &linkFile);
 bool restoreShellLink(const QString &linkFile, const QByteArray &saved);
 
 // One setup at a time on the machine: true when this process now holds the
-// claim for the rest of its life, false when another setup does.
+// claim for the rest of its life, false when another setup does. Only an
+// administrator can make or hold the claim, so no other user can keep the
+// setup from running by taking it first.
 bool claimSingleSetup();
-// Brings the window of the setup that holds the claim to the front.
-void raiseRunningSetup();
+// Brings the window of the setup that holds the claim to the front; false
+// when no such window can be found.
+bool raiseRunningSetup();
 
 // Time and processes: these go through the hooks below, so tests can record
 // what a sequence asked for without waiting or starting anything.
@@ -91,6 +99,7 @@ struct Hooks
     std::function<int(const QString &, unsigned long)> executeCommand;
     std::function<void(const QString &)> launchApplication;
     std::function<bool()> isUserAnAdmin;
+    std::function<bool()> isSystemAccount;
     std::function<int()> windowsVersion;
     std::function<int()> nativeProcessorArchitecture;
     std::function<QString()> userLocaleName;

@@ -33,6 +33,9 @@ public:
     // QString values become REG_SZ, int values REG_DWORD.
     virtual void setValue(const QString &name, const QVariant &value) = 0;
     virtual QStringList childGroups() const = 0;
+    // The names of every value of the key and its subkeys, a subkey's as
+    // "subkey/name", as QSettings::allKeys gives them.
+    virtual QStringList allKeys() const = 0;
     // Removes a value or a subkey with its subtree.
     virtual void remove(const QString &name) = 0;
     // Removes every value and subkey; the key itself goes when the object is destroyed.

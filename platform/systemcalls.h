@@ -8,6 +8,7 @@
 namespace Platform::System {
 
 bool isUserAnAdmin();
+bool isSystemAccount();
 int windowsVersion();
 int nativeProcessorArchitecture();
 void sleep(unsigned long milliseconds);

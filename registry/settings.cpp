@@ -9,8 +9,6 @@
 #include "platform/platform.h"
 #include "platform/registrykey.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 QString text(const RegistryKey &key, const QString &name)
@@ -18,20 +16,24 @@ QString text(const RegistryKey &key, const QString &name)
     return key.value(name).toString();
 }
 
-// Anyone may write the user's record, and the version ends up in file names:
-// only digits and dots count, anything else reads as no version.
-QString version(const RegistryKey &key)
-{
-    static const QRegularExpression form(QStringLiteral("^[0-9]+(\\.[0-9]+){0,3}$"));
-    const QString recorded = text(key, RecordValues::currentVersion);
-    return form.match(recorded).hasMatch() ? recorded : QString();
-}
-
 QString softwareKeyPath(bool machineScope)
 {
     return machineScope ? QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE")
                         : QStringLiteral("HKEY_CURRENT_USER\\Software");
 }
+
+QVariantMap valuesOf(const QString &path)
+{
+    const auto key = RegistryKey::openPath(path);
+    QVariantMap values;
+    for (const QString &name : key->allKeys())
+        values.insert(name, key->value(name));
+    return values;
+}
+
+const QStringList everyCompany {ProductNames::company, ProductNames::companyWithoutSpace,
+                                ProductNames::legacyCompany};
+const QVector<bool> bothScopes {false, true};
 
 } // namespace
 
@@ -53,7 +55,7 @@ bool Settings::ReadLegacySettings()
     window->installFolder.clear();
     const auto key = RegistryKey::openForReading(
         RegistryKey::UserScope, ProductNames::legacyCompany, ProductNames::product);
-    currentVersion = version(*key);
+    currentVersion = text(*key, RecordValues::currentVersion);
     if (currentVersion.isEmpty())
         return false;
     currentServiceVersion = text(*key, RecordValues::currentServiceVersion);
@@ -70,7 +72,7 @@ bool Settings::ReadLegacySettings()
 void Settings::ReadSettings()
 {
     auto readRecord = [this](const RegistryKey &key) {
-        currentVersion = version(key);
+        currentVersion = text(key, RecordValues::currentVersion);
         currentServiceVersion = text(key, RecordValues::currentServiceVersion);
         savedCulture = text(key, RecordValues::currentCulture);
         installedState = key.value(RecordValues::isInstalled).toInt();
@@ -85,6 +87,8 @@ void Settings::ReadSettings()
 
 bool Settings::WriteSettings()
 {
+    journalKeys(QStringLiteral("wrote the record and the entry"),
+                recordKeys({ProductNames::company}, {true}) + entryKeys({ProductNames::entryName}));
     window->codeHelper->ReadManifestVersions();
     const auto key =
         RegistryKey::open(RegistryKey::MachineScope, ProductNames::company, ProductNames::product);
@@ -114,24 +118,72 @@ void Settings::DeleteSettingsKey(const QString &company, const QString &product,
         RegistryKey::openPath(software)->remove(company);
 }
 
-void Settings::RemoveSettings()
+void Settings::RemoveAllSettings()
 {
-    DeleteSettingsKey(ProductNames::company, ProductNames::product, false);
-    DeleteSettingsKey(ProductNames::company, ProductNames::product, true);
-    DeleteSettingsKey(ProductNames::companyWithoutSpace, ProductNames::product, false);
-    DeleteSettingsKey(ProductNames::companyWithoutSpace, ProductNames::product, true);
+    const Snapshot records = recordKeys(everyCompany, bothScopes);
+    journalKeys(QStringLiteral("removed the records and the entries"),
+                records + entryKeys({ProductNames::entryName, ProductNames::legacyEntryName}));
+    deleteKeys(records);
     RemoveUninstallEntries();
 }
 
-void Settings::RemoveAllSettings()
+void Settings::deleteKeys(const Snapshot &keys)
 {
-    DeleteSettingsKey(ProductNames::company, ProductNames::product, false);
-    DeleteSettingsKey(ProductNames::companyWithoutSpace, ProductNames::product, false);
-    DeleteSettingsKey(ProductNames::company, ProductNames::product, true);
-    DeleteSettingsKey(ProductNames::companyWithoutSpace, ProductNames::product, true);
-    DeleteSettingsKey(ProductNames::legacyCompany, ProductNames::product, false);
-    DeleteSettingsKey(ProductNames::legacyCompany, ProductNames::product, true);
-    RemoveUninstallEntries();
+    for (const SavedKey &key : keys) {
+        if (!key.company.isEmpty()) {
+            DeleteSettingsKey(key.company, ProductNames::product, key.machineScope);
+            continue;
+        }
+        const auto entry = RegistryKey::openPath(key.path);
+        entry->clear();
+        entry->sync();
+    }
+}
+
+void Settings::journalKeys(const QString &step, const Snapshot &keys)
+{
+    window->journal.record(step, [this, keys] {
+        deleteKeys(keys);
+        return restore(keys);
+    });
+}
+
+Settings::Snapshot Settings::recordKeys(const QStringList &companies, const QVector<bool> &scopes)
+{
+    Snapshot keys;
+    for (const bool machineScope : scopes) {
+        for (const QString &company : companies) {
+            const QString path = softwareKeyPath(machineScope) + QLatin1Char('\\') + company
+                + QLatin1Char('\\') + ProductNames::product;
+            keys.append({path, company, machineScope, valuesOf(path)});
+        }
+    }
+    return keys;
+}
+
+Settings::Snapshot Settings::entryKeys(const QStringList &names)
+{
+    Snapshot keys;
+    const QString prefix = UninstallEntry::keyPrefix(Platform::nativeProcessorArchitecture());
+    if (prefix.isEmpty())
+        return keys;
+    for (const QString &name : names)
+        keys.append({prefix + name, QString(), false, valuesOf(prefix + name)});
+    return keys;
+}
+
+bool Settings::restore(const Snapshot &keys)
+{
+    bool restored = true;
+    for (const SavedKey &saved : keys) {
+        if (saved.values.isEmpty())
+            continue;
+        const auto key = RegistryKey::openPath(saved.path);
+        for (auto value = saved.values.cbegin(); value != saved.values.cend(); ++value)
+            key->setValue(value.key(), value.value());
+        restored = key->sync() && restored;
+    }
+    return restored;
 }
 
 bool Settings::WriteUninstallEntry()

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
+#include <QVector>
 
 class SetupContext;
 
@@ -26,7 +28,6 @@ public:
     // False when a value of the record or the entry did not reach the registry.
     bool WriteSettings();
     void DeleteSettingsKey(const QString &company, const QString &product, bool machineScope);
-    void RemoveSettings();
     void RemoveAllSettings();
     bool WriteUninstallEntry();
     void RemoveUninstallEntries();
@@ -37,6 +38,24 @@ public:
     int installedState = 0;
 
 private:
+    // A record or an entry as it stood before the run changed it; company is
+    // empty for an entry.
+    struct SavedKey
+    {
+        QString path;
+        QString company;
+        bool machineScope = false;
+        QVariantMap values;
+    };
+    using Snapshot = QVector<SavedKey>;
+
+    // The run's journal gets the keys as they stand, to be written back when it fails.
+    void journalKeys(const QString &step, const Snapshot &keys);
+    static Snapshot recordKeys(const QStringList &companies, const QVector<bool> &scopes);
+    static Snapshot entryKeys(const QStringList &names);
+    static bool restore(const Snapshot &keys);
+    void deleteKeys(const Snapshot &keys);
+
     SetupContext *window;
     int installStateToWrite = 0;
 };

@@ -207,22 +207,24 @@ void TestDeployment::patternIgnoresCase()
              QStringList({"lib/UPPER.DLL", "lib/lower.dll"}));
 }
 
-// A read-only file can be neither deleted nor overwritten, and fails the rule.
+// A file that stood at a payload name, read-only or not, is kept aside until
+// the run ends: back as it was when the run fails, gone when it completes.
 void TestDeployment::existingDestination_data()
 {
     QTest::addColumn<int>("rule");
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("writable");
-    QTest::addColumn<bool>("result");
-    QTest::addColumn<bool>("replaced");
-    QTest::addRow("plain rule, writable")
-        << 1 << "iconengines/qsvgicon.dll" << true << true << true;
-    QTest::addRow("pattern rule, writable")
-        << 0 << "bearer/qgenericbearer.dll" << true << true << true;
-    QTest::addRow("plain rule, read-only")
-        << 1 << "iconengines/qsvgicon.dll" << false << false << false;
-    QTest::addRow("pattern rule, read-only")
-        << 0 << "bearer/qgenericbearer.dll" << false << false << false;
+    QTest::addColumn<bool>("completed");
+    QTest::addRow("plain rule, writable, failed run")
+        << 1 << "iconengines/qsvgicon.dll" << true << false;
+    QTest::addRow("pattern rule, writable, failed run")
+        << 0 << "bearer/qgenericbearer.dll" << true << false;
+    QTest::addRow("plain rule, read-only, failed run")
+        << 1 << "iconengines/qsvgicon.dll" << false << false;
+    QTest::addRow("pattern rule, read-only, completed run")
+        << 0 << "bearer/qgenericbearer.dll" << false << true;
+    QTest::addRow("plain rule, writable, completed run")
+        << 1 << "iconengines/qsvgicon.dll" << true << true;
 }
 
 void TestDeployment::existingDestination()
@@ -230,16 +232,26 @@ void TestDeployment::existingDestination()
     QFETCH(int, rule);
     QFETCH(QString, file);
     QFETCH(bool, writable);
-    QFETCH(bool, result);
-    QFETCH(bool, replaced);
+    QFETCH(bool, completed);
     const QByteArray old("earlier version");
     host->writeFile(QDir(host->root()).relativeFilePath(installed(file)), old);
+    const int oldMode = writable ? 0600 : 0400;
     QVERIFY(QFile::setPermissions(
         installed(file), writable ? QFile::ReadOwner | QFile::WriteOwner : QFile::ReadOwner));
-    QCOMPARE(deploy(rulesOf({payloadRules.at(rule)})), result);
-    QCOMPARE(contentOf(installed(file)) == old, !replaced);
-    if (replaced)
-        QCOMPARE(modeOf(installed(file)), 0644);
+    const QStringList before = entriesBelow(window->installFolder, QDir::Files);
+    QVERIFY(deploy(rulesOf({payloadRules.at(rule)})));
+    QVERIFY(contentOf(installed(file)) != old);
+    QCOMPARE(modeOf(installed(file)), 0644);
+    if (completed) {
+        window->journal.commit();
+        QVERIFY(contentOf(installed(file)) != old);
+    } else {
+        QVERIFY(window->journal.rollBack());
+        QCOMPARE(contentOf(installed(file)), old);
+        QCOMPARE(modeOf(installed(file)), oldMode);
+        QCOMPARE(entriesBelow(window->installFolder, QDir::Files), before);
+    }
+    QCOMPARE(entriesBelow(window->installFolder, QDir::Files).filter(".~"), QStringList());
 }
 
 void TestDeployment::missingPlainFileFailsAfterEarlierRules()
@@ -288,22 +300,21 @@ void TestDeployment::folderSize()
 }
 
 // An upgrade's deployment takes no progress steps, so the walk starts at 0.
-// Every file the rules copied goes, the pattern rules' too; the folders are
-// left to the clean-up that knows which of them the run made.
+// Every file the rules copied goes, the pattern rules' too, and every folder
+// they made but one that holds something else.
 void TestDeployment::removalAfterFullDeployment()
 {
     window->versionComparison = PayloadNewer;
     const ManifestRules rules = rulesOf(payloadRules);
     QVERIFY(deploy(rules));
     QVERIFY(progress->isEmpty());
-    const QStringList folders = entriesBelow(window->installFolder, QDir::Dirs);
     host->writeFile(QDir(host->root()).relativeFilePath(installed("bearer/mine.dll")), "kept");
     QVERIFY(worker->removeDeployedFiles(false, rules));
     QCOMPARE(values(*progress), range(-1, -24));
     QCOMPARE(recorder->events(), QStringList(QVector<QString>(24, "sleep 100").toList()));
     QCOMPARE(window->setupState.load(), int(Uninstalling));
     QCOMPARE(entriesBelow(window->installFolder, QDir::Files), QStringList({"bearer/mine.dll"}));
-    QCOMPARE(entriesBelow(window->installFolder, QDir::Dirs), folders);
+    QCOMPARE(entriesBelow(window->installFolder, QDir::Dirs), QStringList({"bearer"}));
 }
 
 QTEST_MAIN(TestDeployment)

@@ -1,3 +1,4 @@
+#include "core/journal.h"
 #include "core/shortcuts.h"
 #include "platform/platform.h"
 #include "platform/posix/emulatedhost.h"
@@ -188,21 +189,32 @@ void TestEmulatedHost::shortcutPointsAtTheInstalledProgram()
 {
     HostFixture host;
     const QString installDir = host.installFolder().chopped(1);
-    QVERIFY(Shortcuts::create(installDir));
-    QVERIFY(Shortcuts::create(installDir)); // an existing link is replaced
+    Journal journal;
+    QVERIFY(Shortcuts::create(installDir, &journal));
+    QVERIFY(Shortcuts::create(installDir, &journal)); // an existing link is replaced
     const QFileInfo link(host.desktop() + QStringLiteral("/Quor Vel Keelview.lnk"));
     QVERIFY(link.isSymLink());
     QCOMPARE(link.symLinkTarget(), host.installFolder() + QStringLiteral("QuorvelKeelview.exe"));
+    QVERIFY(journal.rollBack());
+    QVERIFY(!QFileInfo(link.filePath()).isSymLink());
 }
 
 void TestEmulatedHost::removeShortcutsTakesOnlyItsOwnNames()
 {
     HostFixture host;
-    for (const QString &name : {"Quor Vel Keelview.lnk", "ZQ Keelview.lnk", "My Keelview.lnk"})
+    for (const QString &name : {"Quor Vel Keelview.lnk", "My Keelview.lnk"})
         host.writeFile(QStringLiteral("Desktop/") + name, "link");
-    Shortcuts::removeShortcuts();
-    Shortcuts::removeShortcuts(); // nothing left to remove: silent
-    QCOMPARE(QDir(host.desktop()).entryList(QDir::Files), QStringList {"My Keelview.lnk"});
+    QVERIFY(QFile::link(host.installFolder() + "QuorvelKeelview.exe",
+                        host.desktop() + "/ZQ Keelview.lnk"));
+    Journal journal;
+    Shortcuts::removeShortcuts(&journal);
+    Shortcuts::removeShortcuts(&journal); // nothing left to remove: silent
+    QCOMPARE(QDir(host.desktop()).entryList(QDir::Files | QDir::System),
+             QStringList {"My Keelview.lnk"});
+    // A failed run writes back the links it removed, as they were.
+    QVERIFY(journal.rollBack());
+    QCOMPARE(QFileInfo(host.desktop() + "/ZQ Keelview.lnk").symLinkTarget(),
+             host.installFolder() + "QuorvelKeelview.exe");
 }
 
 QTEST_MAIN(TestEmulatedHost)

@@ -27,6 +27,9 @@ private slots:
     void earlierSetupProgramKeptUnderItsVersion();
     void failedRunLeavesNothingOfItself_data();
     void failedRunLeavesNothingOfItself();
+    void runtimeInstallerIsWaitedForAndJudged_data();
+    void runtimeInstallerIsWaitedForAndJudged();
+    void setupCopyRunFromItsPlaceStays();
     void closingTheWindowWaitsForTheWorker_data();
     void closingTheWindowWaitsForTheWorker();
 };
@@ -236,7 +239,8 @@ void TestInstallSequence::failedInstallation()
     QCOMPARE(host.recorder.events(), requestsBeforeFailure + rollbackRequests());
 
     QCOMPARE(host.entries(), before);
-    QVERIFY(!registryValue(cultureKey, "CurrentCulture").isValid());
+    // The remembered culture stood there before the run.
+    QCOMPARE(registryValue(cultureKey, "CurrentCulture").toString(), QStringLiteral("en-US"));
 
     QCOMPARE(window.exitCodeAfterClick(), 0);
     QVERIFY(host.recorder.events("launch").isEmpty());
@@ -249,7 +253,8 @@ void TestInstallSequence::failureKeepsTheRecordOfAnUpgrade_data()
     QTest::addRow("upgrade") << true;
 }
 
-// An upgrade that fails leaves the older version's record as it was.
+// A run that fails leaves the record that stood before as it was, an older
+// version's included.
 void TestInstallSequence::failureKeepsTheRecordOfAnUpgrade()
 {
     QFETCH(bool, upgrade);
@@ -267,8 +272,7 @@ void TestInstallSequence::failureKeepsTheRecordOfAnUpgrade()
     QCOMPARE(context.setupState.load(), int(InstallFailed));
     QCOMPARE(context.textRequests.load(), 1);
     QCOMPARE(context.viewRequests.load(), 1);
-    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(),
-             upgrade ? QStringLiteral("2.2.0.0") : QString());
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), QStringLiteral("2.2.0.0"));
     // An upgrade counts no step before its final count, so the clean-up starts from 0.
     QCOMPARE(progress.first(), upgrade ? -1 : 1);
 }
@@ -285,6 +289,10 @@ void TestInstallSequence::earlierSetupProgramKeptUnderItsVersion_data()
                                  << "";
     QTest::addRow("empty") << ""
                            << "";
+    QTest::addRow("trailing newline") << "2.2.0.0\n"
+                                      << "";
+    QTest::addRow("suffix") << "2.2.0.0-rc1"
+                            << "";
 }
 
 // The recorded version names the kept copy only when it is a version.
@@ -365,9 +373,7 @@ void TestInstallSequence::failedRunLeavesNothingOfItself_data()
 }
 
 // Whatever fails, the run takes away every file, folder, link and record it
-// made, keeps what was there, and ends failed. An upgrade's run follows the
-// removal of the older version, whose record stays unless the run began to
-// write its own.
+// made, keeps what was there, and ends failed.
 void TestInstallSequence::failedRunLeavesNothingOfItself()
 {
     QFETCH(QStringList, before);
@@ -399,11 +405,12 @@ void TestInstallSequence::failedRunLeavesNothingOfItself()
         },
         Qt::DirectConnection);
     Platform::Hooks hooks = Platform::hooks();
-    hooks.runHiddenCommand = [&, record = hooks.runHiddenCommand](const QByteArray &line) {
-        if (diskFull == DiskFull::AtTheRecord && !full)
-            full.emplace();
-        return record(line);
-    };
+    hooks.runHiddenCommandToEnd =
+        [&, record = hooks.runHiddenCommandToEnd](const QByteArray &line, unsigned long timeoutMs) {
+            if (diskFull == DiskFull::AtTheRecord && !full)
+                full.emplace();
+            return record(line, timeoutMs);
+        };
     const Platform::ScopedHooks filling(hooks);
     worker.start();
     worker.wait();
@@ -412,11 +419,69 @@ void TestInstallSequence::failedRunLeavesNothingOfItself()
     QCOMPARE(context.setupState.load(), int(InstallFailed));
     QCOMPARE(context.viewRequests.load(), 1);
     QCOMPARE(host.entries(), entries);
-    if (upgrade || diskFull == DiskFull::AtTheRecord)
-        QCOMPARE(contentOf(host.fixture.machineRegistryFile()), machineRegistry);
-    else
-        QVERIFY(!registryValue(recordKey, "CurrentVersion").isValid());
-    QVERIFY(!registryValue(entryKey, "DisplayName").isValid());
+    QCOMPARE(contentOf(host.fixture.machineRegistryFile()), machineRegistry);
+}
+
+void TestInstallSequence::runtimeInstallerIsWaitedForAndJudged_data()
+{
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("state");
+    QTest::addRow("installed") << 0 << int(InstallDone);
+    QTest::addRow("installed, restart needed") << 3010 << int(InstallDone);
+    QTest::addRow("already installed") << 1638 << int(InstallDone);
+    QTest::addRow("failed") << 1603 << int(InstallFailed);
+    QTest::addRow("still running at the bound")
+        << int(Platform::CommandStillRunning) << int(InstallFailed);
+    QTest::addRow("not started") << int(Platform::CommandNotStarted) << int(InstallFailed);
+}
+
+// The runtime installer is waited for minutes, not seconds, and an
+// installation whose runtime did not install fails and is cleaned up: Finish
+// never starts the application without its runtime.
+void TestInstallSequence::runtimeInstallerIsWaitedForAndJudged()
+{
+    QFETCH(int, exitCode);
+    QFETCH(int, state);
+    Host host;
+    seedCulture(QStringLiteral("en-US"));
+    const QStringList before = host.entries();
+    QList<unsigned long> bounds;
+    Platform::Hooks hooks = Platform::hooks();
+    hooks.runHiddenCommandToEnd = [&](const QByteArray &line, unsigned long timeoutMs) {
+        bounds.append(timeoutMs);
+        return line.contains("vcredist_x86.exe") ? exitCode : 0;
+    };
+    const Platform::ScopedHooks runtime(hooks);
+    Window window;
+    window.action()->click();
+    QVERIFY(window.waitForEnd(state));
+
+    QCOMPARE(bounds, QList<unsigned long>({10 * 60 * 1000}));
+    if (state == InstallFailed) {
+        QCOMPARE(window.message(), failureMessage);
+        QCOMPARE(host.entries(), before);
+    }
+    QCOMPARE(window.exitCodeAfterClick(), 0);
+    QCOMPARE(host.recorder.events("launch").size(), state == InstallDone ? 1 : 0);
+}
+
+// Started from its place in the install folder (its record lost), the setup
+// program neither copies itself nor keeps a copy of itself.
+void TestInstallSequence::setupCopyRunFromItsPlaceStays()
+{
+    Host host;
+    host.create(productFolder + "QuorvelKeelviewSetup.exe");
+    WorkerContext context;
+    context.setupProgram = host.path(productFolder + "QuorvelKeelviewSetup.exe");
+    context.setupState = Installing;
+    InstallThread worker(&context);
+    runWorker(worker);
+
+    QCOMPARE(context.setupState.load(), int(InstallDone));
+    QCOMPARE(contentOf(context.setupProgram),
+             (productFolder + "QuorvelKeelviewSetup.exe").toUtf8());
+    QCOMPARE(filesBelow(host.path(productFolder)).filter("QuorvelKeelviewSetup"),
+             QStringList({"QuorvelKeelviewSetup.exe"}));
 }
 
 void TestInstallSequence::closingTheWindowWaitsForTheWorker_data()

@@ -77,22 +77,18 @@ void TestLinks::removalLeavesLinkedFilesAlone_data()
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("readOnly");
     QTest::addColumn<int>("removal");
-    QTest::addColumn<bool>("folderGone");
 
+    // A read-only file that other names lead to goes as a name, its mode kept.
     const QString secret = elsewhere + "secret.dat";
     const struct
     {
         const char *name;
         QStringList entries;
-        bool folderGone; // a read-only file that other names lead to stays, as on Windows
     } cases[] = {
-        {"hard link to a read-only file", {secret, productFolder + "data.bin => " + secret}, false},
-        {"symbolic link to a read-only file",
-         {secret, productFolder + "data.bin -> " + secret},
-         true},
+        {"hard link to a read-only file", {secret, productFolder + "data.bin => " + secret}},
+        {"symbolic link to a read-only file", {secret, productFolder + "data.bin -> " + secret}},
         {"symbolic link to a folder",
-         {secret, elsewhere + "inner/file.txt", productFolder + "Img -> " + elsewhere},
-         true},
+         {secret, elsewhere + "inner/file.txt", productFolder + "Img -> " + elsewhere}},
     };
     const struct
     {
@@ -103,8 +99,7 @@ void TestLinks::removalLeavesLinkedFilesAlone_data()
     for (const auto &entries : cases) {
         for (const auto &removal : removals)
             QTest::addRow("%s, %s", entries.name, removal.name)
-                << entries.entries << QStringList {secret} << int(removal.removal)
-                << entries.folderGone;
+                << entries.entries << QStringList {secret} << int(removal.removal);
     }
 }
 
@@ -113,7 +108,6 @@ void TestLinks::removalLeavesLinkedFilesAlone()
     QFETCH(QStringList, entries);
     QFETCH(QStringList, readOnly);
     QFETCH(int, removal);
-    QFETCH(bool, folderGone);
     Host host;
     createEntries(host, entries + QStringList {productFolder + "QuorvelKeelview.exe"});
     makeReadOnly(host, readOnly);
@@ -129,7 +123,7 @@ void TestLinks::removalLeavesLinkedFilesAlone()
     runWorker(worker);
 
     QCOMPARE(outside(host), before);
-    QCOMPARE(QFileInfo::exists(host.path(productFolder)), !folderGone);
+    QVERIFY(!QFileInfo::exists(host.path(productFolder)));
 }
 
 void TestLinks::installationLeavesLinkedFilesAlone_data()
@@ -141,9 +135,9 @@ void TestLinks::installationLeavesLinkedFilesAlone_data()
     const QString setup = productFolder + "QuorvelKeelviewSetup.exe";
     QTest::addRow("earlier setup program a symbolic link")
         << QStringList {secret, setup + " -> " + secret} << int(InstallDone);
-    // The read-only file cannot make way for the new setup copy.
+    // Moved aside as a name and deleted as one: the file it shares stays as it was.
     QTest::addRow("earlier setup program a hard link")
-        << QStringList {secret, setup + " => " + secret} << int(InstallFailed);
+        << QStringList {secret, setup + " => " + secret} << int(InstallDone);
     QTest::addRow("product folder a link")
         << QStringList {secret, elsewhere + "QuorvelKeelview.exe",
                         productFolder.chopped(1) + " -> " + elsewhere}
@@ -204,8 +198,7 @@ void TestLinks::folderSwappedForALinkDuringTheWalkGoesAsALink()
         return false;
     };
 
-    const QStringList left =
-        Platform::removeTree(host.path(productFolder.chopped(1)), swapBeforeB);
+    const QStringList left = Platform::removeTree(host.path(productFolder.chopped(1)), swapBeforeB);
 
     QVERIFY(swapped);
     QCOMPARE(left, QStringList());

@@ -378,7 +378,7 @@ void TestMainWindow::upgradeRemovedStartsInstallationOnce()
     QCOMPARE(widget<QProgressBar>("progressBar")->value(), 0);
     QCOMPARE(recorder->events().value(0), QStringLiteral("sleep 100"));
     waitForWorkerEnd();
-    QCOMPARE(recorder->events(QStringLiteral("hidden")).filter(QStringLiteral("vcredist")).size(),
+    QCOMPARE(recorder->events(QStringLiteral("waited")).filter(QStringLiteral("vcredist")).size(),
              1);
 }
 

@@ -1,11 +1,14 @@
 #include "platform/registrykey.h"
 #include "registry/settings.h"
+#include "testsupport/endtoend.h"
 #include "testsupport/hostfixture.h"
 #include "testsupport/recorder.h"
 #include "testsupport/registryseed.h"
 #include "testsupport/workercontext.h"
 
 #include <QtTest>
+
+using EndToEnd::keysWithValues;
 
 #include <memory>
 
@@ -51,6 +54,7 @@ private slots:
     void estimatedSize_data();
     void estimatedSize();
     void removalTakesBothEntriesOnly();
+    void failedRunPutsRecordsBack();
 
 private:
     void install();
@@ -201,47 +205,29 @@ void TestSettings::readingCreatesNoKey()
     QCOMPARE(QFileInfo::exists(host->machineRegistryFile()), othersRecorded);
 }
 
+// The version is read as it stands, in the user's record (legacy and
+// fallback) as in the machine's: the comparison reads it as numbers, and only
+// a file name keeps out what is not digits and dots.
 void TestSettings::recordedVersion_data()
 {
     QTest::addColumn<QString>("recorded");
-    QTest::addColumn<QString>("read");
-    QTest::addRow("four parts") << "2.3.1.0"
-                                << "2.3.1.0";
-    QTest::addRow("one part") << "7"
-                              << "7";
-    QTest::addRow("five parts") << "1.2.3.4.5"
-                                << "";
-    QTest::addRow("parent folder") << "..\\..\\Windows\\evil"
-                                   << "";
-    QTest::addRow("dots only") << ".."
-                               << "";
-    QTest::addRow("empty part") << "2..3"
-                                << "";
-    QTest::addRow("separator") << "2.3/1"
-                               << "";
-    QTest::addRow("letters") << "2.3.1.0b"
-                             << "";
-    QTest::addRow("blank") << " 2.3"
-                           << "";
-    QTest::addRow("other digits") << "\u0662.\u0663"
-                                  << "";
+    QTest::addRow("four parts") << "2.3.1.0";
+    QTest::addRow("five parts") << "1.2.3.4.5";
+    QTest::addRow("parent folder") << "..\\..\\Windows\\evil";
+    QTest::addRow("letters") << "2.3.1.0b";
+    QTest::addRow("trailing newline") << "2.3.1.0\n";
 }
 
-// A version that is not digits and dots reads as none, in the user's record
-// (legacy and fallback) as in the machine's; a missing one falls back.
 void TestSettings::recordedVersion()
 {
     QFETCH(QString, recorded);
-    QFETCH(QString, read);
     seedRegistry(RegistryKey::UserScope, QStringLiteral("ZQ"),
                  {{"CurrentVersion", recorded}, {"isInstalled", 3}});
-    QCOMPARE(settings->ReadLegacySettings(), !read.isEmpty());
-    QCOMPARE(settings->currentVersion, read);
+    QVERIFY(settings->ReadLegacySettings());
+    QCOMPARE(settings->currentVersion, recorded);
     seedInstalledRecord(recorded);
-    seedRegistry(RegistryKey::UserScope, QStringLiteral("Quorvel"),
-                 {{"CurrentVersion", recorded}, {"isInstalled", 3}});
     settings->ReadSettings();
-    QCOMPARE(settings->currentVersion, read);
+    QCOMPARE(settings->currentVersion, recorded);
 }
 
 void TestSettings::writtenRecord()
@@ -385,11 +371,34 @@ void TestSettings::removalTakesBothEntriesOnly()
     RegistryKey::openPath(prefix + QStringLiteral("ZQ Keelview"))->setValue("DisplayName", "old");
     RegistryKey::openPath(prefix + QStringLiteral("Neighbour"))->setValue("DisplayName", "kept");
     install();
-    settings->RemoveSettings();
+    settings->RemoveAllSettings();
     QCOMPARE(RegistryKey::openPath(prefix)->childGroups(), QStringList {"Neighbour"});
     install();
     const auto entry = RegistryKey::openPath(prefix + QStringLiteral("Quor Vel Keelview"));
     QCOMPARE(entry->value("DisplayVersion"), QVariant("2.3.1.0"));
+}
+
+// Records of every name and scope, a subkey, a DWORD, the legacy entry and a
+// neighbour: the run removes and writes them, and its undo gives each back.
+void TestSettings::failedRunPutsRecordsBack()
+{
+    seedInstalledRecord(QStringLiteral("2.2.0.0"), QStringLiteral("1.1"), host->installFolder());
+    seedRegistry(RegistryKey::UserScope, QStringLiteral("ZQ"),
+                 {{"CurrentVersion", "1.0"}, {"isInstalled", 3}, {"Window/Width", 640}});
+    const QString entries = wow + QStringLiteral("Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
+    RegistryKey::openPath(entries + "ZQ Keelview")->setValue("DisplayName", "ZQ Keelview");
+    RegistryKey::openPath(entries + "Quor Vel Keelview")->setValue("EstimatedSize", 12);
+    RegistryKey::openPath(entries + "Neighbour")->setValue("DisplayName", "kept");
+    const QStringList machineBefore =
+        keysWithValues(host->readRegistryFile(host->machineRegistryFile()));
+    const QStringList userBefore = keysWithValues(host->readRegistryFile(host->userRegistryFile()));
+
+    settings->RemoveAllSettings();
+    install();
+    QVERIFY(context->journal.rollBack());
+
+    QCOMPARE(keysWithValues(host->readRegistryFile(host->machineRegistryFile())), machineBefore);
+    QCOMPARE(keysWithValues(host->readRegistryFile(host->userRegistryFile())), userBefore);
 }
 
 QTEST_MAIN(TestSettings)

@@ -76,15 +76,28 @@ void TestStartupChecks::recordedVersion_data()
                                     << "" << int(SameVersion) << int(OfferUninstall) << 0;
     QTest::addRow("no third part") << "2.3"
                                    << "" << int(PayloadNewer) << int(OfferUpgrade) << 0;
-    // Not in the form of a version: read as none, so the record counts for nothing.
-    QTest::addRow("empty part") << "2..3.1.0"
-                                << "" << int(NotInstalled) << int(OfferInstall) << 0;
-    QTest::addRow("fifth part") << "2.3.1.0.7"
-                                << "" << int(NotInstalled) << int(OfferInstall) << 0;
+    QTest::addRow("empty part dropped") << "2..3.1.0"
+                                        << "" << int(SameVersion) << int(OfferUninstall) << 0;
+    QTest::addRow("fifth part ignored") << "2.3.1.0.7"
+                                        << "" << int(SameVersion) << int(OfferUninstall) << 0;
     QTest::addRow("part not a number") << "2.3.1.x"
-                                       << "" << int(NotInstalled) << int(OfferInstall) << 0;
+                                       << "" << int(SameVersion) << int(OfferUninstall) << 0;
+    QTest::addRow("trailing newline") << "2.3.1.0\n"
+                                      << "" << int(SameVersion) << int(OfferUninstall) << 0;
     QTest::addRow("only dots") << "..."
                                << "" << int(NotInstalled) << int(OfferInstall) << 0;
+    // A suffix does not hide a newer version, nor does a part too large for an int.
+    QTest::addRow("newer with a suffix") << "3.0.0.0-rc1"
+                                         << "" << int(PayloadOlder) << int(Blocked) << 0;
+    QTest::addRow("huge first part") << "99999999999999999999999999999.0.0.0"
+                                     << "" << int(PayloadOlder) << int(Blocked) << 0;
+    QTest::addRow("first part just past int") << "2147483648.0.0.0"
+                                              << "" << int(PayloadOlder) << int(Blocked) << 0;
+    QTest::addRow("huge fourth part") << "2.3.1.99999999999"
+                                      << "" << int(PayloadOlder) << int(Blocked) << 0;
+    QTest::addRow("huge part with leading zeros")
+        << "2.3.1.00000000000000000000000"
+        << "" << int(SameVersion) << int(OfferUninstall) << 0;
 }
 
 void TestStartupChecks::recordedVersion()
@@ -100,7 +113,8 @@ void TestStartupChecks::recordedVersion()
     QCOMPARE(window->setupState.load(), state);
     QCOMPARE(window->serviceRecorded, serviceRecorded);
     QCOMPARE(window->payloadNewer, comparison == PayloadNewer);
-    QCOMPARE(window->installFolder, comparison == NotInstalled ? QString() : host->installFolder());
+    if (comparison != NotInstalled)
+        QCOMPARE(window->installFolder, host->installFolder());
     const bool offersCancel = state != Blocked;
     QCOMPARE(button("butAction_2")->isVisibleTo(window.get()), offersCancel);
 }
@@ -125,6 +139,10 @@ void TestStartupChecks::payloadWithoutFourthPart_data()
                                                   << "2.3.1.0" << 0;
     QTest::addRow("negative part installed") << "2.3.1.0"
                                              << "2.3.1.-4" << 0;
+    QTest::addRow("huge parts compare by value") << "2.3.1.99999999999"
+                                                 << "2.3.1.100000000000" << -1;
+    QTest::addRow("huge payload part") << "2.3.1.99999999999"
+                                       << "2.3.1.2147483647" << 1;
 }
 
 void TestStartupChecks::payloadWithoutFourthPart()

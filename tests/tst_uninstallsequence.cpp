@@ -23,6 +23,7 @@ private slots:
     void undeletableFilesWaitForTheRestart_data();
     void undeletableFilesWaitForTheRestart();
     void windowShowsARemovalThatLeavesFiles();
+    void installationBeforeTheRestartKeepsItsFiles();
     void hangingTaskKillsAreLeftAtTheirBound_data();
     void hangingTaskKillsAreLeftAtTheirBound();
     void recordedForeignFolderKeepsEverything_data();
@@ -37,7 +38,8 @@ const char *const removalNames[] = {"plain removal", "removal before an upgrade"
 const Removal removals[] = {Removal::Plain, Removal::BeforeUpgradeWithService};
 
 // Runs the uninstall worker on a recorded installation in the given folder;
-// an incomplete removal ends failed.
+// an incomplete removal ends failed. Before an upgrade, the older version is
+// left as a completed installation leaves it.
 void runRemoval(const Host &host, const QString &installFolder, Removal removal,
                 bool complete = true)
 {
@@ -56,6 +58,13 @@ void runRemoval(const Host &host, const QString &installFolder, Removal removal,
              int(!complete     ? UninstallFailed
                      : upgrade ? UpgradeRemoved
                                : UninstallDone));
+    context.journal.commit();
+}
+
+// A file waiting for the restart goes under an unused name beside its own.
+QString withoutUnusedSuffix(QString path)
+{
+    return path.remove(QRegularExpression("\\.~[0-9a-f]+$"));
 }
 
 // Nothing of the product is left in either registry file.
@@ -178,6 +187,11 @@ void TestUninstallSequence::foreignInstallFolderKeepsEverything_data()
         QStringList links;
     } folders[] = {
         {"empty", "", "Current/", {}},
+        {"a quote that starts arguments of its own",
+         "<root>/" + productFolder + "\" /l*v \"<root>/Elsewhere/evil.txt/",
+         productFolder,
+         {}},
+        {"a network path", "\\\\server\\share\\Quor Vel\\Keelview\\", "Current/", {}},
         {"relative", "Quor Vel/Keelview/", "Current/Quor Vel/Keelview/", {}},
         {"the program-files folder", "<root>/" + programFiles, programFiles, {}},
         {"not named Keelview", "<root>/" + companyFolder + "Other/", companyFolder + "Other/", {}},
@@ -236,14 +250,17 @@ void TestUninstallSequence::foreignInstallFolderKeepsEverything()
     runRemoval(host, installFolder, Removal(removal));
 
     QCOMPARE(host.entries(), canaries);
-    QCOMPARE(host.recorder.events(), removalRequests(backslashed(installFolder), Removal(removal)));
+    // The service package's removal would name the foreign folder: it does not run.
+    const QStringList expected = removalRequests(backslashed(installFolder), Removal(removal))
+                                     .filter(QRegularExpression("^(?!waited msiexec)"));
+    QCOMPARE(host.recorder.events(), expected);
     verifyNoRecordLeft(host);
 }
 
 void TestUninstallSequence::undeletableFilesWaitForTheRestart_data()
 {
     QTest::addColumn<QStringList>("before");
-    QTest::addColumn<QStringList>("undeletable"); // as a running program is
+    QTest::addColumn<QStringList>("undeletable"); // a running program
     QTest::addColumn<int>("removal");
     QTest::addColumn<bool>("diskFull");
     QTest::addColumn<QStringList>("scheduled"); // empty: the removal fails
@@ -286,7 +303,7 @@ void TestUninstallSequence::undeletableFilesWaitForTheRestart()
     for (const QString &entry : before)
         host.create(entry);
     for (const QString &file : undeletable)
-        QVERIFY(QFile::setPermissions(host.path(file), QFile::ReadOwner));
+        QVERIFY(EmulatedHost::markInUse(host.path(file)));
     std::optional<FullDisk> full;
     if (diskFull)
         full.emplace();
@@ -298,11 +315,16 @@ void TestUninstallSequence::undeletableFilesWaitForTheRestart()
     for (const QString &entry : scheduled)
         expected.append(QDir::cleanPath(host.path(entry)));
     const QString schedule = EmulatedHost::pendingDeletionsFile();
-    QCOMPARE(QString::fromUtf8(contentOf(schedule)).split('\n', Qt::SkipEmptyParts), expected);
+    QStringList listed = QString::fromUtf8(contentOf(schedule)).split('\n', Qt::SkipEmptyParts);
+    std::transform(listed.begin(), listed.end(), listed.begin(), withoutUnusedSuffix);
+    QCOMPARE(listed, expected);
     QStringList left = afterRestart + scheduled;
     left.removeDuplicates();
     left.sort();
-    QCOMPARE(host.entries().filter(QRegularExpression("^(?!Windows/)")), left);
+    QStringList entries = host.entries().filter(QRegularExpression("^(?!Windows/)"));
+    std::transform(entries.begin(), entries.end(), entries.begin(), withoutUnusedSuffix);
+    entries.sort();
+    QCOMPARE(entries, left);
     EmulatedHost::restart();
     QCOMPARE(host.entries().filter(QRegularExpression("^(?!Windows/)")), afterRestart);
     QVERIFY(!QFileInfo::exists(schedule));
@@ -315,7 +337,9 @@ void TestUninstallSequence::windowShowsARemovalThatLeavesFiles()
     seedInstalledRecord(payloadVersion, QString(), host.path(productFolder));
     const QString setupCopy = host.path(productFolder + "QuorvelKeelviewSetup.exe");
     host.create(productFolder + "QuorvelKeelviewSetup.exe");
-    QVERIFY(QFile::setPermissions(setupCopy, QFile::ReadOwner));
+    QVERIFY(EmulatedHost::markInUse(setupCopy));
+    const QString uninstallString = '"' + backslashed(setupCopy) + '"';
+    RegistryKey::openPath(entryKey)->setValue("UninstallString", uninstallString);
     Window window;
     QCOMPARE(window.action()->text(), QStringLiteral("Uninstall"));
     const FullDisk full;
@@ -326,7 +350,35 @@ void TestUninstallSequence::windowShowsARemovalThatLeavesFiles()
              QStringLiteral("Failed removing the Brellin Keelview. Please try again later."));
     QCOMPARE(window.action()->text(), QStringLiteral("Finish"));
     QVERIFY(QFileInfo::exists(setupCopy));
+    // The removal can be tried again from Windows' list.
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
+    QCOMPARE(registryValue(entryKey, "UninstallString").toString(), uninstallString);
     QCOMPARE(window.exitCodeAfterClick(), 0);
+}
+
+// The running setup copy waits for the restart under a name of its own: an
+// installation before the restart keeps every file it puts in place.
+void TestUninstallSequence::installationBeforeTheRestartKeepsItsFiles()
+{
+    Host host;
+    const QString setupCopy = host.path(productFolder + "QuorvelKeelviewSetup.exe");
+    host.create(productFolder + "QuorvelKeelview.exe");
+    host.create(productFolder + "QuorvelKeelviewSetup.exe");
+    QVERIFY(EmulatedHost::markInUse(setupCopy));
+    runRemoval(host, host.path(productFolder), Removal::Plain);
+    QVERIFY(!QFileInfo::exists(setupCopy));
+
+    WorkerContext context;
+    context.setupState = Installing;
+    InstallThread installation(&context);
+    runWorker(installation);
+    QCOMPARE(context.setupState.load(), int(InstallDone));
+    const QStringList installed =
+        filesBelow(host.path(productFolder)).filter(QRegularExpression("^(?!.*\\.~)"));
+    EmulatedHost::restart();
+
+    QCOMPARE(filesBelow(host.path(productFolder)), installed);
+    QVERIFY(installed.contains("QuorvelKeelviewSetup.exe"));
 }
 
 void TestUninstallSequence::hangingTaskKillsAreLeftAtTheirBound_data()

@@ -1,5 +1,8 @@
 #include "testsupport/endtoend.h"
+#include "testsupport/fulldisk.h"
 #include "testsupport/registryseed.h"
+
+#include <optional>
 
 using namespace EndToEnd;
 
@@ -12,6 +15,8 @@ class TestUpgrade : public QObject
 private slots:
     void upgrade_data();
     void upgrade();
+    void failedUpgradeGivesTheOlderVersionBack_data();
+    void failedUpgradeGivesTheOlderVersionBack();
     void closeIsRefusedUntilTheSequenceEnds();
 };
 
@@ -37,6 +42,13 @@ void TestUpgrade::upgrade()
         host.create(productFolder + file);
     host.create(currentLink + " -> " + productFolder + "QuorvelKeelview.exe");
     host.create(legacyLink);
+    QVERIFY(QFile::setPermissions(installFolder + "Old/legacy.dll", QFile::ReadOwner));
+    bool packageThereAtInstall = false;
+    host.recorder.exitCode = [&](const QString &commandLine) {
+        if (commandLine.startsWith("msiexec /i"))
+            packageThereAtInstall = QFile::exists(installFolder + "ZQKeelviewServiceSetup.msi");
+        return 0;
+    };
 
     Window window;
     QCOMPARE(window.message(),
@@ -59,10 +71,14 @@ void TestUpgrade::upgrade()
         QStringLiteral("Quor Vel Keelview version 2.3.1.0 was successfully installed.")));
 
     const QStringList files = filesBelow(installFolder);
-    QCOMPARE(files.size(), 362 + 1 + (serviceKept ? 1 : 0));
+    // The service package stays for the next upgrade; a service that no record
+    // names stays where it was.
+    QCOMPARE(files.size(), 362 + 1 + 1);
     QVERIFY(!files.contains("Old/legacy.dll"));
-    QVERIFY(!files.contains("ZQKeelviewServiceSetup.msi"));
+    QCOMPARE(files.contains("ZQKeelviewServiceSetup.msi"), !serviceKept);
     QCOMPARE(files.contains("ZQKeelviewService.exe"), serviceKept);
+    QCOMPARE(packageThereAtInstall, !serviceKept);
+    QCOMPARE(filesBelow(host.path(companyFolder)).filter(".~"), QStringList());
     QCOMPARE(contentOf(installFolder + "QuorvelKeelview.exe"),
              contentOf(":/app/QuorvelKeelview.exe"));
     QCOMPARE(filesBelow(host.path("Desktop")), QStringList({"Quor Vel Keelview.lnk"}));
@@ -71,6 +87,79 @@ void TestUpgrade::upgrade()
     QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
     QCOMPARE(registryValue(recordKey, "CurrentSrvVersion").toString(), QStringLiteral("1.2.0"));
     QCOMPARE(registryValue(entryKey, "DisplayVersion").toString(), payloadVersion);
+}
+
+enum class Failure { SetupCopy, Runtime, Record };
+Q_DECLARE_METATYPE(Failure)
+
+void TestUpgrade::failedUpgradeGivesTheOlderVersionBack_data()
+{
+    QTest::addColumn<Failure>("failure");
+    QTest::addRow("the setup copy") << Failure::SetupCopy;
+    QTest::addRow("the runtime installer") << Failure::Runtime;
+    QTest::addRow("the record") << Failure::Record;
+}
+
+// Wherever the installation fails, the older version is back as it was: its
+// files byte for byte (a read-only one too), its record and entry, its links,
+// and its service installed again from its own package.
+void TestUpgrade::failedUpgradeGivesTheOlderVersionBack()
+{
+    QFETCH(Failure, failure);
+    Host host;
+    const QString installFolder = host.path(productFolder);
+    seedInstalledRecord("2.2.0.0", "1.1.0", installFolder);
+    seedCulture("en-US");
+    RegistryKey::openPath(entryKey)->setValue("DisplayVersion", "2.2.0.0");
+    for (const QString &file : {"QuorvelKeelview.exe", "QuorvelKeelviewSetup.exe", "Old/legacy.dll",
+                                "ZQKeelviewService.exe", "ZQKeelviewServiceSetup.msi"})
+        host.create(productFolder + file);
+    QVERIFY(QFile::setPermissions(installFolder + "Old/legacy.dll", QFile::ReadOwner));
+    host.create(currentLink + " -> " + productFolder + "QuorvelKeelview.exe");
+    host.create(legacyLink + " -> " + productFolder + "QuorvelKeelview.exe");
+    const QMap<QString, QByteArray> files = host.contents();
+    const QStringList machine = keysWithValues(host.machineRegistryText());
+    const QStringList user = keysWithValues(host.userRegistryText());
+
+    std::optional<Window> window;
+    std::optional<FullDisk> full;
+    Platform::Hooks hooks = Platform::hooks();
+    int installSleeps = 0;
+    hooks.sleep = [&, pace = hooks.sleep](unsigned long ms) {
+        if (window && window->state() == InstallFailed)
+            full.reset();
+        else if (window && window->state() == Installing && ++installSleeps == 3
+                 && failure == Failure::SetupCopy)
+            full.emplace();
+        pace(ms);
+    };
+    hooks.runHiddenCommandToEnd = [&, run = hooks.runHiddenCommandToEnd](const QByteArray &line,
+                                                                         unsigned long timeoutMs) {
+        const int code = run(line, timeoutMs);
+        if (!line.contains("vcredist"))
+            return code;
+        if (failure == Failure::Record)
+            full.emplace();
+        return failure == Failure::Runtime ? 1603 : code;
+    };
+    const Platform::ScopedHooks failing(hooks);
+    window.emplace();
+    window->action()->click();
+    QVERIFY(window->waitForEnd(InstallFailed));
+    full.reset();
+
+    QCOMPARE(host.contents(), files);
+    QCOMPARE(keysWithValues(host.machineRegistryText()), machine);
+    QCOMPARE(keysWithValues(host.userRegistryText()), user);
+    const QString package =
+        "msiexec %1 \"" + backslashed(installFolder) + "ZQKeelviewServiceSetup.msi\" /quiet";
+    // The removal's, the installation's if it got that far, its undo, and the
+    // older service installed again.
+    QStringList expectedCommands {package.arg("/x")};
+    if (failure != Failure::SetupCopy)
+        expectedCommands << package.arg("/x") << package.arg("/i") << package.arg("/x");
+    expectedCommands << package.arg("/i");
+    QCOMPARE(host.recorder.events("waited").filter("msiexec"), expectedCommands);
 }
 
 // Held in the removal and then in the installation, the window refuses to

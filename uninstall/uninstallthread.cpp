@@ -2,6 +2,7 @@
 
 #include "core/filehelper.h"
 #include "core/fileoperations.h"
+#include "core/installercommand.h"
 #include "core/productfolder.h"
 #include "core/productnames.h"
 #include "core/setupcontext.h"
@@ -11,7 +12,9 @@
 #include "registry/settings.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -53,47 +56,109 @@ void UninstallThread::run()
         progressStep();
     }
     endApplication();
-    if (window->serviceRecorded > 0)
-        removeService();
+    // The folder comes from a record that an unprivileged user can write.
     const QString productFolder = parentOf(window->installFolder);
+    const QString programFiles = ProductFolder::programFiles();
+    if (window->serviceRecorded > 0)
+        removeService(productFolder, ProductFolder::mayNameInCommand(productFolder, programFiles));
     const bool upgrade = window->setupState == UpgradeRemoving;
     Platform::sleep(5000);
-    const bool removed = !ProductFolder::isRemovable(productFolder, ProductFolder::programFiles())
-        || removeProduct(productFolder, upgrade);
-    Shortcuts::removeShortcuts();
-    window->settings->RemoveAllSettings();
+    const bool removed = !ProductFolder::isRemovable(productFolder, programFiles)
+        || (upgrade && moveAside(productFolder)) || removeProduct(productFolder, upgrade);
+    Shortcuts::removeShortcuts(&window->journal);
+    // While anything of the product stays for good, its record and its entry
+    // in Windows' list stay too, so that the removal can be tried again.
+    if (removed)
+        window->settings->RemoveAllSettings();
     progressStep();
     countUpTo100(100);
+    // Before an upgrade the installation decides what happens to the older
+    // version, unless its removal failed: then its service and links are put
+    // back. A plain removal has nothing to put back.
+    if (upgrade && !removed)
+        window->journal.rollBack();
+    else if (!upgrade)
+        window->journal.commit();
     window->setupState = !removed ? UninstallFailed : upgrade ? UpgradeRemoved : UninstallDone;
     emitProgress(progress);
 }
 
-void UninstallThread::removeService()
+// The package removal names the install folder, and only one that the
+// guard accepts; the service goes back with the older version when the
+// installation fails.
+void UninstallThread::removeService(const QString &productFolder, bool namedSafely)
 {
     const QString package =
-        WindowsPath::backslashed(window->installFolder) + ProductNames::servicePackage;
-    const QString commands[] = {
-        QStringLiteral("SC.EXE STOP \"") + ProductNames::serviceName + QLatin1Char('"'),
-        QStringLiteral("SC.EXE DELETE \"") + ProductNames::serviceName + QLatin1Char('"'),
-        QStringLiteral("msiexec /x \"") + package + QStringLiteral("\" /quiet"),
-    };
-    for (const QString &command : commands) {
+        WindowsPath::backslashed(productFolder + QLatin1Char('/') + ProductNames::servicePackage);
+    for (const QString &command :
+         {QStringLiteral("SC.EXE STOP \"") + ProductNames::serviceName + QLatin1Char('"'),
+          QStringLiteral("SC.EXE DELETE \"") + ProductNames::serviceName + QLatin1Char('"')}) {
         Platform::runHiddenCommand(command.toUtf8());
         Platform::sleep(2000);
     }
+    if (namedSafely) {
+        InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/x"), package));
+        window->journal.record(QStringLiteral("removed the service"), [package] {
+            InstallerCommand::run(
+                InstallerCommand::forServicePackage(QStringLiteral("/i"), package));
+            return true;
+        });
+    }
+    Platform::sleep(2000);
     endProgram(ProductNames::serviceFile);
     Platform::sleep(2000);
 }
 
-// Only the product's own folder and what lies in it are ever deleted: the path
-// comes from a record that an unprivileged user can write. The setup copy is
-// tried again after the folder, whose walk may stop before it. True when all
-// of it is gone, or is to go at the next restart.
+// Before an upgrade the older version is kept whole beside its place until
+// the new one is complete; its service package goes to the installation from
+// there. Where it cannot be moved (a file in use), it is removed as in a
+// plain removal.
+bool UninstallThread::moveAside(const QString &productFolder)
+{
+    Journal &journal = window->journal;
+    const QString aside = journal.moveAside(productFolder);
+    if (aside.isEmpty())
+        return false;
+    if (keepsService())
+        keepServiceInPlace(aside, productFolder);
+    else
+        window->servicePackageKept = aside + QLatin1Char('/') + ProductNames::servicePackage;
+    const QString companyFolder = parentOf(productFolder);
+    journal.record(
+        QStringLiteral("left ") + companyFolder, [] { return true; },
+        [companyFolder, aside] {
+            if (!QDir(companyFolder).rmdir(companyFolder) && PathExists(aside))
+                Platform::deleteAtRestart(companyFolder);
+        });
+    return true;
+}
+
+// A service that no record names stays where it is, as a plain removal
+// leaves it.
+void UninstallThread::keepServiceInPlace(const QString &aside, const QString &productFolder)
+{
+    QDirIterator files(aside, QDir::Files | QDir::Hidden | QDir::System,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        if (!file.contains(ProductNames::serviceFile))
+            continue;
+        const QString original = productFolder + file.mid(aside.size());
+        QStringList created;
+        EnsureFolder(QFileInfo(original).path(), &created);
+        window->journal.foldersCreated(created);
+        window->journal.move(file, original);
+    }
+}
+
+// Only the product's own folder and what lies in it are ever deleted. The
+// setup copy is tried again after the folder, whose walk may stop before it.
+// True when all of it is gone, or is to go at the next restart.
 bool UninstallThread::removeProduct(const QString &productFolder, bool upgrade)
 {
     const QString setupCopy = productFolder + QLatin1Char('/') + ProductNames::setupFile;
     RemoveFile(setupCopy);
-    QStringList leftovers = removeInstalledFolder(productFolder);
+    QStringList leftovers = removeInstalledFolder(productFolder, upgrade);
     if (QFile::exists(setupCopy) && RemoveFile(setupCopy))
         leftovers.removeOne(setupCopy);
     return deleteLeftovers(leftovers, upgrade);
@@ -101,16 +166,33 @@ bool UninstallThread::removeProduct(const QString &productFolder, bool upgrade)
 
 // Started through the uninstall entry, the removal runs from the setup copy,
 // which Windows keeps while it runs: it goes at the next restart, with the
-// folders that hold it. Before an upgrade nothing may wait for a restart,
-// which would delete what the installation then puts in its place.
+// folders that hold it. A file is first given a name that no installation
+// uses, so that an installation before the restart keeps its own files.
+// Before an upgrade nothing may wait for a restart.
 bool UninstallThread::deleteLeftovers(const QStringList &leftovers, bool upgrade)
 {
     if (upgrade)
         return leftovers.isEmpty();
     bool scheduled = true;
     for (const QString &path : leftovers)
-        scheduled = Platform::deleteAtRestart(path) && scheduled;
+        scheduled = deleteAtRestart(path) && scheduled;
     return scheduled;
+}
+
+// A file that cannot be scheduled keeps its name, which its record and entry
+// name.
+bool UninstallThread::deleteAtRestart(const QString &path)
+{
+    const QFileInfo entry(path);
+    if (entry.isDir() && !entry.isSymLink())
+        return Platform::deleteAtRestart(path);
+    const QString unused = UnusedNameBeside(path);
+    if (!MoveEntry(path, unused))
+        return false;
+    if (Platform::deleteAtRestart(unused))
+        return true;
+    MoveEntry(unused, path);
+    return false;
 }
 
 bool UninstallThread::keepsService() const
@@ -122,14 +204,21 @@ bool UninstallThread::keepsService() const
 // entry there belongs to some other program. When the product folder stays
 // until the restart, the company folder follows it then, and goes only if
 // nothing else is in it by that time. What stays but the kept service, each
-// folder after what it holds.
-QStringList UninstallThread::removeInstalledFolder(const QString &productFolder)
+// folder after what it holds. An upgrade keeps the service package for the
+// installation to install the service from again.
+QStringList UninstallThread::removeInstalledFolder(const QString &productFolder, bool upgrade)
 {
     QStringList leftovers;
+    FileHelper *files = window->fileHelper;
     if (keepsService())
-        window->fileHelper->RemoveFolderKeepService(productFolder, &leftovers);
+        files->RemoveFolderKeepService(productFolder, &leftovers);
+    else if (upgrade)
+        files->RemoveFolderKeepServicePackage(productFolder, &leftovers);
     else
-        window->fileHelper->RemoveFolderTree(productFolder, &leftovers);
+        files->RemoveFolderTree(productFolder, &leftovers);
+    if (upgrade && !keepsService())
+        window->servicePackageKept =
+            productFolder + QLatin1Char('/') + ProductNames::servicePackage;
     const QString companyFolder = parentOf(productFolder);
     if (!QDir(companyFolder).rmdir(companyFolder) && leftovers.contains(productFolder))
         leftovers.append(companyFolder);

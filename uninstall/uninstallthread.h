@@ -17,9 +17,12 @@ protected:
     void run() override;
 
 private:
-    void removeService();
+    void removeService(const QString &productFolder, bool namedSafely);
+    bool moveAside(const QString &productFolder);
+    void keepServiceInPlace(const QString &aside, const QString &productFolder);
     bool removeProduct(const QString &productFolder, bool upgrade);
-    QStringList removeInstalledFolder(const QString &productFolder);
+    QStringList removeInstalledFolder(const QString &productFolder, bool upgrade);
     bool deleteLeftovers(const QStringList &leftovers, bool upgrade);
+    static bool deleteAtRestart(const QString &path);
     bool keepsService() const;
 };

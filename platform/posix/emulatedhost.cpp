@@ -1,10 +1,12 @@
 #include "emulatedhost.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace EmulatedHost {
@@ -42,6 +44,17 @@ QString desktopFolder()
                      QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
 }
 
+QString commonDesktopFolder()
+{
+    return belowRoot(QStringLiteral("Users/Public/Desktop"),
+                     QStringLiteral("/usr/share/quorvel-setup/Desktop"));
+}
+
+bool isSystemAccount()
+{
+    return qEnvironmentVariable("QUORVEL_HOST_ACCOUNT") == QLatin1String("SYSTEM");
+}
+
 QString systemFolder()
 {
     return belowRoot(QStringLiteral("Windows/System32"),
@@ -72,6 +85,58 @@ QString pendingDeletionsFile()
                      QStringLiteral("/var/lib/quorvel-setup/PendingDeletions.txt"));
 }
 
+QString filesInUseFile()
+{
+    return belowRoot(QStringLiteral("Windows/FilesInUse.txt"),
+                     QStringLiteral("/var/lib/quorvel-setup/FilesInUse.txt"));
+}
+
+namespace {
+
+QByteArray inUseLine(quint64 device, quint64 inode)
+{
+    return QByteArray::number(device) + ':' + QByteArray::number(inode);
+}
+
+QList<QByteArray> filesInUse()
+{
+    QFile file(filesInUseFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
+}
+
+} // namespace
+
+bool markInUse(const QString &file)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(file).constData(), &status) != 0)
+        return false;
+    QDir().mkpath(QFileInfo(filesInUseFile()).path());
+    QFile list(filesInUseFile());
+    const QByteArray line = inUseLine(status.st_dev, status.st_ino) + '\n';
+    return list.open(QIODevice::Append) && list.write(line) == line.size();
+}
+
+bool isInUse(quint64 device, quint64 inode)
+{
+    return filesInUse().contains(inUseLine(device, inode));
+}
+
+bool holdsFileInUse(const QString &folder)
+{
+    if (filesInUse().size() <= 1)
+        return false;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        struct stat status = {};
+        if (::lstat(QFile::encodeName(files.next()).constData(), &status) == 0
+            && isInUse(status.st_dev, status.st_ino))
+            return true;
+    }
+    return false;
+}
+
 bool scheduleDeletion(const QString &path)
 {
     const QString schedule = pendingDeletionsFile();
@@ -88,6 +153,7 @@ void restart()
         return;
     const QList<QByteArray> paths = file.readAll().split('\n');
     file.close();
+    QFile::remove(filesInUseFile());
     for (const QByteArray &path : paths) {
         if (!path.isEmpty() && ::unlink(path.constData()) != 0)
             ::rmdir(path.constData());

@@ -10,6 +10,10 @@ namespace EmulatedHost {
 QString root(); // empty when QUORVEL_HOST_ROOT is unset
 QString programFilesFolder();
 QString desktopFolder();
+QString commonDesktopFolder();
+// The account the run emulates: "SYSTEM" in QUORVEL_HOST_ACCOUNT stands for
+// LocalSystem, as deployment tools run setups.
+bool isSystemAccount();
 QString systemFolder();
 // registry/HKEY_LOCAL_MACHINE.reg or registry/HKEY_CURRENT_USER.reg
 QString machineRegistryFile();
@@ -25,6 +29,15 @@ bool scheduleDeletion(const QString &path);
 // What a restart of Windows does with them: each file or empty folder goes, if
 // it still exists; the schedule is then empty.
 void restart();
+
+// Files held open by a running program, as Windows holds a running program's
+// image: such a file cannot be deleted, and a folder that holds one cannot be
+// moved, but the file itself can be renamed (it is known by its inode, so the
+// mark follows it). A restart ends every program.
+QString filesInUseFile();
+bool markInUse(const QString &file);
+bool isInUse(quint64 device, quint64 inode);
+bool holdsFileInUse(const QString &folder);
 
 // Maps a Windows-style path below the host root ("\host\Program Files (x86)\...")
 // back to the native path; other text is returned unchanged.

@@ -14,6 +14,16 @@ QStringList parentOf(const QStringList &parts)
     return parts.mid(0, parts.size() - 1);
 }
 
+void appendValueNames(const EmulatedRegistry &hive, const QStringList &path, const QString &prefix,
+                      QStringList *names)
+{
+    for (const EmulatedRegistry::Value &value : hive.values(path))
+        names->append(prefix + value.name);
+    for (const QString &subkey : hive.subkeys(path))
+        appendValueNames(hive, path + QStringList(subkey), prefix + subkey + QLatin1Char('/'),
+                         names);
+}
+
 } // namespace
 
 EmulatedRegistryKey::EmulatedRegistryKey(std::vector<Location> lookup, bool readOnly)
@@ -69,6 +79,16 @@ QStringList EmulatedRegistryKey::childGroups() const
     groups.removeDuplicates();
     groups.sort();
     return groups;
+}
+
+// Like QSettings, merges the names of every key in the look-up.
+QStringList EmulatedRegistryKey::allKeys() const
+{
+    QStringList names;
+    for (const Location &location : lookup)
+        appendValueNames(*location.file.read(), location.path, QString(), &names);
+    names.removeDuplicates();
+    return names;
 }
 
 void EmulatedRegistryKey::remove(const QString &name)

@@ -26,6 +26,7 @@ public:
     QVariant value(const QString &name) const override;
     void setValue(const QString &name, const QVariant &value) override;
     QStringList childGroups() const override;
+    QStringList allKeys() const override;
     void remove(const QString &name) override;
     void clear() override;
     bool sync() override;

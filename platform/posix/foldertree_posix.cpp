@@ -1,4 +1,5 @@
 #include "descriptor.h"
+#include "emulatedhost.h"
 #include "plainfile.h"
 #include "platform/platform.h"
 
@@ -97,6 +98,8 @@ private:
             return errno == ENOENT ? Outcome::Gone : leave(path);
         if (keep(path))
             return Outcome::Kept;
+        if (EmulatedHost::isInUse(status.st_dev, status.st_ino))
+            return leave(path);
         // As on Windows, a read-only file refuses a plain delete. One with a
         // single name is made writable first; one that other names lead to
         // goes with its mode untouched, as Windows' delete that ignores the

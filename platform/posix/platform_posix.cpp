@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <QThread>
@@ -15,6 +14,7 @@
 #include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +41,11 @@ namespace System {
 bool isUserAnAdmin()
 {
     return geteuid() == 0;
+}
+
+bool isSystemAccount()
+{
+    return EmulatedHost::isSystemAccount();
 }
 
 int windowsVersion()
@@ -112,6 +117,11 @@ QString desktopFolder()
     return EmulatedHost::desktopFolder();
 }
 
+QString commonDesktopFolder()
+{
+    return EmulatedHost::commonDesktopFolder();
+}
+
 bool deleteFile(const QString &path)
 {
     // As on Windows: never a folder, and a read-only file refuses to go even
@@ -121,21 +131,45 @@ bool deleteFile(const QString &path)
         if (!info.exists() || info.isDir() || !(info.permissions() & QFileDevice::WriteOwner))
             return false;
     }
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) == 0
+        && EmulatedHost::isInUse(status.st_dev, status.st_ino))
+        return false;
     return ::unlink(QFile::encodeName(path).constData()) == 0;
 }
 
-// A lock file below the host root; a lock whose process has ended is stale.
+// A lock file below the host root, held by an advisory lock that ends with
+// the process: whatever the file holds, or whatever stands in its place, only
+// a live setup holding the lock counts.
 bool claimSingleSetup()
 {
-    static QLockFile lock(EmulatedHost::setupLockFile());
-    QDir().mkpath(QFileInfo(EmulatedHost::setupLockFile()).path());
-    lock.setStaleLockTime(0);
-    return lock.isLocked() || lock.tryLock(0) || lock.error() != QLockFile::LockFailedError;
+    static int held = -1;
+    if (held >= 0)
+        return true;
+    const QString lockFile = EmulatedHost::setupLockFile();
+    QDir().mkpath(QFileInfo(lockFile).path());
+    const QByteArray path = QFile::encodeName(lockFile);
+    int lock = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (lock < 0) {
+        removeTree(lockFile, [](const QString &) { return false; });
+        lock = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    }
+    if (lock < 0)
+        return false;
+    if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        ::close(lock);
+        return false;
+    }
+    held = lock;
+    return true;
 }
 
 // Another process's window is the window manager's to raise, which the
 // emulated host does not stand in for.
-void raiseRunningSetup() { }
+bool raiseRunningSetup()
+{
+    return false;
+}
 
 bool deleteAtRestart(const QString &path)
 {
@@ -174,6 +208,8 @@ bool makeWritable(const QString &path)
 
 bool moveEntry(const QString &from, const QString &to)
 {
+    if (EmulatedHost::holdsFileInUse(from))
+        return false;
     return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
                        QFile::encodeName(to).constData(), RENAME_NOREPLACE)
         == 0;

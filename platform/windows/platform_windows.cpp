@@ -32,14 +32,19 @@ bool deleteFile(const QString &path)
     return Win32::deleteFile(QDir::toNativeSeparators(path).toStdWString());
 }
 
-bool claimSingleSetup()
+QString commonDesktopFolder()
 {
-    return Win32::claimSingleInstance(L"Global\\QuorVelKeelviewSetup");
+    return QDir::fromNativeSeparators(QString::fromStdWString(Win32::commonDesktopFolder()));
 }
 
-void raiseRunningSetup()
+bool claimSingleSetup()
 {
-    Win32::raiseOtherInstance();
+    return Win32::claimSingleInstance(L"QuorVelKeelviewSetup");
+}
+
+bool raiseRunningSetup()
+{
+    return Win32::raiseOtherInstance();
 }
 
 bool deleteAtRestart(const QString &path)
@@ -102,6 +107,11 @@ namespace System {
 bool isUserAnAdmin()
 {
     return Win32::isUserAnAdmin();
+}
+
+bool isSystemAccount()
+{
+    return Win32::isSystemAccount();
 }
 
 int windowsVersion()

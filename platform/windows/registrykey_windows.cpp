@@ -23,6 +23,7 @@ public:
         settings.setValue(name, value);
     }
     QStringList childGroups() const override { return settings.childGroups(); }
+    QStringList allKeys() const override { return settings.allKeys(); }
     void remove(const QString &name) override { settings.remove(name); }
     void clear() override { settings.clear(); }
     bool sync() override
@@ -90,6 +91,7 @@ public:
     }
     void setValue(const QString &, const QVariant &) override { refused = true; }
     QStringList childGroups() const override { return QStringList(); }
+    QStringList allKeys() const override { return QStringList(); }
     void remove(const QString &) override { refused = true; }
     void clear() override { refused = true; }
     bool sync() override { return !refused; }

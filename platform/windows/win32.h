@@ -86,11 +86,18 @@ struct RegistryValue
 bool readRegistryValue(RegistryRoot root, const std::wstring &key, const std::wstring &name,
                        RegistryValue &value);
 
-// One running copy per machine: true when this process now holds the named mutex (a
-// "Global\\" name spans the sessions of every user), false when another process does.
+// One running copy per machine: true when this process now holds the named mutex, false
+// when another process does. The mutex lives where only administrators (and the system
+// account) can make or open it, across the sessions of every user, so that no other user
+// can make it first and keep every setup from running.
 bool claimSingleInstance(const std::wstring &mutexName);
-// Brings to the front the window of another process started from a file named as ours.
-void raiseOtherInstance();
+// Brings to the front the window of another process started from a file named as ours;
+// false when there is none.
+bool raiseOtherInstance();
+// True when the process runs as LocalSystem.
+bool isSystemAccount();
+// CSIDL_COMMON_DESKTOPDIRECTORY; empty when the system cannot tell.
+std::wstring commonDesktopFolder();
 
 // Starts commandLine shown, without waiting for it; false when it could not be started.
 bool launchProcess(std::wstring commandLine);

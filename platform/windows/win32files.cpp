@@ -77,20 +77,82 @@ bool deleteOnClose(HANDLE entry)
         != FALSE;
 }
 
-bool copyContents(HANDLE from, HANDLE into)
+// Windows 10 1809 and later; MinGW declares them only for newer targets than ours.
+constexpr auto fileDispositionInfoEx = FILE_INFO_BY_HANDLE_CLASS(21);
+constexpr DWORD dispositionDelete = 0x1;
+constexpr DWORD dispositionIgnoreReadOnly = 0x10;
+struct DispositionInfoEx
+{
+    DWORD flags;
+};
+
+enum class Disposition { Set, Failed, Unsupported };
+
+// Leaves the read-only attribute as it is, which matters for a file that other names lead to.
+Disposition deleteOnCloseIgnoringReadOnly(HANDLE entry)
+{
+    DispositionInfoEx disposition {dispositionDelete | dispositionIgnoreReadOnly};
+    if (SetFileInformationByHandle(entry, fileDispositionInfoEx, &disposition, sizeof disposition))
+        return Disposition::Set;
+    // Older systems reject the class or the flag; some file systems and Wine lack the call.
+    switch (GetLastError()) {
+    case ERROR_INVALID_PARAMETER:
+    case ERROR_INVALID_FUNCTION:
+    case ERROR_NOT_SUPPORTED:
+    case ERROR_CALL_NOT_IMPLEMENTED:
+        return Disposition::Unsupported;
+    default:
+        return Disposition::Failed;
+    }
+}
+
+// Attributes belong to the file, not the name: without the call that ignores them, the
+// attribute is never cleared on a file that other names lead to.
+bool deleteEntryOnClose(HANDLE entry, const BY_HANDLE_FILE_INFORMATION &info)
+{
+    const Disposition disposition = deleteOnCloseIgnoringReadOnly(entry);
+    if (disposition != Disposition::Unsupported)
+        return disposition == Disposition::Set;
+    const bool readOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+    if (readOnly && (info.nNumberOfLinks != 1 || !clearReadOnly(entry)))
+        return false;
+    return deleteOnClose(entry);
+}
+
+// Hands what the file holds, piece by piece, to take; false when reading or take fails.
+bool readContents(HANDLE from, const std::function<bool(const char *, DWORD)> &take)
 {
     static const DWORD bufferSize = 1 << 17;
-    std::wstring buffer(bufferSize / sizeof(wchar_t), L'\0');
+    std::vector<char> buffer(bufferSize);
     for (;;) {
         DWORD read = 0;
-        if (!ReadFile(from, &buffer[0], bufferSize, &read, nullptr))
+        if (!ReadFile(from, buffer.data(), bufferSize, &read, nullptr))
             return false;
         if (read == 0)
             return true;
-        DWORD written = 0;
-        if (!WriteFile(into, buffer.data(), read, &written, nullptr) || written != read)
+        if (!take(buffer.data(), read))
             return false;
     }
+}
+
+bool writeAll(HANDLE into, const char *data, DWORD size)
+{
+    DWORD written = 0;
+    return WriteFile(into, data, size, &written, nullptr) && written == size;
+}
+
+// Creates a file where nothing stands, not even a link, and fills it; a file that could not
+// be filled is deleted again.
+bool fillNewFile(const std::wstring &path, const std::function<bool(HANDLE)> &fill)
+{
+    const Handle into(CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!into.isOpen())
+        return false;
+    if (fill(into.get()))
+        return true;
+    deleteOnClose(into.get());
+    return false;
 }
 
 enum class Outcome { Gone, Kept, Left };
@@ -136,9 +198,8 @@ std::vector<Entry> entriesOf(HANDLE folder)
 class Walk
 {
 public:
-    Walk(const std::function<bool(const std::wstring &)> &keep, bool clearReadOnly)
+    explicit Walk(const std::function<bool(const std::wstring &)> &keep)
         : keep(keep)
-        , mayClearReadOnly(clearReadOnly)
     {
     }
 
@@ -153,11 +214,11 @@ public:
         BY_HANDLE_FILE_INFORMATION info {};
         if (!GetFileInformationByHandle(entry.get(), &info))
             return leave(path);
-        const Outcome outcome = isFolder(info) ? removeContents(entry.get(), path)
-                                               : fileOutcome(entry.get(), info, path);
+        const Outcome outcome =
+            isFolder(info) ? removeContents(entry.get(), path) : fileOutcome(info, path);
         if (outcome != Outcome::Gone)
             return outcome == Outcome::Kept ? outcome : leave(path);
-        return deleteOnClose(entry.get()) ? Outcome::Gone : leave(path);
+        return deleteEntryOnClose(entry.get(), info) ? Outcome::Gone : leave(path);
     }
 
     std::vector<std::wstring> left;
@@ -176,19 +237,9 @@ private:
     }
 
     // Gone means the file may be deleted.
-    Outcome fileOutcome(HANDLE file, const BY_HANDLE_FILE_INFORMATION &info,
-                        const std::wstring &path)
+    Outcome fileOutcome(const BY_HANDLE_FILE_INFORMATION &info, const std::wstring &path)
     {
-        if (isLink(info))
-            return Outcome::Gone;
-        if (keep(path))
-            return Outcome::Kept;
-        // Attributes belong to the file, not the name: never cleared on a file
-        // that other names lead to.
-        if (!(info.dwFileAttributes & FILE_ATTRIBUTE_READONLY))
-            return Outcome::Gone;
-        return mayClearReadOnly && info.nNumberOfLinks == 1 && clearReadOnly(file) ? Outcome::Gone
-                                                                                   : Outcome::Left;
+        return !isLink(info) && keep(path) ? Outcome::Kept : Outcome::Gone;
     }
 
     Outcome leave(const std::wstring &path)
@@ -198,7 +249,6 @@ private:
     }
 
     const std::function<bool(const std::wstring &)> &keep;
-    const bool mayClearReadOnly;
 };
 
 } // namespace
@@ -208,16 +258,12 @@ namespace Win32 {
 bool copyPlainFile(const std::wstring &source, const std::wstring &destination)
 {
     const Handle from(openEntry(source, GENERIC_READ));
-    if (!from.isOpen() || !isPlainFile(from.get()))
-        return false;
-    const Handle into(CreateFileW(destination.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
-                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!into.isOpen())
-        return false;
-    if (copyContents(from.get(), into.get()))
-        return true;
-    deleteOnClose(into.get());
-    return false;
+    return from.isOpen() && isPlainFile(from.get())
+        && fillNewFile(destination, [&from](HANDLE into) {
+               return readContents(from.get(), [into](const char *data, DWORD size) {
+                   return writeAll(into, data, size);
+               });
+           });
 }
 
 bool makeWritable(const std::wstring &path)
@@ -227,12 +273,36 @@ bool makeWritable(const std::wstring &path)
 }
 
 std::vector<std::wstring> removeTree(const std::wstring &folder,
-                                     const std::function<bool(const std::wstring &)> &keep,
-                                     bool clearReadOnly)
+                                     const std::function<bool(const std::wstring &)> &keep)
 {
-    Walk walk(keep, clearReadOnly);
+    Walk walk(keep);
     walk.remove(folder);
     return walk.left;
+}
+
+bool moveEntry(const std::wstring &from, const std::wstring &to)
+{
+    // Neither replacing nor copying: a rename on the volume, which takes a link as itself.
+    return MoveFileExW(from.c_str(), to.c_str(), 0) != FALSE;
+}
+
+std::vector<unsigned char> readPlainFile(const std::wstring &path)
+{
+    std::vector<unsigned char> bytes;
+    const Handle file(openEntry(path, GENERIC_READ));
+    const bool read = file.isOpen() && isPlainFile(file.get())
+        && readContents(file.get(), [&bytes](const char *data, DWORD size) {
+                          bytes.insert(bytes.end(), data, data + size);
+                          return true;
+                      });
+    return read ? bytes : std::vector<unsigned char>();
+}
+
+bool writeNewFile(const std::wstring &path, const std::vector<unsigned char> &bytes)
+{
+    return fillNewFile(path, [&bytes](HANDLE into) {
+        return writeAll(into, reinterpret_cast<const char *>(bytes.data()), DWORD(bytes.size()));
+    });
 }
 
 } // namespace Win32

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr DWORD hiddenCommandWaitMs = 3000;
+// A terminated child is waited for this long, so that it is gone when the caller goes on.
+constexpr DWORD terminationWaitMs = 2000;
 // How often the pipe is emptied while waiting: a full pipe stalls the child until then.
 constexpr DWORD drainIntervalMs = 2;
 
@@ -109,18 +111,71 @@ void drain(HANDLE readEnd)
 
 // Waits for the process, emptying the pipe meanwhile so that a child writing more than the
 // pipe holds goes on. End-of-file is not awaited: a grandchild may hold the write end.
-void waitDraining(HANDLE process, HANDLE readEnd, DWORD timeoutMs)
+// True when the process ended in time.
+bool waitDraining(HANDLE process, HANDLE readEnd, DWORD timeoutMs)
 {
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
     for (;;) {
         drain(readEnd);
         const ULONGLONG now = GetTickCount64();
         if (now >= deadline)
-            return;
+            return WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
         const auto slice = DWORD(std::min<ULONGLONG>(deadline - now, drainIntervalMs));
-        if (WaitForSingleObject(process, slice) != WAIT_TIMEOUT)
-            return;
+        const DWORD waited = WaitForSingleObject(process, slice);
+        if (waited != WAIT_TIMEOUT)
+            return waited == WAIT_OBJECT_0;
     }
+}
+
+// What becomes of a child still running when the wait ends.
+enum class Overdue { LeaveRunning, Terminate };
+
+struct HiddenRun
+{
+    bool started = false; // the pipe and the process were made
+    bool ended = false; // before the wait ended
+    DWORD exitCode = 0;
+};
+
+// Starts commandLine hidden with its output going into a pipe that is drained while waiting
+// at most timeoutMs.
+HiddenRun runHidden(char *commandLine, const std::string &systemFolder, DWORD timeoutMs,
+                    Overdue overdue)
+{
+    SECURITY_ATTRIBUTES inheritable {sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE read = nullptr;
+    HANDLE write = nullptr;
+    if (!CreatePipe(&read, &write, &inheritable, 0))
+        return {};
+    Handle readEnd(read);
+    Handle writeEnd(write);
+    if (!SetHandleInformation(readEnd.get(), HANDLE_FLAG_INHERIT, 0))
+        return {};
+
+    STARTUPINFOA startup {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_HIDE;
+    startup.hStdOutput = writeEnd.get();
+    startup.hStdError = writeEnd.get();
+    PROCESS_INFORMATION created {};
+    const std::string tool = Win32::systemToolPath(commandLine, systemFolder);
+    const bool started = CreateProcessA(applicationName(tool), commandLine, nullptr, nullptr, TRUE,
+                                        0, nullptr, nullptr, &startup, &created);
+    // Only the child may hold the write end, or the pipe never breaks for it.
+    writeEnd.close();
+    if (!started)
+        return {};
+    const Handle process(created.hProcess);
+    const Handle thread(created.hThread);
+    HiddenRun run;
+    run.started = true;
+    run.ended = waitDraining(process.get(), readEnd.get(), timeoutMs);
+    if (run.ended)
+        GetExitCodeProcess(process.get(), &run.exitCode);
+    else if (overdue == Overdue::Terminate && TerminateProcess(process.get(), 1))
+        WaitForSingleObject(process.get(), terminationWaitMs);
+    return run;
 }
 
 // A copy of one of our standard handles that a child can inherit; empty when there is none.
@@ -155,34 +210,23 @@ int runHiddenCommand(char *commandLine)
 
 int runHiddenCommand(char *commandLine, const std::string &systemFolder)
 {
-    SECURITY_ATTRIBUTES inheritable {sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    HANDLE read = nullptr;
-    HANDLE write = nullptr;
-    if (!CreatePipe(&read, &write, &inheritable, 0))
-        return -1;
-    Handle readEnd(read);
-    Handle writeEnd(write);
-    if (!SetHandleInformation(readEnd.get(), HANDLE_FLAG_INHERIT, 0))
-        return -1;
+    const HiddenRun run =
+        runHidden(commandLine, systemFolder, hiddenCommandWaitMs, Overdue::LeaveRunning);
+    return run.started ? 0 : -1;
+}
 
-    STARTUPINFOA startup {};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
-    startup.wShowWindow = SW_HIDE;
-    startup.hStdOutput = writeEnd.get();
-    startup.hStdError = writeEnd.get();
-    PROCESS_INFORMATION created {};
-    const std::string tool = systemToolPath(commandLine, systemFolder);
-    const bool started = CreateProcessA(applicationName(tool), commandLine, nullptr, nullptr, TRUE,
-                                        0, nullptr, nullptr, &startup, &created);
-    // Only the child may hold the write end, or the pipe never breaks for it.
-    writeEnd.close();
-    if (!started)
-        return -1;
-    const Handle process(created.hProcess);
-    const Handle thread(created.hThread);
-    waitDraining(process.get(), readEnd.get(), hiddenCommandWaitMs);
-    return 0;
+int runHiddenCommandToEnd(char *commandLine, unsigned long timeoutMs)
+{
+    return runHiddenCommandToEnd(commandLine, timeoutMs, ansiSystemFolder());
+}
+
+int runHiddenCommandToEnd(char *commandLine, unsigned long timeoutMs,
+                          const std::string &systemFolder)
+{
+    const HiddenRun run = runHidden(commandLine, systemFolder, timeoutMs, Overdue::Terminate);
+    if (!run.started)
+        return -2;
+    return run.ended ? int(run.exitCode) : -1;
 }
 
 bool launchProcess(std::wstring commandLine)

@@ -10,9 +10,9 @@ namespace {
 
 // A missing fourth part orders differently on either side on purpose: the
 // properties hold among versions that agree on having one.
-bool sameShape(const QVector<int> &a, const QVector<int> &b)
+bool sameShape(const QStringList &a, const QStringList &b)
 {
-    return (a.at(3) < 0) == (b.at(3) < 0);
+    return a.at(3).isEmpty() == b.at(3).isEmpty();
 }
 
 } // namespace
@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         QString::fromUtf8(reinterpret_cast<const char *>(data), int(size)).split(QLatin1Char('\n'));
     if (lines.size() != 3)
         return 0;
-    const QVector<int> a = VersionOrder::parts(lines.at(0));
-    const QVector<int> b = VersionOrder::parts(lines.at(1));
-    const QVector<int> c = VersionOrder::parts(lines.at(2));
+    const QStringList a = VersionOrder::parts(lines.at(0));
+    const QStringList b = VersionOrder::parts(lines.at(1));
+    const QStringList c = VersionOrder::parts(lines.at(2));
     if (a.isEmpty() || b.isEmpty() || c.isEmpty() || !sameShape(a, b) || !sameShape(b, c))
         return 0;
     const int ab = VersionOrder::comparePayload(a, b);

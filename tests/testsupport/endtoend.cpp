@@ -43,6 +43,18 @@ QStringList filesBelow(const QString &folder)
     return files;
 }
 
+QStringList keysWithValues(const QString &registryText)
+{
+    QStringList keys = registryText.split(QStringLiteral("\n["), Qt::SkipEmptyParts);
+    for (QString &key : keys) {
+        QStringList lines = key.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        std::sort(lines.begin() + 1, lines.end());
+        key = lines.join(QLatin1Char('\n'));
+    }
+    keys.sort();
+    return keys;
+}
+
 Host::Host()
     : savedTemp(qgetenv("TMPDIR"))
     , savedCurrent(QDir::currentPath())
@@ -99,6 +111,23 @@ QStringList Host::entries() const
     }
     found.sort();
     return found;
+}
+
+QMap<QString, QByteArray> Host::contents() const
+{
+    QMap<QString, QByteArray> contents;
+    for (const QString &entry : entries()) {
+        const QFileInfo info(path(entry));
+        if (info.isSymLink())
+            contents.insert(entry, "-> " + QFile::encodeName(info.symLinkTarget()));
+        else if (info.isFile())
+            contents.insert(entry,
+                            QByteArray::number(int(info.permissions()), 16) + ' '
+                                + contentOf(info.filePath()));
+        else
+            contents.insert(entry, QByteArray());
+    }
+    return contents;
 }
 
 QString Host::machineRegistryText() const
@@ -196,11 +225,11 @@ QStringList installRequests(const QString &folder, bool serviceRecorded, int cou
     QStringList lines {"sleep 500", "sleep 500", "sleep 500", "sleep 10000"};
     const QString package = folder + QStringLiteral("ZQKeelviewServiceSetup.msi\" /quiet");
     if (serviceRecorded)
-        lines << "hidden msiexec /x \"" + package << "sleep 1000"
-              << "hidden msiexec /i \"" + package;
+        lines << "waited msiexec /x \"" + package << "sleep 1000"
+              << "waited msiexec /i \"" + package;
     lines << "sleep 1000"
           << "sleep 1000"
-          << "hidden \"" + folder + "vcredist_x86.exe\" /quiet /norestart"
+          << "waited \"" + folder + "vcredist_x86.exe\" /quiet /norestart"
           << "sleep 1000";
     return lines + repeated(QStringLiteral("sleep 100"), countedSteps);
 }
@@ -217,7 +246,7 @@ QStringList removalRequests(const QString &folder, Removal removal)
               << "sleep 2000"
               << "hidden SC.EXE DELETE \"ZQ Keelview Service\""
               << "sleep 2000"
-              << "hidden msiexec /x \"" + folder + "ZQKeelviewServiceSetup.msi\" /quiet"
+              << "waited msiexec /x \"" + folder + "ZQKeelviewServiceSetup.msi\" /quiet"
               << "sleep 2000"
               << "execute taskkill /im ZQKeelviewService.exe /f"
               << "sleep 2000";

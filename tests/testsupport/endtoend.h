@@ -39,6 +39,8 @@ QList<int> countFrom(int first, int last);
 QByteArray contentOf(const QString &path);
 // The files and links below a folder, relative to it, in name order.
 QStringList filesBelow(const QString &folder);
+// A registry file's keys with their values, whatever order they were written in.
+QStringList keysWithValues(const QString &registryText);
 
 // A throwaway host with the recorders. Its temporary and current folders lie
 // inside it too, so that whatever a sequence deletes there stays in the host.
@@ -57,6 +59,8 @@ public:
     // Every file, link and folder below the root but the registry, relative to
     // the root, folders with a trailing "/"; the host's own places are not listed.
     QStringList entries() const;
+    // The same entries with what each holds: a file's bytes and mode, a link's target.
+    QMap<QString, QByteArray> contents() const;
     QString machineRegistryText() const;
     QString userRegistryText() const;
 
@@ -88,6 +92,7 @@ public:
     QString message() const;
     // Every value the bar took, in order.
     QList<int> barValues() const;
+    int state() const { return window->setupState; }
     // True once the window shows the end of a run in the given state.
     bool waitForEnd(int state) const;
     // Clicks the action button and runs the event loop until the program asks

@@ -18,6 +18,11 @@ Recorder::Recorder()
         record(QStringLiteral("hidden ") + QString::fromUtf8(line));
         return 0;
     };
+    hooks.runHiddenCommandToEnd = [this, record](const QByteArray &line, unsigned long) {
+        const QString commandLine = QString::fromUtf8(line);
+        record(QStringLiteral("waited ") + commandLine);
+        return exitCode(commandLine);
+    };
     hooks.executeCommand = [record](const QString &line, unsigned long) {
         record(QStringLiteral("execute ") + line);
         return 0;

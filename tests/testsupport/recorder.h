@@ -4,11 +4,13 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // Replaces the time and process entry points for its lifetime: nothing sleeps
 // or starts, and every request is kept in order as one line, such as
-// "sleep 500", "hidden msiexec /x ...", "execute taskkill ...", "launch ...".
+// "sleep 500", "hidden SC.EXE ...", "waited msiexec /x ...", "execute taskkill ...",
+// "launch ...".
 class Recorder
 {
 public:
@@ -24,6 +26,8 @@ public:
     int architecture = 9;
     int windowsVersion = 0x00c0;
     QString userLocale = QStringLiteral("en_US");
+    // What a command waited for answers, by its command line; 0 by default.
+    std::function<int(const QString &commandLine)> exitCode = [](const QString &) { return 0; };
 
 private:
     QStringList recorded;

@@ -3,6 +3,8 @@
 
 #include "platform/windows/win32.h"
 
+#include <cstdio>
+
 using namespace TestSupport;
 
 namespace {
@@ -30,6 +32,57 @@ void writeReadOnly(const std::wstring &path, const std::string &content)
 }
 
 const auto keepNothing = [](const std::wstring &) { return false; };
+
+// Wine 8 answers TRUE without making the link, so only a reparse point that stands counts.
+bool folderLinkMade(const std::wstring &link, const std::wstring &target)
+{
+    CreateSymbolicLinkW(link.c_str(), target.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY);
+    const DWORD attributes = attributesOf(link);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return true;
+    std::printf("  skipped: this Wine makes no symbolic link\n");
+    return false;
+}
+
+// A folder outside the tree holding one file, for links to lead to.
+std::wstring folderOutside(const ScratchFolder &folder)
+{
+    const std::wstring outside = folder.file(L"Elsewhere");
+    makeFolder(outside);
+    writeFile(outside + L"\\kept.txt", "kept");
+    return outside;
+}
+
+// Windows 10 1809 and later delete a read-only file without touching its attribute.
+bool systemDeletesIgnoringReadOnly(const ScratchFolder &folder)
+{
+    const std::wstring probe = folder.file(L"probe.tmp");
+    writeReadOnly(probe, "probe");
+    const HANDLE file = CreateFileW(probe.c_str(), DELETE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    const auto fileDispositionInfoEx = FILE_INFO_BY_HANDLE_CLASS(21);
+    DWORD deleteIgnoringReadOnly = 0x11;
+    const bool deleted = SetFileInformationByHandle(
+        file, fileDispositionInfoEx, &deleteIgnoringReadOnly, sizeof deleteIgnoringReadOnly);
+    CloseHandle(file);
+    return deleted;
+}
+
+// A file that nobody may delete while the handle is open.
+class HeldFile
+{
+public:
+    explicit HeldFile(const std::wstring &path)
+        : handle(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                             nullptr))
+    {
+    }
+    ~HeldFile() { CloseHandle(handle); }
+    HeldFile(const HeldFile &) = delete;
+    HeldFile &operator=(const HeldFile &) = delete;
+
+private:
+    HANDLE handle;
+};
 
 } // namespace
 
@@ -69,60 +122,65 @@ TEST_CASE(makeWritableLeavesAFileWithOtherNamesAlone)
 TEST_CASE(removeTreeGoesOnPastWhatStaysAndSaysWhatItLeft)
 {
     const ScratchFolder folder;
-    const std::wstring outside = folder.file(L"secret.dat");
-    writeReadOnly(outside, "secret");
     const std::wstring tree = folder.file(L"Keelview");
     makeFolder(tree);
     makeFolder(tree + L"\\Img");
     writeReadOnly(tree + L"\\Img\\mbr.bin", "image");
+    makeFolder(tree + L"\\Logs");
+    const std::wstring log = tree + L"\\Logs\\setup.log";
+    writeFile(log, "log");
     makeFolder(tree + L"\\Service");
     writeFile(tree + L"\\Service\\ZQKeelviewService.exe", "service");
-    const std::wstring linked = tree + L"\\linked.dat";
-    CHECK(CreateHardLinkW(linked.c_str(), outside.c_str(), nullptr));
     writeFile(tree + L"\\readme.txt", "text");
     const auto keepService = [](const std::wstring &path) {
         return path.find(L"ZQKeelviewService.exe") != std::wstring::npos;
     };
 
-    const std::vector<std::wstring> left = Win32::removeTree(tree, keepService, true);
+    const HeldFile openLog(log);
+    const std::vector<std::wstring> left = Win32::removeTree(tree, keepService);
 
-    CHECK_EQUAL((long long)left.size(), 1LL);
-    CHECK(!left.empty() && left.front() == linked);
-    CHECK(isReadOnly(outside));
+    CHECK(left == std::vector<std::wstring>({log, tree + L"\\Logs"}));
     CHECK(fileExists(tree + L"\\Service\\ZQKeelviewService.exe"));
     CHECK(!fileExists(tree + L"\\Img"));
     CHECK(!fileExists(tree + L"\\readme.txt"));
 }
 
-TEST_CASE(removeTreeWithoutClearingLeavesReadOnlyFiles)
+// The attribute belongs to the file, so the other name of a hard-linked file keeps it.
+TEST_CASE(removeTreeRemovesReadOnlyFilesButNeverTheAttributeOfAnotherName)
 {
     const ScratchFolder folder;
+    const std::wstring outside = folder.file(L"secret.dat");
+    writeReadOnly(outside, "secret");
     const std::wstring tree = folder.file(L"Keelview");
     makeFolder(tree);
     writeReadOnly(tree + L"\\mbr.bin", "image");
+    const std::wstring linked = tree + L"\\linked.dat";
+    CHECK(CreateHardLinkW(linked.c_str(), outside.c_str(), nullptr));
 
-    const std::vector<std::wstring> left = Win32::removeTree(tree, keepNothing, false);
+    const std::vector<std::wstring> left = Win32::removeTree(tree, keepNothing);
 
-    CHECK(left == std::vector<std::wstring>({tree + L"\\mbr.bin", tree}));
-    CHECK(isReadOnly(tree + L"\\mbr.bin"));
+    CHECK(!fileExists(tree + L"\\mbr.bin"));
+    CHECK(isReadOnly(outside));
+    if (systemDeletesIgnoringReadOnly(folder)) {
+        CHECK(left.empty());
+        CHECK(!fileExists(tree));
+    } else {
+        std::printf("  this system clears the attribute instead: a linked file stays\n");
+        CHECK(left == std::vector<std::wstring>({linked, tree}));
+    }
 }
 
 // A symbolic link to a folder outside goes as a link; what it leads to stays.
 TEST_CASE(removeTreeRemovesLinksAsLinks)
 {
     const ScratchFolder folder;
-    const std::wstring outside = folder.file(L"Elsewhere");
-    makeFolder(outside);
-    writeFile(outside + L"\\kept.txt", "kept");
+    const std::wstring outside = folderOutside(folder);
     const std::wstring tree = folder.file(L"Keelview");
     makeFolder(tree);
-    const std::wstring link = tree + L"\\Img";
-    if (!CreateSymbolicLinkW(link.c_str(), outside.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY)) {
-        Check::fail(__FILE__, __LINE__, "this Wine makes no symbolic link");
+    if (!folderLinkMade(tree + L"\\Img", outside))
         return;
-    }
 
-    CHECK(Win32::removeTree(tree, keepNothing, true).empty());
+    CHECK(Win32::removeTree(tree, keepNothing).empty());
     CHECK(!fileExists(tree));
     CHECK(fileExists(outside + L"\\kept.txt"));
 }
@@ -139,4 +197,90 @@ TEST_CASE(shellLinkNeverWritesThroughAPlantedLink)
 
     CHECK(Win32::createShellLink(target, linkFile));
     CHECK(readLines(outside) == std::vector<std::string> {"system"});
+}
+
+TEST_CASE(moveEntryRenamesFilesAndFoldersButNeverOverAnything)
+{
+    struct Case
+    {
+        const char *label;
+        bool folder;
+        bool destinationExists;
+    };
+    const Case cases[] = {
+        {"file", false, false},
+        {"folder", true, false},
+        {"file onto a file", false, true},
+        {"folder onto a folder", true, true},
+    };
+    for (const Case &c : cases) {
+        const Check::Row row(c.label);
+        const ScratchFolder folder;
+        // Each side holds a line: in the file itself, or in a file inside the folder.
+        const auto lineFile = [&c](const std::wstring &path) {
+            return c.folder ? path + L"\\content.txt" : path;
+        };
+        const auto make = [&c, &lineFile](const std::wstring &path, const std::string &line) {
+            if (c.folder)
+                makeFolder(path);
+            writeFile(lineFile(path), line);
+        };
+        const std::wstring from = folder.file(L"Keelview");
+        const std::wstring to = folder.file(L"Keelview.old");
+        make(from, "moved");
+        if (c.destinationExists)
+            make(to, "standing");
+
+        CHECK_EQUAL(Win32::moveEntry(from, to), !c.destinationExists);
+
+        const std::vector<std::string> moved {"moved"};
+        if (c.destinationExists) {
+            CHECK(readLines(lineFile(from)) == moved);
+            CHECK(readLines(lineFile(to)) == std::vector<std::string> {"standing"});
+        } else {
+            CHECK(!fileExists(from));
+            CHECK(readLines(lineFile(to)) == moved);
+        }
+    }
+}
+
+TEST_CASE(moveEntryTakesALinkAsItself)
+{
+    const ScratchFolder folder;
+    const std::wstring outside = folderOutside(folder);
+    const std::wstring link = folder.file(L"Img");
+    if (!folderLinkMade(link, outside))
+        return;
+
+    CHECK(Win32::moveEntry(link, folder.file(L"Img.old")));
+    CHECK(attributesOf(folder.file(L"Img.old")) & FILE_ATTRIBUTE_REPARSE_POINT);
+    CHECK(fileExists(outside + L"\\kept.txt"));
+}
+
+TEST_CASE(savedBytesAreWrittenBackOnlyIntoANewFile)
+{
+    std::vector<unsigned char> bytes;
+    for (int i = 0; i < 70000; ++i)
+        bytes.push_back((unsigned char)(i * 7));
+    const ScratchFolder folder;
+    const std::wstring linkFile = folder.file(L"Quor Vel Keelview.lnk");
+
+    CHECK(Win32::writeNewFile(linkFile, bytes));
+    CHECK(Win32::readPlainFile(linkFile) == bytes);
+    CHECK(!Win32::writeNewFile(linkFile, {'x'}));
+    CHECK(Win32::readPlainFile(linkFile) == bytes);
+}
+
+TEST_CASE(readPlainFileReadsNothingButAPlainFile)
+{
+    const ScratchFolder folder;
+    const std::wstring secret = folder.file(L"secret.dat");
+    writeFile(secret, "secret");
+    const std::wstring linked = folder.file(L"Quor Vel Keelview.lnk");
+    CHECK(CreateHardLinkW(linked.c_str(), secret.c_str(), nullptr));
+    const std::wstring paths[] = {linked, folder.path(), folder.file(L"absent.lnk")};
+    for (const std::wstring &path : paths) {
+        const Check::Row row(narrow(path));
+        CHECK(Win32::readPlainFile(path).empty());
+    }
 }

@@ -21,6 +21,32 @@ int runHidden(std::string commandLine)
     return Win32::runHiddenCommand(commandLine.data());
 }
 
+int runHiddenToEnd(std::string commandLine, unsigned long timeoutMs)
+{
+    return Win32::runHiddenCommandToEnd(commandLine.data(), timeoutMs);
+}
+
+// The two hidden runners, with what each answers for a child that ends with exitCode.
+struct HiddenRunner
+{
+    const char *name;
+    std::function<int(std::string commandLine, const std::string &systemFolder)> run;
+    int result;
+};
+const int exitCode = 3010;
+const HiddenRunner hiddenRunners[] = {
+    {"runHiddenCommand",
+     [](std::string commandLine, const std::string &systemFolder) {
+         return Win32::runHiddenCommand(commandLine.data(), systemFolder);
+     },
+     0},
+    {"runHiddenCommandToEnd",
+     [](std::string commandLine, const std::string &systemFolder) {
+         return Win32::runHiddenCommandToEnd(commandLine.data(), 20000, systemFolder);
+     },
+     exitCode},
+};
+
 bool samePath(const std::string &a, const std::string &b)
 {
     return lstrcmpiA(a.c_str(), b.c_str()) == 0;
@@ -57,16 +83,21 @@ TEST_CASE(hiddenCommandReturnsWhenTheChildEndsEvenIfItFloodsThePipe)
         {"writes 200 KB", " write 204800"},
         {"leaves a grandchild holding the pipe", " spawn 8000"},
     };
-    for (const auto &[label, arguments] : cases) {
-        const Check::Row row(label);
-        const ScratchFolder folder;
-        const std::wstring stampFile = folder.file(L"done.txt");
-        CHECK_EQUAL(runHidden(helper() + arguments + " stamp \"" + narrow(stampFile) + '"'), 0);
-        const long long returned = (long long)GetTickCount64();
-        const std::vector<std::string> stamp = readLines(stampFile);
-        CHECK(!stamp.empty());
-        if (!stamp.empty())
-            CHECK_BETWEEN(returned - std::stoll(stamp[0]), 0LL, 1000LL);
+    for (const HiddenRunner &runner : hiddenRunners) {
+        for (const auto &[label, arguments] : cases) {
+            const Check::Row row(std::string(runner.name) + ": " + label);
+            const ScratchFolder folder;
+            const std::wstring stampFile = folder.file(L"done.txt");
+            const std::string commandLine = helper() + arguments + " stamp \"" + narrow(stampFile)
+                + "\" exit " + std::to_string(exitCode);
+            // The helper is named by its path, so no system folder is looked in.
+            CHECK_EQUAL(runner.run(commandLine, std::string()), runner.result);
+            const long long returned = (long long)GetTickCount64();
+            const std::vector<std::string> stamp = readLines(stampFile);
+            CHECK(!stamp.empty());
+            if (!stamp.empty())
+                CHECK_BETWEEN(returned - std::stoll(stamp[0]), 0LL, 1000LL);
+        }
     }
 }
 
@@ -81,6 +112,25 @@ TEST_CASE(hiddenCommandStopsWaitingAfterThreeSecondsAndLeavesTheChildRunning)
     CloseHandle(stillRunning);
 }
 
+TEST_CASE(hiddenCommandToEndWaitsPastThreeSecondsForTheExitCode)
+{
+    const Stopwatch stopwatch;
+    CHECK_EQUAL(runHiddenToEnd(helper() + " sleep 4000 exit 7", 10000), 7);
+    CHECK_BETWEEN(stopwatch.elapsedMs(), 4000LL, 10000LL);
+}
+
+TEST_CASE(hiddenCommandToEndTerminatesAChildPastItsBound)
+{
+    const char event[] = "keelview-test-overdue-child";
+    const Stopwatch stopwatch;
+    CHECK_EQUAL(runHiddenToEnd(helper() + " hold " + event + " sleep 20000", 3000), -1);
+    CHECK_BETWEEN(stopwatch.elapsedMs(), 3000LL, 8000LL);
+    const HANDLE stillRunning = OpenEventA(SYNCHRONIZE, FALSE, event);
+    CHECK(stillRunning == nullptr);
+    if (stillRunning)
+        CloseHandle(stillRunning);
+}
+
 TEST_CASE(hiddenCommandLineReachesTheChildUnchangedWithItsOutputInThePipe)
 {
     const HelperRecord record;
@@ -93,6 +143,7 @@ TEST_CASE(hiddenCommandLineReachesTheChildUnchangedWithItsOutputInThePipe)
 TEST_CASE(processCreationFailureIsReported)
 {
     CHECK_EQUAL(runHidden(missingProgram), -1);
+    CHECK_EQUAL(runHiddenToEnd(missingProgram, 10000), -2);
     CHECK_EQUAL(Win32::executeCommand(widen(missingProgram), 10000), -2);
     CHECK(!Win32::launchProcess(widen(missingProgram)));
 }
@@ -156,12 +207,15 @@ TEST_CASE(hiddenSystemToolStartsFromTheSystemFolderWithItsCommandLineAsGiven)
 {
     const ScratchFolder systemFolder;
     CopyFileW(widen(helperPath()).c_str(), systemFolder.file(L"msiexec.exe").c_str(), FALSE);
-    const HelperRecord record;
-    const std::string commandLine = "msiexec /x \"C:\\Keelview Test\\package.msi\" /quiet";
-    std::string buffer = commandLine;
-    CHECK_EQUAL(Win32::runHiddenCommand(buffer.data(), narrow(systemFolder.path())), 0);
-    CHECK(samePath(record.modulePath(), narrow(systemFolder.file(L"msiexec.exe"))));
-    CHECK_EQUAL(record.commandLine(), commandLine);
+    const std::string commandLine =
+        "msiexec /x \"C:\\Keelview Test\\package.msi\" /quiet exit " + std::to_string(exitCode);
+    for (const HiddenRunner &runner : hiddenRunners) {
+        const Check::Row row(runner.name);
+        const HelperRecord record;
+        CHECK_EQUAL(runner.run(commandLine, narrow(systemFolder.path())), runner.result);
+        CHECK(samePath(record.modulePath(), narrow(systemFolder.file(L"msiexec.exe"))));
+        CHECK_EQUAL(record.commandLine(), commandLine);
+    }
 }
 
 TEST_CASE(systemToolPlantedInTheCurrentFolderIsNeverStarted)
@@ -176,6 +230,9 @@ TEST_CASE(systemToolPlantedInTheCurrentFolderIsNeverStarted)
     const Case cases[] = {
         {"runHiddenCommand", L"msiexec.exe", "msiexec /x \"C:\\Keelview Test\\package.msi\" /quiet",
          [](const std::string &commandLine) { runHidden(commandLine); }},
+        {"runHiddenCommandToEnd", L"msiexec.exe",
+         "msiexec /x \"C:\\Keelview Test\\package.msi\" /quiet",
+         [](const std::string &commandLine) { runHiddenToEnd(commandLine, 10000); }},
         {"executeCommand", L"taskkill.exe", "taskkill /im keelview-test-absent.exe /f",
          [](const std::string &commandLine) { Win32::executeCommand(widen(commandLine), 10000); }},
         {"launchProcess", L"sc.exe", "SC.EXE query keelview-test-absent",

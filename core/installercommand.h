@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The Windows Installer and runtime installer commands, run hidden and waited
+// for: one installer must have ended before the next starts.
+namespace InstallerCommand {
+
+// Installers can take minutes on a slow machine; the bound only keeps a hung
+// one from holding the setup for ever.
+constexpr unsigned long waitMs = 10 * 60 * 1000;
+
+// msiexec with an action ("/x", "/i") on the package, quiet.
+QString forServicePackage(const QString &action, const QString &packagePath);
+// The exit code, or Platform's CommandStillRunning or CommandNotStarted.
+int run(const QString &commandLine);
+// Installed: done, already there (1638), or done and waiting for a restart (3010).
+bool succeeded(int exitCode);
+
+} // namespace InstallerCommand

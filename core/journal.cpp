@@ -1,0 +1,70 @@
+#include "journal.h"
+#include "fileoperations.h"
+
+#include <QDir>
+
+void Journal::record(const QString &step, std::function<bool()> undo, std::function<void()> letGo)
+{
+    changes.append({step, std::move(undo), std::move(letGo)});
+}
+
+void Journal::fileCreated(const QString &path)
+{
+    record(QStringLiteral("created ") + path,
+           [path] { return RemoveFile(path) || !PathExists(path); });
+}
+
+// A folder that holds anything else by then stays, as it should.
+void Journal::foldersCreated(const QStringList &folders)
+{
+    for (const QString &folder : folders)
+        record(QStringLiteral("created folder ") + folder, [folder] {
+            QDir().rmdir(folder);
+            return true;
+        });
+}
+
+QString Journal::moveAside(const QString &path)
+{
+    const QString aside = UnusedNameBeside(path);
+    if (!MoveEntry(path, aside))
+        return QString();
+    record(
+        QStringLiteral("moved ") + path + QStringLiteral(" to ") + aside,
+        [path, aside] { return MoveEntry(aside, path); }, [aside] { RemoveWhenPossible(aside); });
+    return aside;
+}
+
+bool Journal::move(const QString &from, const QString &to)
+{
+    if (!MoveEntry(from, to))
+        return false;
+    record(QStringLiteral("moved ") + from + QStringLiteral(" to ") + to,
+           [from, to] { return MoveEntry(to, from); });
+    return true;
+}
+
+bool Journal::rollBack()
+{
+    bool restored = true;
+    while (!changes.isEmpty())
+        restored = changes.takeLast().undo() && restored;
+    return restored;
+}
+
+void Journal::commit()
+{
+    for (const Change &change : qAsConst(changes)) {
+        if (change.letGo)
+            change.letGo();
+    }
+    changes.clear();
+}
+
+QStringList Journal::steps() const
+{
+    QStringList steps;
+    for (const Change &change : changes)
+        steps.append(change.step);
+    return steps;
+}
