@@ -484,7 +484,7 @@ failed_upgrade_scenario() {
     if start_setup "$setup_program" "$standin_log_setting" KEELVIEW_STANDIN_RUNTIME_EXIT=1603 &&
         wait_for_state upgrade-offer 60 "$offer" OK Cancel &&
         click "${action_button[@]}" &&
-        wait_for_state failed 300 "$(catalog_text IDS_SUMMARY_FAILED)" &&
+        wait_for_state failed 300 "$(catalog_text IDS_SUMMARY_FAILED)" Finish &&
         click "${action_button[@]}" && wait_for_end; then
         check "the runtime installer answered 1603" runtime_ran 0 1603
         check "record version $old_version" test "$(record_value CurrentVersion)" = "$old_version"
