@@ -1,6 +1,7 @@
-#include "mainwindow.h"
-#include "platform/platform.h"
 #include "screenscaling.h"
+#include "setuprun.h"
+
+#include "platform/platform.h"
 
 #include <QApplication>
 
@@ -14,14 +15,5 @@ int main(int argc, char *argv[])
 {
     enableScreenScaling();
     QApplication application(argc, argv);
-    // A second setup would race the first over the same files and keys.
-    if (!Platform::claimSingleSetup()) {
-        Platform::raiseRunningSetup();
-        return 0;
-    }
-    MainWindow window;
-    if (!window.operatingSystemSupported())
-        return 0;
-    window.show();
-    return QApplication::exec();
+    return runSetup(QCoreApplication::arguments().mid(1));
 }

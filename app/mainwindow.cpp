@@ -3,7 +3,9 @@
 
 #include "core/codehelper.h"
 #include "core/filehelper.h"
+#include "core/installercommand.h"
 #include "core/productnames.h"
+#include "core/setuplog.h"
 #include "core/windowspath.h"
 #include "install/installthread.h"
 #include "platform/platform.h"
@@ -25,8 +27,10 @@ const int MessageMargin = 4;
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(const SetupSwitches &switches, QWidget *parent)
     : QMainWindow(parent)
+    , switches(switches)
+    , switchText(switches.text())
     , ui(new Ui_MainWindow)
 {
     ui->setupUi(this);
@@ -70,7 +74,10 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::on_selectLanguageIndexChanged);
     applyCaptionAndLink();
     ui->releaseNotesLink->setOpenExternalLinks(true);
-    chooseSetupState();
+    if (switches.unattended())
+        startUnattended();
+    else
+        chooseSetupState();
 }
 
 // A worker still running when the program ends finishes its sequence first:
@@ -121,10 +128,23 @@ QString MainWindow::startupCulture() const
 
 void MainWindow::showWithoutAdministratorRights()
 {
-    ui->messageLabel->setText(catalog.administratorMessage());
+    showMessageWithOk(catalog.administratorMessage());
+}
+
+void MainWindow::showSetupRunning()
+{
+    setupState = Blocked;
+    showMessageWithOk(catalog.setupRunningMessage());
+}
+
+void MainWindow::showMessageWithOk(const QString &message)
+{
+    ui->messageLabel->setText(message);
+    ui->selectLangLabel->hide();
     ui->comboBox->hide();
     ui->progressBar->hide();
     ui->butAction_2->hide();
+    ui->butAction->show();
     ui->butAction->setText(catalog.IDS_OK);
     placeMessage();
 }
@@ -180,7 +200,7 @@ void MainWindow::applyCaptionAndLink()
     ui->selectLangLabel->setText(catalog.IDS_SELECT_LANGUAGE);
 }
 
-// Nothing fills the switch text, so no switch takes effect.
+// The switch text is the program's arguments.
 void MainWindow::readSwitches()
 {
     const QString text = switchText.toUpper();
@@ -229,17 +249,9 @@ int MainWindow::compareInstalledVersion()
 void MainWindow::chooseSetupState()
 {
     if (versionComparison < 0) {
-        if (silentRefusal) {
-            QMetaObject::invokeMethod(
-                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-            return;
-        }
-        ui->messageLabel->setText(catalog.newerVersionRefusal(installedVersion, payloadAppVersion));
-        ui->selectLangLabel->hide();
-        ui->comboBox->hide();
-        ui->progressBar->hide();
-        ui->butAction->setText(catalog.IDS_OK);
-        ui->butAction_2->hide();
+        if (silentRefusal)
+            return exitLater(0);
+        refuse();
     } else if (versionComparison == SameVersion) {
         setupState = OfferUninstall;
     } else if (versionComparison == PayloadNewer) {
@@ -249,6 +261,71 @@ void MainWindow::chooseSetupState()
     }
     applyStateTexts();
     applyStateButtons();
+}
+
+void MainWindow::refuse()
+{
+    ui->messageLabel->setText(catalog.newerVersionRefusal(installedVersion, payloadAppVersion));
+    ui->selectLangLabel->hide();
+    ui->comboBox->hide();
+    ui->progressBar->hide();
+    ui->butAction->setText(catalog.IDS_OK);
+    ui->butAction_2->hide();
+}
+
+// Decides as the window's first state would, and starts without a click:
+// nothing installed or an older version, the installation (after the
+// removal of the older one); the same version, nothing to do; a newer one or
+// an unreadable payload, no change. A removal asked for removes whatever
+// version is recorded.
+void MainWindow::startUnattended()
+{
+    connect(installThread, &QThread::finished, this, &MainWindow::endUnattendedRun);
+    connect(uninstallThread, &QThread::finished, this, &MainWindow::endUnattendedRun);
+    if (switches.removal()) {
+        if (versionComparison == NotInstalled)
+            return exitLater(InstallerCommand::ExitCode::Success);
+        return startWorker(uninstallThread, Uninstalling);
+    }
+    switch (versionComparison) {
+    case PayloadNewer:
+        return startWorker(uninstallThread, UpgradeRemoving);
+    case SameVersion:
+        SetupLog::write(QStringLiteral("this version is installed already"));
+        return exitLater(InstallerCommand::ExitCode::Success);
+    case PayloadOlder:
+    case NoPayloadVersion:
+        SetupLog::write(QStringLiteral("a newer version is installed, or the payload has none"));
+        return exitLater(InstallerCommand::ExitCode::AlreadyInstalled);
+    default:
+        return startWorker(installThread, Installing);
+    }
+}
+
+// A worker has ended; between an upgrade's removal and its installation the
+// run goes on.
+void MainWindow::endUnattendedRun()
+{
+    switch (setupState) {
+    case InstallDone:
+    case UninstallDone:
+        return exitLater(restartNeeded ? InstallerCommand::ExitCode::RestartRequired
+                                       : InstallerCommand::ExitCode::Success);
+    case InstallFailed:
+    case UninstallFailed:
+        return exitLater(InstallerCommand::ExitCode::Failure);
+    default:
+        return;
+    }
+}
+
+// Through the event loop, which may not run yet.
+void MainWindow::exitLater(int exitCode)
+{
+    ending = true;
+    SetupLog::write(QStringLiteral("exit code %1").arg(exitCode));
+    QMetaObject::invokeMethod(
+        qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
 }
 
 void MainWindow::applyStateTexts()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/setupcontext.h"
+#include "setupswitches.h"
 #include "ui/languagelist.h"
 #include "ui/textcatalog.h"
 
@@ -18,17 +19,22 @@ class MainWindow : public QMainWindow, public SetupContext
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    explicit MainWindow(const SetupSwitches &switches = SetupSwitches(), QWidget *parent = nullptr);
     ~MainWindow();
 
     // False when the operating system is not supported: the program then ends
     // without showing the window.
     bool operatingSystemSupported() const { return supportedSystem; }
+    // The run has decided to end before the window would be shown.
+    bool endsAtOnce() const { return ending; }
 
     void applyStateTexts();
     void applyStateButtons();
     void requestStateTexts() override;
     void requestStateView() override;
+    // Another setup holds the claim and its window cannot be raised: the
+    // window says so and OK ends the program.
+    void showSetupRunning();
 
     void loadLanguage(const QString &culture);
     QString cultureAt(int index) const;
@@ -62,7 +68,13 @@ private:
     void launchApplication();
     void finishWorkers();
     bool sequenceRunning() const;
+    void showMessageWithOk(const QString &message);
+    void refuse();
+    void startUnattended();
+    void endUnattendedRun();
+    void exitLater(int exitCode);
 
+    SetupSwitches switches;
     QString switchText;
     bool listSwitch = false;
     bool debugSwitch = false;
@@ -77,5 +89,6 @@ private:
     InstallThread *installThread = nullptr;
     UninstallThread *uninstallThread = nullptr;
     bool supportedSystem = true;
+    bool ending = false;
     int messageFormHeight = 0;
 };

@@ -165,8 +165,10 @@ QString UnusedNameBeside(const QString &path)
     return name;
 }
 
-void RemoveWhenPossible(const QString &path)
+bool RemoveWhenPossible(const QString &path)
 {
-    for (const QString &left : Platform::removeTree(path, [](const QString &) { return false; }))
-        Platform::deleteAtRestart(left);
+    const QStringList left = Platform::removeTree(path, [](const QString &) { return false; });
+    for (const QString &entry : left)
+        Platform::deleteAtRestart(entry);
+    return left.isEmpty();
 }

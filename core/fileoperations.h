@@ -18,6 +18,6 @@ bool MoveEntry(const QString &from, const QString &to);
 // A name beside path that no installation uses and nothing has yet.
 QString UnusedNameBeside(const QString &path);
 // Deletes a file or folder with everything in it; what cannot go now goes at
-// the next restart. Only for names that no installation uses, which a new
-// installation before the restart cannot take.
-void RemoveWhenPossible(const QString &path);
+// the next restart (then false). Only for names that no installation uses,
+// which a new installation before the restart cannot take.
+bool RemoveWhenPossible(const QString &path);

@@ -1,4 +1,5 @@
 #include "installercommand.h"
+#include "setuplog.h"
 
 #include "platform/platform.h"
 
@@ -12,13 +13,15 @@ QString forServicePackage(const QString &action, const QString &packagePath)
 
 int run(const QString &commandLine)
 {
-    return Platform::runHiddenCommandToEnd(commandLine.toUtf8(), waitMs);
+    const int exitCode = Platform::runHiddenCommandToEnd(commandLine.toUtf8(), waitMs);
+    SetupLog::write(QStringLiteral("ran %1: exit code %2").arg(commandLine).arg(exitCode));
+    return exitCode;
 }
 
 bool succeeded(int exitCode)
 {
-    enum : int { Success = 0, AlreadyInstalled = 1638, RestartRequired = 3010 };
-    return exitCode == Success || exitCode == AlreadyInstalled || exitCode == RestartRequired;
+    return exitCode == ExitCode::Success || exitCode == ExitCode::AlreadyInstalled
+        || exitCode == ExitCode::RestartRequired;
 }
 
 } // namespace InstallerCommand

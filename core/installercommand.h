@@ -6,6 +6,18 @@
 // for: one installer must have ended before the next starts.
 namespace InstallerCommand {
 
+// Windows Installer's exit codes, which installers and deployment tools share.
+namespace ExitCode {
+enum : int {
+    Success = 0,
+    AccessDenied = 5,
+    Failure = 1603,
+    AnotherInstallation = 1618,
+    AlreadyInstalled = 1638,
+    RestartRequired = 3010,
+};
+}
+
 // Installers can take minutes on a slow machine; the bound only keeps a hung
 // one from holding the setup for ever.
 constexpr unsigned long waitMs = 10 * 60 * 1000;

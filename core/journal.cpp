@@ -1,10 +1,12 @@
 #include "journal.h"
 #include "fileoperations.h"
+#include "setuplog.h"
 
 #include <QDir>
 
-void Journal::record(const QString &step, std::function<bool()> undo, std::function<void()> letGo)
+void Journal::record(const QString &step, std::function<bool()> undo, std::function<bool()> letGo)
 {
+    SetupLog::write(step);
     changes.append({step, std::move(undo), std::move(letGo)});
 }
 
@@ -31,7 +33,8 @@ QString Journal::moveAside(const QString &path)
         return QString();
     record(
         QStringLiteral("moved ") + path + QStringLiteral(" to ") + aside,
-        [path, aside] { return MoveEntry(aside, path); }, [aside] { RemoveWhenPossible(aside); });
+        [path, aside] { return MoveEntry(aside, path); },
+        [aside] { return RemoveWhenPossible(aside); });
     return aside;
 }
 
@@ -47,18 +50,25 @@ bool Journal::move(const QString &from, const QString &to)
 bool Journal::rollBack()
 {
     bool restored = true;
-    while (!changes.isEmpty())
-        restored = changes.takeLast().undo() && restored;
+    while (!changes.isEmpty()) {
+        const Change change = changes.takeLast();
+        if (!change.undo()) {
+            SetupLog::write(QStringLiteral("could not undo: ") + change.step);
+            restored = false;
+        }
+    }
     return restored;
 }
 
-void Journal::commit()
+bool Journal::commit()
 {
+    bool gone = true;
     for (const Change &change : qAsConst(changes)) {
         if (change.letGo)
-            change.letGo();
+            gone = change.letGo() && gone;
     }
     changes.clear();
+    return gone;
 }
 
 QStringList Journal::steps() const

@@ -14,8 +14,9 @@
 class Journal
 {
 public:
-    // undo is false when it could not put back what stood before.
-    void record(const QString &step, std::function<bool()> undo, std::function<void()> letGo = {});
+    // undo is false when it could not put back what stood before; letGo is
+    // false when some of it waits for the next restart.
+    void record(const QString &step, std::function<bool()> undo, std::function<bool()> letGo = {});
     void fileCreated(const QString &path);
     // Outermost first, as EnsureFolder lists them.
     void foldersCreated(const QStringList &folders);
@@ -29,8 +30,9 @@ public:
     // Undoes every change, the last first; false when anything could not be
     // put back. The journal is empty afterwards.
     bool rollBack();
-    // Lets go of what the changes kept, in the order they were made.
-    void commit();
+    // Lets go of what the changes kept, in the order they were made; false
+    // when some of it waits for the next restart.
+    bool commit();
     // Every step recorded so far, in order.
     QStringList steps() const;
 
@@ -39,7 +41,7 @@ private:
     {
         QString step;
         std::function<bool()> undo;
-        std::function<void()> letGo;
+        std::function<bool()> letGo;
     };
     QVector<Change> changes;
 };

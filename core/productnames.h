@@ -57,5 +57,6 @@ inline const QString displayVersion = QStringLiteral("DisplayVersion");
 inline const QString installSource = QStringLiteral("InstallSource");
 inline const QString displayIcon = QStringLiteral("DisplayIcon");
 inline const QString uninstallString = QStringLiteral("UninstallString");
+inline const QString quietUninstallString = QStringLiteral("QuietUninstallString");
 
 } // namespace RecordValues

@@ -38,6 +38,8 @@ public:
     QString payloadServiceVersion;
     QString installedVersion;
     std::atomic<int> setupState {Blocked};
+    // Something of the run waits for the next restart of the system.
+    bool restartNeeded = false;
     int versionComparison = NotInstalled;
     int serviceRecorded = 0;
 

@@ -11,14 +11,12 @@ namespace Shortcuts {
 
 namespace {
 
-QString currentLinkFile()
+// A run as the system account, as deployment tools run setups, has no
+// desktop that anyone sees: its link goes where every user sees it.
+QString linkFolder()
 {
-    return Platform::desktopFolder() + QLatin1Char('/') + ProductNames::link;
-}
-
-QString legacyLinkFile()
-{
-    return Platform::desktopFolder() + QLatin1Char('/') + ProductNames::legacyLink;
+    return Platform::isSystemAccount() ? Platform::commonDesktopFolder()
+                                       : Platform::desktopFolder();
 }
 
 QString target(const QString &installDir)
@@ -39,7 +37,7 @@ void remove(const QString &linkFile, Journal *journal)
 
 bool create(const QString &installDir, Journal *journal)
 {
-    const QString linkFile = currentLinkFile();
+    const QString linkFile = linkFolder() + QLatin1Char('/') + ProductNames::link;
     if (!Platform::createShellLink(target(installDir), linkFile))
         return false;
     journal->record(QStringLiteral("created link ") + linkFile,
@@ -47,10 +45,13 @@ bool create(const QString &installDir, Journal *journal)
     return true;
 }
 
+// From both desktops: the installation may have run as the system account.
 void removeShortcuts(Journal *journal)
 {
-    remove(currentLinkFile(), journal);
-    remove(legacyLinkFile(), journal);
+    for (const QString &folder : {Platform::desktopFolder(), Platform::commonDesktopFolder()}) {
+        for (const QString &name : {ProductNames::link, ProductNames::legacyLink})
+            remove(folder + QLatin1Char('/') + name, journal);
+    }
 }
 
 } // namespace Shortcuts

@@ -7,6 +7,7 @@
 #include "core/manifestrules.h"
 #include "core/productnames.h"
 #include "core/setupcontext.h"
+#include "core/setuplog.h"
 #include "core/shortcuts.h"
 #include "core/versiontext.h"
 #include "core/windowspath.h"
@@ -33,11 +34,13 @@ InstallThread::InstallThread(SetupContext *window)
 void InstallThread::run()
 {
     prepare();
-    if (!createFolders() || !copySetupProgram())
-        return fail(false);
+    if (!createFolders())
+        return fail(false, QStringLiteral("the install folder could not be made"));
+    if (!copySetupProgram())
+        return fail(false, QStringLiteral("the setup program could not be copied"));
     progressStep();
     if (!deployManifest(true, window->manifestRules))
-        return fail(false);
+        return fail(false, QStringLiteral("the payload could not be deployed"));
     progressStep();
     progressStep();
     Platform::sleep(10000);
@@ -47,19 +50,21 @@ void InstallThread::run()
     progressStep();
     Platform::sleep(1000);
     if (!createShortcut())
-        return fail(true);
+        return fail(true, QStringLiteral("the desktop link could not be made"));
     progressStep();
     progressStep();
     Platform::sleep(1000);
     if (!runRuntimeInstaller(folder))
-        return fail(true);
+        return fail(true, QStringLiteral("the runtime did not install"));
     progressStep();
     Platform::sleep(1000);
     window->settings->SetInstallState(InstallState::Finished);
     if (!window->settings->WriteSettings())
-        return fail(true);
+        return fail(true, QStringLiteral("the record could not be written"));
     // Complete: what the run kept aside, an older version included, can go.
-    window->journal.commit();
+    if (!window->journal.commit())
+        window->restartNeeded = true;
+    SetupLog::write(QStringLiteral("installed"));
     countUpTo100(100);
     window->setupState = InstallDone;
     emitProgress(100);
@@ -149,15 +154,19 @@ void InstallThread::bringServicePackage(const QString &package)
 // failed, or had not ended within the bound, is no installation.
 bool InstallThread::runRuntimeInstaller(const QString &folder)
 {
-    return InstallerCommand::succeeded(
+    const int exitCode =
         InstallerCommand::run(QLatin1Char('"') + folder + ProductNames::runtimeInstaller
-                              + QStringLiteral("\" /quiet /norestart")));
+                              + QStringLiteral("\" /quiet /norestart"));
+    if (exitCode == InstallerCommand::ExitCode::RestartRequired)
+        window->restartNeeded = true;
+    return InstallerCommand::succeeded(exitCode);
 }
 
 // After the clean-up the window shows the failure with a button that ends the
 // program, whichever step failed.
-void InstallThread::fail(bool refreshTexts)
+void InstallThread::fail(bool refreshTexts, const QString &reason)
 {
+    SetupLog::write(QStringLiteral("installation failed: ") + reason);
     window->setupState = InstallFailed;
     if (refreshTexts)
         window->requestStateTexts();

@@ -30,6 +30,6 @@ private:
     void reinstallService(const QString &folder);
     void bringServicePackage(const QString &package);
     bool runRuntimeInstaller(const QString &folder);
-    void fail(bool refreshTexts);
+    void fail(bool refreshTexts, const QString &reason);
     bool deployRule(int rule, bool overwrite, const ManifestRules &rules);
 };

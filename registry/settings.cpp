@@ -203,8 +203,12 @@ bool Settings::WriteUninstallEntry()
     // entries are written as they always have been.
     key->setValue(RecordValues::displayIcon, setupCopy);
     // Unquoted, a path with blanks may start another program.
-    key->setValue(RecordValues::uninstallString,
-                  QLatin1Char('"') + WindowsPath::backslashed(setupCopy) + QLatin1Char('"'));
+    const QString quotedCopy =
+        QLatin1Char('"') + WindowsPath::backslashed(setupCopy) + QLatin1Char('"');
+    key->setValue(RecordValues::uninstallString, quotedCopy);
+    // What deployment tools run to remove the product without anyone there.
+    key->setValue(RecordValues::quietUninstallString,
+                  quotedCopy + QStringLiteral(" /uninstall /quiet"));
     return key->sync();
 }
 

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <signal.h>
@@ -31,6 +32,8 @@ private slots:
     void deleteFile();
     void shortcutPointsAtTheInstalledProgram();
     void removeShortcutsTakesOnlyItsOwnNames();
+    void restartKeepsToTheListedPaths_data();
+    void restartKeepsToTheListedPaths();
 };
 
 void TestEmulatedHost::splitCommandLine_data()
@@ -215,6 +218,67 @@ void TestEmulatedHost::removeShortcutsTakesOnlyItsOwnNames()
     QVERIFY(journal.rollBack());
     QCOMPARE(QFileInfo(host.desktop() + "/ZQ Keelview.lnk").symLinkTarget(),
              host.installFolder() + "QuorvelKeelview.exe");
+}
+
+enum class Trick { None, NewlineInAName, LinkForTheList, LinkForAListedFolder, OutsideTheHost };
+Q_DECLARE_METATYPE(Trick)
+
+void TestEmulatedHost::restartKeepsToTheListedPaths_data()
+{
+    QTest::addColumn<Trick>("trick");
+    QTest::addRow("plain entries") << Trick::None;
+    QTest::addRow("a newline in a folder name") << Trick::NewlineInAName;
+    QTest::addRow("a link in place of the list") << Trick::LinkForTheList;
+    QTest::addRow("a link in place of a listed folder") << Trick::LinkForAListedFolder;
+    QTest::addRow("a path outside the host") << Trick::OutsideTheHost;
+}
+
+// Whatever names the product's folders have and whatever replaced them
+// before the restart, the restart deletes the listed entries below the host
+// root and nothing else.
+void TestEmulatedHost::restartKeepsToTheListedPaths()
+{
+    QFETCH(Trick, trick);
+    HostFixture host;
+    QTemporaryDir outside;
+    const QString product = host.installFolder();
+    const QString elsewhere = host.root() + "/Elsewhere/";
+    for (const QString &file : {product + "Img/mbr.bin", elsewhere + "mbr.bin",
+                                elsewhere + "victim.txt", elsewhere + "list.txt"})
+        host.writeFile(QDir(host.root()).relativeFilePath(file), "kept");
+    const QString outsideFile = outside.filePath("victim.txt");
+    QFile(outsideFile).open(QIODevice::WriteOnly);
+    QStringList listed {product + "Img/mbr.bin", product + "Img", product.chopped(1)};
+    if (trick == Trick::NewlineInAName) {
+        const QString odd = product + "x\n" + elsewhere + "victim.txt";
+        QVERIFY(QDir().mkpath(odd));
+        listed.prepend(odd);
+    }
+    if (trick == Trick::OutsideTheHost)
+        listed.prepend(outsideFile);
+    if (trick == Trick::LinkForTheList) {
+        QDir().mkpath(QFileInfo(EmulatedHost::pendingDeletionsFile()).path());
+        QVERIFY(QFile::link(elsewhere + "list.txt", EmulatedHost::pendingDeletionsFile()));
+    }
+    bool scheduled = true;
+    for (const QString &path : listed)
+        scheduled = EmulatedHost::scheduleDeletion(path) && scheduled;
+    QCOMPARE(scheduled, trick != Trick::LinkForTheList);
+    if (trick == Trick::LinkForAListedFolder) {
+        QVERIFY(QDir(product + "Img").removeRecursively());
+        QVERIFY(QFile::link(elsewhere.chopped(1), product + "Img"));
+    }
+
+    EmulatedHost::restart();
+
+    for (const QString &file : {"mbr.bin", "victim.txt", "list.txt"})
+        QCOMPARE(QFile(elsewhere + file).size(), qint64(4));
+    QVERIFY(QFile::exists(outsideFile));
+    // The odd name's listed folder goes; the folders above it were not listed.
+    if (trick == Trick::NewlineInAName)
+        QVERIFY(!QFileInfo::exists(listed.first()));
+    else if (trick != Trick::LinkForTheList)
+        QVERIFY(!QFileInfo::exists(product) && !QFileInfo(product + "Img").isSymLink());
 }
 
 QTEST_MAIN(TestEmulatedHost)

@@ -151,7 +151,8 @@ void TestInstallSequence::firstInstallation()
          R"("DisplayName"="Quor Vel Keelview")",
          R"("Publisher"="Quor Vel Corporation or its affiliates")", R"("DisplayVersion"="2.3.1.0")",
          R"("InstallSource"=")" + escapedCopy + '"', R"("DisplayIcon"=")" + setupCopy + '"',
-         R"("UninstallString"="\")" + escapedCopy + R"(\"")"});
+         R"("UninstallString"="\")" + escapedCopy + R"(\"")",
+         R"("QuietUninstallString"="\")" + escapedCopy + R"(\" /uninstall /quiet")"});
     QVERIFY2(machine.contains(entrySection), qPrintable(machine));
 }
 

@@ -6,7 +6,8 @@
 
 using namespace EndToEnd;
 
-// Two setups started at once: the second ends at once and touches nothing.
+// Two setups started at once: the second, unattended, ends at once with
+// "another installation in progress" and touches nothing.
 class TestSingleSetup : public QObject
 {
     Q_OBJECT
@@ -18,14 +19,14 @@ private slots:
 namespace {
 
 // The real program, offscreen, in the given host.
-void startSetup(QProcess *process, const Host &host)
+void startSetup(QProcess *process, const Host &host, const QStringList &arguments = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QUORVEL_HOST_ROOT"), host.fixture.root());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(qEnvironmentVariable("KEELVIEW_SETUP_PROGRAM"), QStringList());
+    process->start(qEnvironmentVariable("KEELVIEW_SETUP_PROGRAM"), arguments);
 }
 
 } // namespace
@@ -42,11 +43,12 @@ void TestSingleSetup::secondSetupEndsWithoutTouchingAnything()
     const QByteArray user = contentOf(host.fixture.userRegistryFile());
 
     QProcess second;
-    startSetup(&second, host);
+    startSetup(&second, host, {"/quiet"});
     QVERIFY(second.waitForFinished(30000));
 
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.exitCode(), 0);
+    // A POSIX exit status keeps the low byte of 1618.
+    QCOMPARE(second.exitCode(), 1618 & 0xff);
     QCOMPARE(first.state(), QProcess::Running);
     QCOMPARE(host.entries(), entries);
     QCOMPARE(contentOf(host.fixture.userRegistryFile()), user);

@@ -315,18 +315,22 @@ void TestUninstallSequence::undeletableFilesWaitForTheRestart()
     for (const QString &entry : scheduled)
         expected.append(QDir::cleanPath(host.path(entry)));
     const QString schedule = EmulatedHost::pendingDeletionsFile();
-    QStringList listed = QString::fromUtf8(contentOf(schedule)).split('\n', Qt::SkipEmptyParts);
-    std::transform(listed.begin(), listed.end(), listed.begin(), withoutUnusedSuffix);
+    QStringList listed;
+    for (const QByteArray &line : contentOf(schedule).split('\n')) {
+        if (!line.isEmpty())
+            listed.append(
+                withoutUnusedSuffix(QFile::decodeName(QByteArray::fromPercentEncoding(line))));
+    }
     QCOMPARE(listed, expected);
     QStringList left = afterRestart + scheduled;
     left.removeDuplicates();
     left.sort();
-    QStringList entries = host.entries().filter(QRegularExpression("^(?!Windows/)"));
+    QStringList entries = host.entries();
     std::transform(entries.begin(), entries.end(), entries.begin(), withoutUnusedSuffix);
     entries.sort();
     QCOMPARE(entries, left);
     EmulatedHost::restart();
-    QCOMPARE(host.entries().filter(QRegularExpression("^(?!Windows/)")), afterRestart);
+    QCOMPARE(host.entries(), afterRestart);
     QVERIFY(!QFileInfo::exists(schedule));
 }
 

@@ -111,8 +111,8 @@ void TestUpgrade::failedUpgradeGivesTheOlderVersionBack()
     seedInstalledRecord("2.2.0.0", "1.1.0", installFolder);
     seedCulture("en-US");
     RegistryKey::openPath(entryKey)->setValue("DisplayVersion", "2.2.0.0");
-    for (const QString &file : {"QuorvelKeelview.exe", "QuorvelKeelviewSetup.exe", "Old/legacy.dll",
-                                "ZQKeelviewService.exe", "ZQKeelviewServiceSetup.msi"})
+    for (const char *file : {"QuorvelKeelview.exe", "QuorvelKeelviewSetup.exe", "Old/legacy.dll",
+                             "ZQKeelviewService.exe", "ZQKeelviewServiceSetup.msi"})
         host.create(productFolder + file);
     QVERIFY(QFile::setPermissions(installFolder + "Old/legacy.dll", QFile::ReadOwner));
     host.create(currentLink + " -> " + productFolder + "QuorvelKeelview.exe");

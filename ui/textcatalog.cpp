@@ -20,7 +20,7 @@ QString translate(const char *key)
 // The member's name is its key.
 #define CATALOG_ENTRY(key) std::pair<QString TextCatalog::*, const char *>(&TextCatalog::key, #key)
 
-const std::array<std::pair<QString TextCatalog::*, const char *>, 51> entries {
+const std::array<std::pair<QString TextCatalog::*, const char *>, 52> entries {
     CATALOG_ENTRY(IDS_FENWRIGHT),
     CATALOG_ENTRY(IDS_YES),
     CATALOG_ENTRY(IDS_NO),
@@ -51,6 +51,7 @@ const std::array<std::pair<QString TextCatalog::*, const char *>, 51> entries {
     CATALOG_ENTRY(IDS_NEWER_VERSION_INSTALLED),
     CATALOG_ENTRY(IDS_NOT_SUPPORT_SERVER),
     CATALOG_ENTRY(IDS_ERROR_ADMIN_RIGHTS),
+    CATALOG_ENTRY(IDS_SETUP_RUNNING),
     CATALOG_ENTRY(IDS_SELECT_LANGUAGE),
     CATALOG_ENTRY(IDS_VIEW_RELEASE_NOTES),
     CATALOG_ENTRY(IDS_LANG_ENGLISH),
@@ -149,6 +150,11 @@ QString TextCatalog::newerVersionRefusal(const QString &installedVersion,
 QString TextCatalog::administratorMessage() const
 {
     return IDS_ERROR_ADMIN_RIGHTS.arg(ProductNames::company);
+}
+
+QString TextCatalog::setupRunningMessage() const
+{
+    return IDS_SETUP_RUNNING.arg(ProductNames::company);
 }
 
 QString TextCatalog::versionLabel(const QString &payloadVersion) const

@@ -42,6 +42,7 @@ public:
     QString IDS_OLD_VERSION_ACT;
     QString IDS_NOT_SUPPORT_SERVER;
     QString IDS_ERROR_ADMIN_RIGHTS;
+    QString IDS_SETUP_RUNNING;
     QString IDS_LANG_ENGLISH;
     QString IDS_LANG_SPANISH;
     QString IDS_LANG_FRENCH;
@@ -79,6 +80,7 @@ public:
     QString newerVersionRefusal(const QString &installedVersion,
                                 const QString &payloadVersion) const;
     QString administratorMessage() const;
+    QString setupRunningMessage() const;
     QString versionLabel(const QString &payloadVersion) const;
     QString releaseNotesLink() const;
 };

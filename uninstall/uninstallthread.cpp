@@ -6,6 +6,7 @@
 #include "core/productfolder.h"
 #include "core/productnames.h"
 #include "core/setupcontext.h"
+#include "core/setuplog.h"
 #include "core/shortcuts.h"
 #include "core/windowspath.h"
 #include "platform/platform.h"
@@ -79,6 +80,7 @@ void UninstallThread::run()
         window->journal.rollBack();
     else if (!upgrade)
         window->journal.commit();
+    SetupLog::write(removed ? QStringLiteral("removed") : QStringLiteral("removal failed"));
     window->setupState = !removed ? UninstallFailed : upgrade ? UpgradeRemoved : UninstallDone;
     emitProgress(progress);
 }
@@ -93,6 +95,7 @@ void UninstallThread::removeService(const QString &productFolder, bool namedSafe
     for (const QString &command :
          {QStringLiteral("SC.EXE STOP \"") + ProductNames::serviceName + QLatin1Char('"'),
           QStringLiteral("SC.EXE DELETE \"") + ProductNames::serviceName + QLatin1Char('"')}) {
+        SetupLog::write(QStringLiteral("ran ") + command);
         Platform::runHiddenCommand(command.toUtf8());
         Platform::sleep(2000);
     }
@@ -127,8 +130,10 @@ bool UninstallThread::moveAside(const QString &productFolder)
     journal.record(
         QStringLiteral("left ") + companyFolder, [] { return true; },
         [companyFolder, aside] {
-            if (!QDir(companyFolder).rmdir(companyFolder) && PathExists(aside))
-                Platform::deleteAtRestart(companyFolder);
+            if (QDir(companyFolder).rmdir(companyFolder) || !PathExists(aside))
+                return true;
+            Platform::deleteAtRestart(companyFolder);
+            return false;
         });
     return true;
 }
@@ -174,8 +179,14 @@ bool UninstallThread::deleteLeftovers(const QStringList &leftovers, bool upgrade
     if (upgrade)
         return leftovers.isEmpty();
     bool scheduled = true;
-    for (const QString &path : leftovers)
-        scheduled = deleteAtRestart(path) && scheduled;
+    for (const QString &path : leftovers) {
+        const bool waits = deleteAtRestart(path);
+        SetupLog::write((waits ? QStringLiteral("left for the restart: ")
+                               : QStringLiteral("could not remove: "))
+                        + path);
+        scheduled = waits && scheduled;
+    }
+    window->restartNeeded = window->restartNeeded || (scheduled && !leftovers.isEmpty());
     return scheduled;
 }
 

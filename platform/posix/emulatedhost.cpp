@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -137,26 +138,65 @@ bool holdsFileInUse(const QString &folder)
     return false;
 }
 
+// One path a line, percent-encoded: no name can break a line or add one.
 bool scheduleDeletion(const QString &path)
 {
     const QString schedule = pendingDeletionsFile();
     QDir().mkpath(QFileInfo(schedule).path());
-    QFile file(schedule);
-    const QByteArray line = QFile::encodeName(QFileInfo(path).absoluteFilePath()) + '\n';
-    return file.open(QIODevice::Append) && file.write(line) == line.size() && file.flush();
+    const QByteArray line =
+        QFile::encodeName(QFileInfo(path).absoluteFilePath()).toPercentEncoding("/") + '\n';
+    const int list = ::open(QFile::encodeName(schedule).constData(),
+                            O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (list < 0)
+        return false;
+    struct stat status = {};
+    const bool written = ::fstat(list, &status) == 0 && S_ISREG(status.st_mode)
+        && ::write(list, line.constData(), size_t(line.size())) == line.size();
+    ::close(list);
+    return written;
 }
+
+namespace {
+
+// Deletes a file or an empty folder by walking from the host root one folder
+// at a time, never through a link: a listed folder replaced by a link since
+// leads nowhere. Paths outside the host root are not the host's to delete.
+void deleteBelowRoot(const QByteArray &path)
+{
+    const QByteArray hostRoot = QFile::encodeName(root());
+    if (hostRoot.isEmpty() || !path.startsWith(hostRoot + '/'))
+        return;
+    const QList<QByteArray> names = path.mid(hostRoot.size() + 1).split('/');
+    int folder = ::open(hostRoot.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; folder >= 0 && i + 1 < names.size(); ++i) {
+        const int inner = names.at(i).isEmpty() || names.at(i) == ".."
+            ? -1
+            : ::openat(folder, names.at(i).constData(),
+                       O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(folder);
+        folder = inner;
+    }
+    if (folder < 0)
+        return;
+    const QByteArray &name = names.last();
+    if (name != ".." && !name.isEmpty() && ::unlinkat(folder, name.constData(), 0) != 0)
+        ::unlinkat(folder, name.constData(), AT_REMOVEDIR);
+    ::close(folder);
+}
+
+} // namespace
 
 void restart()
 {
+    QFile::remove(filesInUseFile());
     QFile file(pendingDeletionsFile());
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QList<QByteArray> paths = file.readAll().split('\n');
+    const QList<QByteArray> lines = file.readAll().split('\n');
     file.close();
-    QFile::remove(filesInUseFile());
-    for (const QByteArray &path : paths) {
-        if (!path.isEmpty() && ::unlink(path.constData()) != 0)
-            ::rmdir(path.constData());
+    for (const QByteArray &line : lines) {
+        if (!line.isEmpty())
+            deleteBelowRoot(QByteArray::fromPercentEncoding(line));
     }
     file.remove();
 }

@@ -211,12 +211,22 @@ void EmulatedRegistryFile::appendSections(const EmulatedRegistry &hive, const QS
 }
 
 // The damaged file stays, by a name that says so, for whoever can mend it.
+// Once for each content: a file that stays damaged is not copied again at
+// every write.
 bool EmulatedRegistryFile::keepDamaged() const
 {
+    QFile damaged(fileName);
+    if (!damaged.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = damaged.readAll();
     const QString kept = fileName + damagedSuffix;
     QString name = kept;
-    for (int number = 2; QFileInfo::exists(name); ++number)
+    for (int number = 2; QFileInfo::exists(name); ++number) {
+        QFile earlier(name);
+        if (earlier.open(QIODevice::ReadOnly) && earlier.readAll() == content)
+            return true;
         name = kept + QLatin1Char('-') + QString::number(number);
+    }
     return QFile::copy(fileName, name);
 }
 

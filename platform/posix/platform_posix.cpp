@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QSysInfo>
 #include <QThread>
@@ -143,10 +144,11 @@ bool deleteFile(const QString &path)
 // a live setup holding the lock counts.
 bool claimSingleSetup()
 {
-    static int held = -1;
-    if (held >= 0)
-        return true;
+    // One claim per host: a process that changes hosts, as tests do, claims anew.
+    static QHash<QString, int> held;
     const QString lockFile = EmulatedHost::setupLockFile();
+    if (held.contains(lockFile))
+        return true;
     QDir().mkpath(QFileInfo(lockFile).path());
     const QByteArray path = QFile::encodeName(lockFile);
     int lock = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -160,7 +162,7 @@ bool claimSingleSetup()
         ::close(lock);
         return false;
     }
-    held = lock;
+    held.insert(lockFile, lock);
     return true;
 }
 

@@ -68,6 +68,8 @@ ENGLISH = collections.OrderedDict([
     ("IDS_NOT_SUPPORT_SERVER", "The %1 Keelview does not support Windows Server."),
     ("IDS_ERROR_ADMIN_RIGHTS",
      "You need to have Administrative rights to use the %1 Keelview."),
+    ("IDS_SETUP_RUNNING",
+     "Another %1 Keelview setup is running. Please wait until it has finished, then try again."),
     ("IDS_SELECT_LANGUAGE", "Select Language:"),
     ("IDS_VIEW_RELEASE_NOTES", "View Release Notes"),
     ("IDS_LANG_ENGLISH", "English"),

@@ -124,6 +124,10 @@
         <translation>K používání %1 Keelview potřebujete oprávnění správce.</translation>
     </message>
     <message>
+        <source>IDS_SETUP_RUNNING</source>
+        <translation>Probíhá jiná instalace aplikace %1 Keelview. Počkejte na její dokončení a zkuste to znovu.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Vyberte jazyk:</translation>
     </message>

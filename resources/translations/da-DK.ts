@@ -124,6 +124,10 @@
         <translation>Du skal have administratorrettigheder for at bruge %1 Keelview.</translation>
     </message>
     <message>
+        <source>IDS_SETUP_RUNNING</source>
+        <translation>En anden installation af %1 Keelview kører allerede. Vent, til den er færdig, og prøv derefter igen.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Vælg sprog:</translation>
     </message>

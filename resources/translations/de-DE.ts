@@ -124,6 +124,10 @@
         <translation>Sie benötigen Administratorrechte, um %1 Keelview zu verwenden.</translation>
     </message>
     <message>
+        <source>IDS_SETUP_RUNNING</source>
+        <translation>Ein anderes Setup von %1 Keelview wird bereits ausgeführt. Bitte warten Sie, bis es abgeschlossen ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Sprache wählen:</translation>
     </message>

@@ -124,6 +124,10 @@
         <translation>You need to have Administrative rights to use the %1 Keelview.</translation>
     </message>
     <message>
+        <source>IDS_SETUP_RUNNING</source>
+        <translation>Another %1 Keelview setup is running. Please wait until it has finished, then try again.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Select Language:</translation>
     </message>

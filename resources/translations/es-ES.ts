@@ -124,6 +124,10 @@
         <translation>Necesita derechos de administrador para usar %1 Keelview.</translation>
     </message>
     <message>
+        <source>IDS_SETUP_RUNNING</source>
+        <translation>Se está ejecutando otra instalación de %1 Keelview. Espere a que termine e inténtelo de nuevo.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Elija el idioma:</translation>
     </message>

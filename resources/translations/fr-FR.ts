@@ -124,6 +124,10 @@
         <translation>Vous devez disposer des droits d'administrateur pour utiliser %1 Keelview.</translation>
     </message>
     <message>
+        <source>IDS_SETUP_RUNNING</source>
+        <translation>Une autre installation de %1 Keelview est en cours. Veuillez attendre qu'elle soit terminée, puis réessayez.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Langue :</translation>
     </message>

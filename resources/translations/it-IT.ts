@@ -124,6 +124,10 @@
         <translation>Per utilizzare %1 Keelview sono necessari i diritti di amministratore.</translation>
     </message>
     <message>
+        <source>IDS_SETUP_RUNNING</source>
+        <translation>È in corso un'altra installazione di %1 Keelview. Attendere il completamento e riprovare.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Seleziona lingua:</translation>
     </message>

@@ -124,6 +124,10 @@
         <translation>%1 Keelview を使用するには管理者権限が必要です。</translation>
     </message>
     <message>
+        <source>IDS_SETUP_RUNNING</source>
+        <translation>%1 Keelview の別のセットアップが実行中です。完了するまで待ってから、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>言語の選択:</translation>
     </message>

@@ -124,6 +124,10 @@
         <translation>%1 Keelview를 사용하려면 관리자 권한이 필요합니다.</translation>
     </message>
     <message>
+        <source>IDS_SETUP_RUNNING</source>
+        <translation>다른 %1 Keelview 설치 프로그램이 실행 중입니다. 완료될 때까지 기다린 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>언어 선택:</translation>
     </message>

@@ -124,6 +124,10 @@
         <translation>U hebt beheerdersrechten nodig om %1 Keelview te gebruiken.</translation>
     </message>
     <message>
+        <source>IDS_SETUP_RUNNING</source>
+        <translation>Er wordt al een andere installatie van %1 Keelview uitgevoerd. Wacht tot deze klaar is en probeer het dan opnieuw.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Taal selecteren:</translation>
     </message>

@@ -124,6 +124,10 @@
         <translation>Do korzystania z %1 Keelview wymagane są uprawnienia administratora.</translation>
     </message>
     <message>
+        <source>IDS_SETUP_RUNNING</source>
+        <translation>Trwa inna instalacja programu %1 Keelview. Poczekaj na jej zakończenie i spróbuj ponownie.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Wybierz język:</translation>
     </message>

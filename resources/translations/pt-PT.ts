@@ -124,6 +124,10 @@
         <translation>Necessita de direitos de administrador para utilizar o %1 Keelview.</translation>
     </message>
     <message>
+        <source>IDS_SETUP_RUNNING</source>
+        <translation>Está em curso outra instalação do %1 Keelview. Aguarde até que termine e tente novamente.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Escolher idioma:</translation>
     </message>

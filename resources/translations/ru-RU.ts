@@ -124,6 +124,10 @@
         <translation>Для использования %1 Keelview требуются права администратора.</translation>
     </message>
     <message>
+        <source>IDS_SETUP_RUNNING</source>
+        <translation>Уже выполняется другая установка %1 Keelview. Дождитесь её завершения и повторите попытку.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Выберите язык:</translation>
     </message>

@@ -124,6 +124,10 @@
         <translation>Du måste ha administratörsbehörighet för att använda %1 Keelview.</translation>
     </message>
     <message>
+        <source>IDS_SETUP_RUNNING</source>
+        <translation>En annan installation av %1 Keelview pågår. Vänta tills den är klar och försök sedan igen.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Välj språk:</translation>
     </message>

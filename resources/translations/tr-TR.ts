@@ -124,6 +124,10 @@
         <translation>%1 Keelview'i kullanmak için yönetici haklarına sahip olmanız gerekir.</translation>
     </message>
     <message>
+        <source>IDS_SETUP_RUNNING</source>
+        <translation>Başka bir %1 Keelview kurulumu çalışıyor. Lütfen tamamlanmasını bekleyin ve yeniden deneyin.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Dil seçin:</translation>
     </message>

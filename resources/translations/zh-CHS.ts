@@ -124,6 +124,10 @@
         <translation>您需要管理员权限才能使用 %1 Keelview。</translation>
     </message>
     <message>
+        <source>IDS_SETUP_RUNNING</source>
+        <translation>另一个 %1 Keelview 安装程序正在运行。请等待其完成后重试。</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>选择语言：</translation>
     </message>

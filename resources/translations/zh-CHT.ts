@@ -124,6 +124,10 @@
         <translation>您需要系統管理員權限才能使用 %1 Keelview。</translation>
     </message>
     <message>
+        <source>IDS_SETUP_RUNNING</source>
+        <translation>另一個 %1 Keelview 安裝程式正在執行。請等待其完成後再試一次。</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>選擇語言：</translation>
     </message>

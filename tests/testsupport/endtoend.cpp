@@ -94,9 +94,16 @@ void Host::create(const QString &entry) const
 
 QStringList Host::entries() const
 {
-    static const QStringList places {QStringLiteral("registry/"), QStringLiteral("Desktop/"),
-                                     programFiles, QStringLiteral("Temp/"),
-                                     QStringLiteral("Current/")};
+    // What the emulated system keeps for itself: locks, files in use, the restart's list.
+    static const QString systemPlace = QStringLiteral("Windows/");
+    static const QStringList places {QStringLiteral("registry/"),
+                                     QStringLiteral("Desktop/"),
+                                     programFiles,
+                                     QStringLiteral("Temp/"),
+                                     QStringLiteral("Current/"),
+                                     QStringLiteral("Users/"),
+                                     QStringLiteral("Users/Public/"),
+                                     QStringLiteral("Users/Public/Desktop/")};
     QStringList found;
     QDirIterator it(fixture.root(),
                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -106,7 +113,8 @@ QStringList Host::entries() const
         QString relative = QDir(fixture.root()).relativeFilePath(info.filePath());
         if (info.isDir() && !info.isSymLink())
             relative += QLatin1Char('/');
-        if (!places.contains(relative) && !relative.startsWith(places.first()))
+        if (!places.contains(relative) && !relative.startsWith(places.first())
+            && !relative.startsWith(systemPlace))
             found.append(relative);
     }
     found.sort();

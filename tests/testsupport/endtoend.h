@@ -56,8 +56,9 @@ public:
     // "a/b" makes a file holding its own name, "a/" a folder, and
     // "a/b -> c" a symbolic link to c, all below the root.
     void create(const QString &entry) const;
-    // Every file, link and folder below the root but the registry, relative to
-    // the root, folders with a trailing "/"; the host's own places are not listed.
+    // Every file, link and folder below the root but the registry and what the
+    // system keeps below "Windows/", relative to the root, folders with a
+    // trailing "/"; the host's own places are not listed.
     QStringList entries() const;
     // The same entries with what each holds: a file's bytes and mode, a link's target.
     QMap<QString, QByteArray> contents() const;

@@ -13,6 +13,7 @@ HostFixture::HostFixture()
     qputenv("QUORVEL_HOST_ROOT", QFile::encodeName(folder.path()));
     QDir(folder.path()).mkpath(QStringLiteral("Program Files (x86)"));
     QDir(folder.path()).mkpath(QStringLiteral("Desktop"));
+    QDir(folder.path()).mkpath(QStringLiteral("Users/Public/Desktop"));
 }
 
 HostFixture::~HostFixture()

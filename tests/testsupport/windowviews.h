@@ -10,7 +10,14 @@
 // Every view of the setup window, reached the way a run reaches it.
 
 // What the program found at start-up: it decides the first state.
-enum class Start { Fresh, SameInstalled, OlderInstalled, NewerInstalled, NoAdministrator };
+enum class Start {
+    Fresh,
+    SameInstalled,
+    OlderInstalled,
+    NewerInstalled,
+    NoAdministrator,
+    SetupRunning // another setup holds the claim, and its window was not found
+};
 
 struct View
 {
@@ -26,6 +33,7 @@ inline const View views[] = {
     {"upgrade-offer", Start::OlderInstalled, {}, -1},
     {"newer-version", Start::NewerInstalled, {}, -1},
     {"no-administrator", Start::NoAdministrator, {}, -1},
+    {"setup-running", Start::SetupRunning, {}, -1},
     {"installing", Start::Fresh, {Installing}, 42},
     {"uninstalling", Start::SameInstalled, {Uninstalling}, 42},
     {"upgrade-removing", Start::OlderInstalled, {UpgradeRemoving}, 42},
@@ -56,6 +64,8 @@ inline void seedStart(Start start, const QString &culture)
 
 inline void enterView(MainWindow &window, const View &view)
 {
+    if (view.start == Start::SetupRunning)
+        window.showSetupRunning();
     for (const int state : view.states) {
         window.setupState = state;
         window.applyStateTexts();

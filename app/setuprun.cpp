@@ -1,0 +1,46 @@
+#include "setuprun.h"
+#include "mainwindow.h"
+#include "setupswitches.h"
+
+#include "core/installercommand.h"
+#include "core/setuplog.h"
+#include "platform/platform.h"
+
+#include <QApplication>
+
+namespace ExitCode = InstallerCommand::ExitCode;
+
+namespace {
+
+int endedEarly(int exitCode, const char *why)
+{
+    SetupLog::write(QStringLiteral("%1: exit code %2").arg(QLatin1String(why)).arg(exitCode));
+    return exitCode;
+}
+
+} // namespace
+
+int runSetup(const QStringList &arguments)
+{
+    const SetupSwitches switches(arguments);
+    if (!switches.logFile().isEmpty())
+        SetupLog::open(switches.logFile());
+    SetupLog::write(QStringLiteral("started: ") + switches.text());
+    // Access denied tells a deployment tool why, where a plain failure would not.
+    if (switches.unattended() && !Platform::isUserAnAdmin())
+        return endedEarly(ExitCode::AccessDenied, "not run as an administrator");
+    // A second setup would race the first over the same files and keys.
+    const bool claimed = Platform::claimSingleSetup();
+    if (!claimed && switches.unattended())
+        return endedEarly(ExitCode::AnotherInstallation, "another setup is running");
+    if (!claimed && Platform::raiseRunningSetup())
+        return 0;
+    MainWindow window(switches);
+    if (!window.operatingSystemSupported())
+        return switches.unattended() ? endedEarly(ExitCode::Failure, "system not supported") : 0;
+    if (!claimed)
+        window.showSetupRunning();
+    if (switches.mode() != SetupSwitches::Mode::Quiet && !window.endsAtOnce())
+        window.show();
+    return QApplication::exec();
+}

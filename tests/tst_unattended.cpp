@@ -1,0 +1,354 @@
+#include "app/setuprun.h"
+#include "platform/posix/emulatedhost.h"
+#include "testsupport/endtoend.h"
+#include "testsupport/fulldisk.h"
+#include "testsupport/registryseed.h"
+
+#include <QProcess>
+
+#include <optional>
+#include <sys/file.h>
+
+using namespace EndToEnd;
+
+// Deployment tools run the setup with switches and read its exit code: no
+// window or none that needs input, and the same decisions as the window's.
+class TestUnattended : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decidesAsTheWindow_data();
+    void decidesAsTheWindow();
+    void removal_data();
+    void removal();
+    void failures_data();
+    void failures();
+    void silentRefusalOfAnInteractiveRun();
+    void logOnlyWhenAskedFor();
+    void anotherSetupRunning();
+    void staleLocksDoNotStopTheSetup_data();
+    void staleLocksDoNotStopTheSetup();
+    void systemAccountLinksForEveryUser();
+    void interactiveRunIgnoresTheSwitches();
+};
+
+namespace {
+
+enum class Installed { Nothing, Older, Same, Newer };
+
+const QString linkForEveryUser = QStringLiteral("Users/Public/Desktop/Quor Vel Keelview.lnk");
+
+QString versionOf(Installed installed)
+{
+    switch (installed) {
+    case Installed::Older:
+        return QStringLiteral("2.2.0.0");
+    case Installed::Same:
+        return payloadVersion;
+    case Installed::Newer:
+        return QStringLiteral("2.4.0.0");
+    default:
+        return QString();
+    }
+}
+
+void seed(const Host &host, Installed installed)
+{
+    seedCulture(QStringLiteral("en-US"));
+    if (installed == Installed::Nothing)
+        return;
+    seedInstalledRecord(versionOf(installed), QString(), host.path(productFolder));
+    for (const char *file : {"QuorvelKeelview.exe", "QuorvelKeelviewSetup.exe"})
+        host.create(productFolder + file);
+}
+
+// What a run shows: the windows that appeared and the widgets shown in them.
+class ShownWidgets : public QObject
+{
+public:
+    ShownWidgets() { qApp->installEventFilter(this); }
+    ~ShownWidgets() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(object);
+        if (widget && event->type() == QEvent::Show)
+            (widget->isWindow() ? windows : widgets).append(widget->objectName());
+        return false;
+    }
+
+    QStringList windows;
+    QStringList widgets;
+};
+
+// The whole run, as the program's entry point makes it; -1 when it hangs.
+int run(const QStringList &arguments)
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    guard.start(30000);
+    return runSetup(arguments);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Installed)
+
+void TestUnattended::decidesAsTheWindow_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<Installed>("installed");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("changes");
+    for (const char *mode : {"/quiet", "/S", "/passive"}) {
+        QTest::addRow("%s, nothing installed", mode) << mode << Installed::Nothing << 0 << true;
+        QTest::addRow("%s, older version", mode) << mode << Installed::Older << 0 << true;
+        QTest::addRow("%s, same version", mode) << mode << Installed::Same << 0 << false;
+        QTest::addRow("%s, newer version", mode) << mode << Installed::Newer << 1638 << false;
+    }
+}
+
+// Installs or upgrades, or leaves the machine as it is; /quiet shows no
+// window, /passive one with its progress, and neither waits for a click or
+// starts the application.
+void TestUnattended::decidesAsTheWindow()
+{
+    QFETCH(QString, mode);
+    QFETCH(Installed, installed);
+    QFETCH(int, exitCode);
+    QFETCH(bool, changes);
+    Host host;
+    seed(host, installed);
+    const QMap<QString, QByteArray> before = host.contents();
+    const ShownWidgets shown;
+
+    QCOMPARE(run({mode}), exitCode);
+
+    QCOMPARE(host.recorder.events("launch"), QStringList());
+    const bool passive = mode == QLatin1String("/passive");
+    // Nothing to do ends the run before any window.
+    QCOMPARE(shown.windows, passive && changes ? QStringList {"MainWindow"} : QStringList());
+    QCOMPARE(shown.widgets.contains("progressBar"), passive && changes);
+    if (!changes) {
+        QCOMPARE(host.contents(), before);
+        return;
+    }
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
+    QVERIFY(QFileInfo(host.path(currentLink)).isSymLink());
+    QCOMPARE(filesBelow(host.path(productFolder)).size(), 362 + 1);
+    const QString setupCopy =
+        '"' + backslashed(host.path(productFolder)) + "QuorvelKeelviewSetup.exe\"";
+    QCOMPARE(registryValue(entryKey, "QuietUninstallString").toString(),
+             setupCopy + " /uninstall /quiet");
+}
+
+void TestUnattended::removal_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Installed>("installed");
+    QTest::addColumn<bool>("inUse"); // the setup copy, as when it runs the removal
+    QTest::addColumn<int>("exitCode");
+    const QStringList quiet {"/uninstall", "/quiet"};
+    QTest::addRow("same version") << quiet << Installed::Same << false << 0;
+    QTest::addRow("older version") << quiet << Installed::Older << false << 0;
+    QTest::addRow("from the running setup copy") << quiet << Installed::Same << true << 3010;
+    QTest::addRow("passive") << QStringList {"/passive", "/uninstall"} << Installed::Same << false
+                             << 0;
+    QTest::addRow("nothing installed") << quiet << Installed::Nothing << false << 0;
+}
+
+// The uninstall entry's quiet command removes everything, and says when a
+// file waits for the restart.
+void TestUnattended::removal()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Installed, installed);
+    QFETCH(bool, inUse);
+    QFETCH(int, exitCode);
+    Host host;
+    seed(host, installed);
+    if (inUse)
+        QVERIFY(EmulatedHost::markInUse(host.path(productFolder + "QuorvelKeelviewSetup.exe")));
+
+    QCOMPARE(run(arguments), exitCode);
+
+    QCOMPARE(host.entries().isEmpty(), !inUse);
+    QVERIFY(!registryValue(recordKey, "CurrentVersion").isValid());
+    EmulatedHost::restart();
+    QCOMPARE(host.entries(), QStringList());
+}
+
+void TestUnattended::failures_data()
+{
+    QTest::addColumn<bool>("admin");
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<int>("exitCode");
+    QTest::addRow("not an administrator") << false << false << 5;
+    QTest::addRow("full disk") << true << true << 1603;
+}
+
+// A failed installation is cleaned up before the run ends with its code.
+void TestUnattended::failures()
+{
+    QFETCH(bool, admin);
+    QFETCH(bool, diskFull);
+    QFETCH(int, exitCode);
+    Host host;
+    seed(host, Installed::Nothing);
+    host.recorder.admin = admin;
+    const QStringList before = host.entries();
+    const QByteArray machine = contentOf(host.fixture.machineRegistryFile());
+    const ShownWidgets shown;
+    std::optional<FullDisk> full;
+    if (diskFull)
+        full.emplace();
+
+    QCOMPARE(run({"/quiet"}), exitCode);
+
+    full.reset();
+    QCOMPARE(shown.windows, QStringList());
+    QCOMPARE(host.entries(), before);
+    QCOMPARE(contentOf(host.fixture.machineRegistryFile()), machine);
+}
+
+// "-S" makes a refusal end the program at once with code 0.
+void TestUnattended::silentRefusalOfAnInteractiveRun()
+{
+    Host host;
+    seed(host, Installed::Newer);
+    const QStringList before = host.entries();
+    const ShownWidgets shown;
+
+    QCOMPARE(run({"-S"}), 0);
+
+    QCOMPARE(shown.windows, QStringList());
+    QCOMPARE(host.entries(), before);
+}
+
+// The log holds each step and the outcome; without /log no file is written.
+void TestUnattended::logOnlyWhenAskedFor()
+{
+    Host host;
+    seed(host, Installed::Nothing);
+    QCOMPARE(run({"/quiet"}), 0);
+    const QStringList withoutLog = host.entries();
+    Host logged;
+    seed(logged, Installed::Nothing);
+    const QString log = logged.path("Current/setup.log");
+
+    QCOMPARE(run({"/quiet", "/log", log}), 0);
+
+    QStringList expected = QStringList(withoutLog) << "Current/setup.log";
+    expected.sort();
+    QCOMPARE(logged.entries(), expected);
+    const QString text = QString::fromUtf8(contentOf(log));
+    for (const QString &line : {QStringLiteral("started: /quiet /log ") + log,
+                                "created " + logged.path(productFolder) + "QuorvelKeelview.exe",
+                                "ran \"" + backslashed(logged.path(productFolder))
+                                    + "vcredist_x86.exe\" /quiet /norestart: exit code 0",
+                                QStringLiteral("installed"), QStringLiteral("exit code 0")})
+        QVERIFY2(text.contains(line), qPrintable(line));
+}
+
+// While another setup runs, an unattended one ends with 1618 and an
+// interactive one says so; neither touches anything.
+void TestUnattended::anotherSetupRunning()
+{
+    Host host;
+    seed(host, Installed::Nothing);
+    QProcess first;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    first.setProcessEnvironment(environment);
+    first.start(qEnvironmentVariable("KEELVIEW_SETUP_PROGRAM"), QStringList());
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(EmulatedHost::setupLockFile()), 30000);
+    QTest::qWait(500); // its lock is taken once its file is there
+    const QStringList before = host.entries();
+
+    QCOMPARE(run({"/quiet"}), 1618);
+    QString message;
+    QTimer::singleShot(0, [&message] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *label = window->findChild<QLabel *>("messageLabel");
+                label && window->isVisible()) {
+                message = label->text();
+                window->findChild<QPushButton *>("butAction")->click();
+            }
+        }
+    });
+    QCOMPARE(run({}), 0);
+
+    QCOMPARE(message,
+             QStringLiteral("Another Quor Vel Keelview setup is running. Please wait "
+                            "until it has finished, then try again."));
+    QCOMPARE(host.entries(), before);
+    first.kill();
+    first.waitForFinished();
+}
+
+void TestUnattended::staleLocksDoNotStopTheSetup_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::addRow("empty file") << "";
+    QTest::addRow("another host's lock") << "4242\nQuorvelKeelviewSetup\nelsewhere\n";
+    QTest::addRow("a folder") << "/";
+    QTest::addRow("a link") << "-> Elsewhere/target";
+}
+
+// Only a live setup holds the lock: whatever stands in its place does not.
+void TestUnattended::staleLocksDoNotStopTheSetup()
+{
+    QFETCH(QString, lock);
+    Host host;
+    seed(host, Installed::Nothing);
+    const QString lockFile =
+        QDir(host.fixture.root()).relativeFilePath(EmulatedHost::setupLockFile());
+    host.create("Elsewhere/target");
+    if (lock.startsWith("->"))
+        host.create(lockFile + " " + lock);
+    else if (lock == "/")
+        host.create(lockFile + "/inside");
+    else
+        host.fixture.writeFile(lockFile, lock.toUtf8());
+
+    QCOMPARE(run({"/quiet"}), 0);
+
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
+    QCOMPARE(contentOf(host.path("Elsewhere/target")), QByteArray("Elsewhere/target"));
+}
+
+// A deployment tool's run as the system account puts the link where every
+// user sees it; the removal, by anyone, takes it from there.
+void TestUnattended::systemAccountLinksForEveryUser()
+{
+    Host host;
+    seed(host, Installed::Nothing);
+    qputenv("QUORVEL_HOST_ACCOUNT", "SYSTEM");
+    QCOMPARE(run({"/quiet"}), 0);
+    qunsetenv("QUORVEL_HOST_ACCOUNT");
+    QVERIFY(QFileInfo(host.path(linkForEveryUser)).isSymLink());
+    QVERIFY(!QFileInfo(host.path(currentLink)).isSymLink());
+
+    QCOMPARE(run({"/uninstall", "/quiet"}), 0);
+    QVERIFY(!QFileInfo(host.path(linkForEveryUser)).isSymLink());
+}
+
+// Unknown words, and the unattended switches without a mode, leave the
+// window as it would be without them.
+void TestUnattended::interactiveRunIgnoresTheSwitches()
+{
+    Host host;
+    seed(host, Installed::Same);
+    MainWindow plain;
+    MainWindow withArguments(SetupSwitches({"/uninstall", "/log", "x.log", "/q", "--quiet", "/s"}));
+    QCOMPARE(withArguments.setupState.load(), plain.setupState.load());
+    QCOMPARE(findWidget<QLabel>(&withArguments, "messageLabel")->text(),
+             findWidget<QLabel>(&plain, "messageLabel")->text());
+    QVERIFY(!QFileInfo::exists(host.path("Current/x.log")));
+}
+
+QTEST_MAIN(TestUnattended)
+#include "tst_unattended.moc"
