@@ -4,11 +4,11 @@
 # fails with the picture when a state does not come. The scenarios share one Wine prefix, in
 # this order, and each is checked on Windows' own terms (reg query, the files, the .lnk,
 # wine uninstaller --list):
-#   DLLs planted beside the setup are never loaded     a first installation
+#   DLLs planted beside the setup are never loaded     a first installation, a slow runtime
 #   a newer version recorded: refusal, nothing changes  the same version: removal
 #   the window closed during an installation            a saved culture, another one chosen
-#   an upgrade over an older version                    a record pointing outside program files
-#   the window at 96, 120 and 144 DPI, every text whole
+#   an upgrade over an older version                    a failed upgrade puts the older one back
+#   a record pointing outside program files             the window at 96, 120 and 144 DPI
 #   scripts/windows-setup-test.sh <QuorvelKeelviewSetup.exe> <work folder>
 set -Eeuo pipefail
 trap 'echo "FAILED: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -38,7 +38,13 @@ installed_setup="$windows_install_folder\\QuorvelKeelviewSetup.exe"
 record_key='HKLM\Software\Quor Vel\Keelview'
 company='Quor Vel'
 payload_version=2.3.1.0
+entry_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quor Vel Keelview'
 scenario=""
+# The Windows build's stand-ins for the application and the runtime installer
+# (resources/standins/) log "<tick> <program> start <arguments>" and "... end <exit code>" here
+# when the setup passes this on to them.
+standin_log="$WINEPREFIX/drive_c/standins.log"
+standin_log_setting='KEELVIEW_STANDIN_LOG=C:\standins.log'
 
 # Where the window's controls are at 96 DPI (the form's 480 x 320); the window grows with the
 # screen's DPI, and these with it.
@@ -52,10 +58,14 @@ scaled() {
     echo $(($1 * screen_dpi / 96))
 }
 
-record() {
+key_values() {
     local text
-    text=$(wine reg query "$record_key" /reg:32 </dev/null 2>/dev/null) || return 0
+    text=$(wine reg query "$1" /reg:32 </dev/null 2>/dev/null) || return 0
     tr -d '\r' <<<"$text"
+}
+
+record() {
+    key_values "$record_key"
 }
 
 record_value() {
@@ -81,6 +91,10 @@ listed_among_installed_programs() {
 
 installed_file_count() {
     find "$install_folder" -type f 2>/dev/null | wc -l
+}
+
+installed_files() {
+    (cd "$install_folder" && find . -type f -exec sha256sum {} + | sort -k 2)
 }
 
 shortcut() {
@@ -208,13 +222,11 @@ removed_text=$(catalog_text IDS_UNINSTALL_END_TEXT "$company")
 # The refusal's parts are set apart by empty lines, which OCR reads as spaces.
 refusal=$(catalog_text IDS_NEWER_VERSION_INSTALLED "" 9.0.0.0 "" "$payload_version")
 
-# From the offer to Finish; the program ends after it.
-install_and_finish() {
+# From the offer to the end of the installation, where Finish shows.
+install_until_finish() {
     wait_for_state offer 60 "$welcome" Install Cancel &&
         click "${action_button[@]}" &&
-        wait_for_state installed 300 "$installed_text" Finish &&
-        click "${action_button[@]}" &&
-        wait_for_end
+        wait_for_state installed 300 "$installed_text" Finish
 }
 
 remove_and_finish() {
@@ -241,6 +253,38 @@ check_removed() {
     check "record gone" test -z "$(record)"
     check "entry gone" bash -c "! wine uninstaller --list </dev/null 2>/dev/null | grep -q '$company Keelview'"
     check "shortcut gone" test -z "$(shortcut)"
+}
+
+# The tick of the stand-ins' log line that matches the pattern given after the tick.
+standin_tick() {
+    sed -n "s|^\([0-9]\+\) $1\$|\1|p" "$standin_log" 2>/dev/null
+}
+
+# The runtime installer's stand-in was started quietly and ended with the exit code given, at
+# least the milliseconds given after it started.
+runtime_ran() {
+    local started ended
+    started=$(standin_tick 'vcredist_x86.exe start /quiet /norestart')
+    ended=$(standin_tick "vcredist_x86.exe end $2")
+    [ -n "$started" ] && [ -n "$ended" ] && ((ended - started >= $1))
+}
+
+# Its end is the log's last line, written before the picture given was.
+runtime_ended_before() {
+    tail -n 1 "$standin_log" | grep -q '^[0-9]\+ vcredist_x86.exe end ' &&
+        [ "$standin_log" -ot "$1" ]
+}
+
+# The application's stand-in runs on its own after Finish: its line comes within seconds.
+application_started_after_runtime() {
+    local started="" ended
+    ended=$(standin_tick 'vcredist_x86.exe end .*')
+    for _ in $(seq 1 20); do
+        started=$(standin_tick 'QuorvelKeelview.exe start.*')
+        [ -n "$started" ] && break
+        sleep 1
+    done
+    [ -n "$started" ] && [ -n "$ended" ] && ((started > ended))
 }
 
 # DLLs that Windows never takes from a program's folder (its known DLLs): planting them
@@ -287,11 +331,25 @@ planted_dll_scenario() {
     rm -rf "$downloads"
 }
 
+# The runtime installer takes 30 s: the installation waits for it before it shows Finish, and
+# Finish starts the application. A setup that waited a few seconds and went on would still show
+# Finish late, after its 10 s of progress count-up, so the installer takes longer than both.
 first_installation_scenario() {
     scenario=first-installation
-    echo "== first installation"
-    if start_setup "$setup_program" && install_and_finish; then
-        check_installed
+    echo "== first installation, the runtime installer running 30 s"
+    rm -f "$standin_log"
+    if start_setup "$setup_program" "$standin_log_setting" KEELVIEW_STANDIN_RUNTIME_MS=30000 &&
+        install_until_finish; then
+        check "the runtime installer ran quietly for 30 s" runtime_ran 30000 0
+        check "it had ended when Finish showed" \
+            runtime_ended_before "$work/pictures/$scenario-installed.png"
+        if click "${action_button[@]}" && wait_for_end; then
+            check_installed
+            check "Finish started the application after the runtime installer" \
+                application_started_after_runtime
+        else
+            abandon
+        fi
     else
         abandon
     fi
@@ -404,6 +462,44 @@ upgrade_scenario() {
     fi
 }
 
+# The runtime installer fails (1603) while the upgrade above is upgraded once more, from 2.2.0.0
+# now: the installation fails and puts that version back as it was.
+failed_upgrade_scenario() {
+    scenario=failed-upgrade
+    echo "== a failed upgrade over 2.2.0.0"
+    local old_version=2.2.0.0 old_record old_entry old_files link offer
+    mkdir -p "$install_folder"
+    echo "$old_version" >>"$install_folder/QuorvelKeelview.exe"
+    echo old >"$install_folder/OldLibrary.dll"
+    seed_record "CurrentVersion|REG_SZ|$old_version"
+    wine reg add "$entry_key" /reg:32 /f /v DisplayVersion /t REG_SZ /d "$old_version" \
+        </dev/null >/dev/null 2>&1
+    old_record=$(record | sort)
+    old_entry=$(key_values "$entry_key" | sort)
+    old_files=$(installed_files)
+    link=$(shortcut)
+    [ -z "$link" ] || cp "$link" "$work/$scenario-old.lnk"
+    offer=$(catalog_text IDS_OLD_VERSION_INSTALLED "$old_version" "$payload_version" "$company")
+    rm -f "$standin_log"
+    if start_setup "$setup_program" "$standin_log_setting" KEELVIEW_STANDIN_RUNTIME_EXIT=1603 &&
+        wait_for_state upgrade-offer 60 "$offer" OK Cancel &&
+        click "${action_button[@]}" &&
+        wait_for_state failed 300 "$(catalog_text IDS_SUMMARY_FAILED)" Finish &&
+        click "${action_button[@]}" && wait_for_end; then
+        check "the runtime installer answered 1603" runtime_ran 0 1603
+        check "record version $old_version" test "$(record_value CurrentVersion)" = "$old_version"
+        check "the record as it was" test "$old_record" = "$(record | sort)"
+        check "entry version $old_version" \
+            grep -Eq "DisplayVersion +REG_SZ +$old_version$" <<<"$(key_values "$entry_key")"
+        check "the entry as it was" test "$old_entry" = "$(key_values "$entry_key" | sort)"
+        check "the older files back byte for byte" test "$old_files" = "$(installed_files)"
+        check "the desktop link back as it was" cmp "$work/$scenario-old.lnk" "$(shortcut)"
+    else
+        abandon
+    fi
+    seed_record "CurrentVersion|REG_SZ|$payload_version"
+}
+
 # A damaged or planted record must not make the removal delete what lies outside program files.
 outside_record_scenario() {
     scenario=outside-record
@@ -463,6 +559,7 @@ same_version_scenario
 closed_window_scenario
 culture_scenario
 upgrade_scenario
+failed_upgrade_scenario
 outside_record_scenario
 remove_everything
 scaling_scenario
