@@ -95,9 +95,11 @@ echo "== removal as the list of programs starts it, then a restart"
 drive_setup "$work/remove.log" "$action_button" wine uninstaller --remove "Quor Vel Keelview"
 check "exit code 0" test "$status" = 0
 check "no product key" test -z "$(product_keys)"
-# Windows keeps the program that runs the removal: it waits for the restart.
-check "only the running setup copy waits for the restart" test \
-    "$(find "$company_folder" -type f -printf '%P\n')" = "Keelview/QuorvelKeelviewSetup.exe"
+# Windows keeps the program that runs the removal: it waits for the restart, under a name that
+# no installation uses.
+check "only the running setup copy waits for the restart" \
+    bash -c '[[ "$(find "$1" -type f -printf "%P\n")" == Keelview/QuorvelKeelviewSetup.exe.~* ]]' \
+    _ "$company_folder"
 wine_prefix_stop
 wine wineboot --restart </dev/null >/dev/null 2>&1
 check "no product file after the restart" test ! -e "$company_folder"

@@ -378,9 +378,10 @@ same_version_scenario() {
     if start_setup "$installed_setup" && remove_and_finish; then
         check_removed
         check "application removed" test ! -e "$install_folder/QuorvelKeelview.exe"
-        # Windows keeps the program that runs the removal until the next restart.
-        check "only the running setup copy stays" test "$(installed_file_count)" = 1 \
-            -a -f "$install_folder/QuorvelKeelviewSetup.exe"
+        # Windows keeps the program that runs the removal until the next restart, under a
+        # name that no installation uses.
+        check "only the running setup copy stays, renamed" test "$(installed_file_count)" = 1 \
+            -a -n "$(find "$install_folder" -name 'QuorvelKeelviewSetup.exe.~*')"
     else
         abandon
     fi

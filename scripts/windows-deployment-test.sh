@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Runs the Windows setup program under 32-bit Wine as a deployment tool does: unattended, in a
+# fresh prefix, judged by its exit code (read through cmd's start /wait, which keeps all of it),
+# Windows' own tools (reg query) and the files, with no window on the screen at any time:
+#   /quiet installs; a second /quiet changes nothing; the entry's QuietUninstallString removes;
+#   a newer version recorded: 1638 and nothing changed.
+#   scripts/windows-deployment-test.sh <QuorvelKeelviewSetup.exe> <work folder>
+set -Eeuo pipefail
+trap 'echo "FAILED: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
+setup_program=$(realpath "$1")
+work=$(realpath -m "$2")
+scripts=$(cd "$(dirname "$0")" && pwd)
+source "$scripts/require-tools.sh"
+require_tools Xvfb xdotool import wine wineserver
+source "$scripts/wine-prefix.sh"
+source "$scripts/xvfb.sh"
+source "$scripts/checks.sh"
+
+rm -rf "$work" && mkdir -p "$work/pictures"
+start_xvfb 1024x768
+wine_prefix_start "$work/wine"
+trap 'wine_prefix_stop; kill "$xvfb_pid" 2>/dev/null || true' EXIT
+
+record_key='HKLM\Software\Quor Vel\Keelview'
+entry_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quor Vel Keelview'
+install_folder="$WINEPREFIX/drive_c/Program Files (x86)/Quor Vel/Keelview"
+payload_version=2.3.1.0
+scenario=""
+
+registry_value() {
+    { wine reg query "$1" /v "$2" /reg:32 </dev/null 2>/dev/null || true; } | tr -d '\r' |
+        sed -n "s/^ *$2 \+REG_[A-Z_]\+ \+//p"
+}
+
+# What a run that changes nothing must leave as it was.
+machine_state() {
+    wine reg query 'HKLM\Software' /s /reg:32 </dev/null 2>/dev/null | tr -d '\r' |
+        grep -A12 'Keelview' || true
+    find "$WINEPREFIX/drive_c/Program Files (x86)/Quor Vel" -printf '%p %s %T@\n' 2>/dev/null |
+        sort
+}
+
+# Runs a command line through cmd and waits for it; sets status to its whole exit code. A
+# window that shows meanwhile fails the scenario, with its picture.
+run_unattended() {
+    local batch=$work/$scenario.cmd picture=$work/pictures/$scenario-window.png
+    printf '@start "" /wait %s\r\n@echo exit=%%ERRORLEVEL%%\r\n' "$1" >"$batch"
+    wine cmd /c "$(winepath -w "$batch")" </dev/null >"$work/$scenario.log" 2>&1 &
+    local pid=$! shown=""
+    while kill -0 "$pid" 2>/dev/null; do
+        if [ -z "$shown" ] && xdotool search --onlyvisible --name "Keelview" >/dev/null 2>&1; then
+            shown=yes
+            import -window root "$picture" 2>/dev/null || true
+        fi
+        sleep 0.5
+    done
+    wait "$pid" || true
+    status=$(tr -d '\r' <"$work/$scenario.log" | sed -n 's/^exit=//p' | tail -n 1)
+    check "no window on the screen" test -z "$shown"
+}
+
+windows_path() {
+    winepath -w "$1" 2>/dev/null
+}
+
+scenario=install
+echo "== /quiet in a fresh prefix"
+run_unattended "\"$(windows_path "$setup_program")\" /quiet"
+check "exit code 0" test "$status" = 0
+check "record version $payload_version" test "$(registry_value "$record_key" CurrentVersion)" = \
+    "$payload_version"
+check "entry version $payload_version" test "$(registry_value "$entry_key" DisplayVersion)" = \
+    "$payload_version"
+check "the application installed" test -f "$install_folder/QuorvelKeelview.exe"
+quiet_uninstall=$(registry_value "$entry_key" QuietUninstallString)
+check "QuietUninstallString" test "$quiet_uninstall" = \
+    '"C:\Program Files (x86)\Quor Vel\Keelview\QuorvelKeelviewSetup.exe" /uninstall /quiet'
+
+scenario=again
+echo "== /quiet once more"
+before=$(machine_state)
+run_unattended "\"$(windows_path "$setup_program")\" /quiet"
+check "exit code 0" test "$status" = 0
+check "nothing changed" test "$(machine_state)" = "$before"
+
+scenario=removal
+echo "== the entry's QuietUninstallString"
+run_unattended "$quiet_uninstall"
+# The setup copy runs the removal and waits for the restart under a name no installation uses.
+check "exit code 3010" test "$status" = 3010
+check "record gone" test -z "$(registry_value "$record_key" CurrentVersion)"
+check "entry gone" test -z "$(registry_value "$entry_key" DisplayVersion)"
+check "only the running setup copy stays" test \
+    "$(find "$install_folder" -type f -printf '%P\n' | grep -vc '^QuorvelKeelviewSetup.exe.~')" = 0
+
+scenario=newer
+echo "== a newer version recorded"
+for value in "CurrentVersion|REG_SZ|2.4.0.0" "isInstalled|REG_DWORD|3"; do
+    IFS='|' read -r name type data <<<"$value"
+    wine reg add "$record_key" /reg:32 /f /v "$name" /t "$type" /d "$data" </dev/null >/dev/null 2>&1
+done
+before=$(machine_state)
+run_unattended "\"$(windows_path "$setup_program")\" /quiet"
+check "exit code 1638" test "$status" = 1638
+check "nothing changed" test "$(machine_state)" = "$before"
+
+echo "windows-deployment: $failures failed check(s)"
+exit $((failures > 0))
