@@ -16,10 +16,7 @@ source "$scripts/wine-prefix.sh"
 source "$scripts/xvfb.sh"
 source "$scripts/checks.sh"
 
-rm -rf "$work" && mkdir -p "$work/pictures"
-start_xvfb 1024x768
-wine_prefix_start "$work/wine"
-trap 'wine_prefix_stop; kill "$xvfb_pid" 2>/dev/null || true' EXIT
+wine_check_start "$work"
 
 record_key='HKLM\Software\Quor Vel\Keelview'
 entry_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quor Vel Keelview'

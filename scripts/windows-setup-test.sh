@@ -24,10 +24,7 @@ source "$scripts/wine-prefix.sh"
 source "$scripts/xvfb.sh"
 source "$scripts/checks.sh"
 
-rm -rf "$work" && mkdir -p "$work/pictures"
-start_xvfb 1024x768
-wine_prefix_start "$work/wine"
-trap 'wine_prefix_stop; kill "$xvfb_pid" 2>/dev/null || true' EXIT
+wine_check_start "$work"
 # tesseract shares the machine's two cores with the program it reads.
 export OMP_THREAD_LIMIT=1
 
