@@ -17,7 +17,7 @@ import uuid
 from pathlib import Path
 from xml.sax.saxutils import quoteattr
 
-import run as common
+import benchmark as common
 
 WINDOWS = common.WORK / "windows"
 BUILDS = {"large": WINDOWS / "large", "sample": WINDOWS / "sample"}
