@@ -70,8 +70,8 @@ QStringList removeTree(const QString &folder, const std::function<bool(const QSt
         return keep(QDir::fromNativeSeparators(QString::fromStdWString(path)));
     };
     QStringList left;
-    for (const std::wstring &path : Win32::removeTree(
-             QDir::toNativeSeparators(folder).toStdWString(), keepNative))
+    for (const std::wstring &path :
+         Win32::removeTree(QDir::toNativeSeparators(folder).toStdWString(), keepNative))
         left.append(QDir::fromNativeSeparators(QString::fromStdWString(path)));
     return left;
 }
