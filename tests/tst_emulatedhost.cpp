@@ -205,7 +205,7 @@ void TestEmulatedHost::shortcutPointsAtTheInstalledProgram()
 void TestEmulatedHost::removeShortcutsTakesOnlyItsOwnNames()
 {
     HostFixture host;
-    for (const QString &name : {"Quor Vel Keelview.lnk", "My Keelview.lnk"})
+    for (const char *name : {"Quor Vel Keelview.lnk", "My Keelview.lnk"})
         host.writeFile(QStringLiteral("Desktop/") + name, "link");
     QVERIFY(QFile::link(host.installFolder() + "QuorvelKeelview.exe",
                         host.desktop() + "/ZQ Keelview.lnk"));
@@ -271,7 +271,7 @@ void TestEmulatedHost::restartKeepsToTheListedPaths()
 
     EmulatedHost::restart();
 
-    for (const QString &file : {"mbr.bin", "victim.txt", "list.txt"})
+    for (const char *file : {"mbr.bin", "victim.txt", "list.txt"})
         QCOMPARE(QFile(elsewhere + file).size(), qint64(4));
     QVERIFY(QFile::exists(outsideFile));
     // The odd name's listed folder goes; the folders above it were not listed.

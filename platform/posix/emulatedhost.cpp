@@ -92,21 +92,6 @@ QString filesInUseFile()
                      QStringLiteral("/var/lib/quorvel-setup/FilesInUse.txt"));
 }
 
-namespace {
-
-QByteArray inUseLine(quint64 device, quint64 inode)
-{
-    return QByteArray::number(device) + ':' + QByteArray::number(inode);
-}
-
-QList<QByteArray> filesInUse()
-{
-    QFile file(filesInUseFile());
-    return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
-}
-
-} // namespace
-
 bool markInUse(const QString &file)
 {
     struct stat status = {};
@@ -114,25 +99,36 @@ bool markInUse(const QString &file)
         return false;
     QDir().mkpath(QFileInfo(filesInUseFile()).path());
     QFile list(filesInUseFile());
-    const QByteArray line = inUseLine(status.st_dev, status.st_ino) + '\n';
+    const QByteArray line = QByteArray::number(quint64(status.st_dev)) + ' '
+        + QByteArray::number(quint64(status.st_ino)) + '\n';
     return list.open(QIODevice::Append) && list.write(line) == line.size();
 }
 
-bool isInUse(quint64 device, quint64 inode)
+QSet<FileId> filesInUse()
 {
-    return filesInUse().contains(inUseLine(device, inode));
+    QSet<FileId> ids;
+    QFile list(filesInUseFile());
+    if (!list.open(QIODevice::ReadOnly))
+        return ids;
+    for (const QByteArray &line : list.readAll().split('\n')) {
+        const QList<QByteArray> numbers = line.split(' ');
+        if (numbers.size() == 2)
+            ids.insert({numbers.at(0).toULongLong(), numbers.at(1).toULongLong()});
+    }
+    return ids;
 }
 
 bool holdsFileInUse(const QString &folder)
 {
-    if (filesInUse().size() <= 1)
+    const QSet<FileId> inUse = filesInUse();
+    if (inUse.isEmpty())
         return false;
     QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
         struct stat status = {};
         if (::lstat(QFile::encodeName(files.next()).constData(), &status) == 0
-            && isInUse(status.st_dev, status.st_ino))
+            && inUse.contains({status.st_dev, status.st_ino}))
             return true;
     }
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -36,7 +38,9 @@ void restart();
 // mark follows it). A restart ends every program.
 QString filesInUseFile();
 bool markInUse(const QString &file);
-bool isInUse(quint64 device, quint64 inode);
+// The files in use now, each by its device and inode, read once for a walk.
+using FileId = QPair<quint64, quint64>;
+QSet<FileId> filesInUse();
 bool holdsFileInUse(const QString &folder);
 
 // Maps a Windows-style path below the host root ("\host\Program Files (x86)\...")

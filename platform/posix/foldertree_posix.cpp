@@ -98,7 +98,7 @@ private:
             return errno == ENOENT ? Outcome::Gone : leave(path);
         if (keep(path))
             return Outcome::Kept;
-        if (EmulatedHost::isInUse(status.st_dev, status.st_ino))
+        if (inUse.contains({status.st_dev, status.st_ino}))
             return leave(path);
         // As on Windows, a read-only file refuses a plain delete. One with a
         // single name is made writable first; one that other names lead to
@@ -125,6 +125,7 @@ private:
     }
 
     const std::function<bool(const QString &)> &keep;
+    const QSet<EmulatedHost::FileId> inUse = EmulatedHost::filesInUse();
 };
 
 } // namespace

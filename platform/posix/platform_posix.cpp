@@ -134,7 +134,7 @@ bool deleteFile(const QString &path)
     }
     struct stat status = {};
     if (::lstat(QFile::encodeName(path).constData(), &status) == 0
-        && EmulatedHost::isInUse(status.st_dev, status.st_ino))
+        && EmulatedHost::filesInUse().contains({status.st_dev, status.st_ino}))
         return false;
     return ::unlink(QFile::encodeName(path).constData()) == 0;
 }
