@@ -22,13 +22,26 @@ QString softwareKeyPath(bool machineScope)
                         : QStringLiteral("HKEY_CURRENT_USER\\Software");
 }
 
-QVariantMap valuesOf(const QString &path)
+// With those of its subkeys ("subkey/name"), or only the key's own.
+QVariantMap valuesOf(const QString &path, bool withSubkeys = true)
 {
     const auto key = RegistryKey::openPath(path);
     QVariantMap values;
-    for (const QString &name : key->allKeys())
-        values.insert(name, key->value(name));
+    for (const QString &name : key->allKeys()) {
+        if (withSubkeys || !name.contains(QLatin1Char('/')))
+            values.insert(name, key->value(name));
+    }
     return values;
+}
+
+bool writeValues(const QString &path, const QVariantMap &values)
+{
+    if (values.isEmpty())
+        return true;
+    const auto key = RegistryKey::openPath(path);
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        key->setValue(value.key(), value.value());
+    return key->sync();
 }
 
 const QStringList everyCompany {ProductNames::company, ProductNames::companyWithoutSpace,
@@ -153,9 +166,10 @@ Settings::Snapshot Settings::recordKeys(const QStringList &companies, const QVec
     Snapshot keys;
     for (const bool machineScope : scopes) {
         for (const QString &company : companies) {
-            const QString path = softwareKeyPath(machineScope) + QLatin1Char('\\') + company
-                + QLatin1Char('\\') + ProductNames::product;
-            keys.append({path, company, machineScope, valuesOf(path)});
+            const QString companyPath = softwareKeyPath(machineScope) + QLatin1Char('\\') + company;
+            const QString path = companyPath + QLatin1Char('\\') + ProductNames::product;
+            keys.append(
+                {path, company, machineScope, valuesOf(path), valuesOf(companyPath, false)});
         }
     }
     return keys;
@@ -168,7 +182,7 @@ Settings::Snapshot Settings::entryKeys(const QStringList &names)
     if (prefix.isEmpty())
         return keys;
     for (const QString &name : names)
-        keys.append({prefix + name, QString(), false, valuesOf(prefix + name)});
+        keys.append({prefix + name, QString(), false, valuesOf(prefix + name), {}});
     return keys;
 }
 
@@ -176,12 +190,9 @@ bool Settings::restore(const Snapshot &keys)
 {
     bool restored = true;
     for (const SavedKey &saved : keys) {
-        if (saved.values.isEmpty())
-            continue;
-        const auto key = RegistryKey::openPath(saved.path);
-        for (auto value = saved.values.cbegin(); value != saved.values.cend(); ++value)
-            key->setValue(value.key(), value.value());
-        restored = key->sync() && restored;
+        const QString companyPath = saved.path.section(QLatin1Char('\\'), 0, -2);
+        restored = writeValues(saved.path, saved.values)
+            && writeValues(companyPath, saved.companyValues) && restored;
     }
     return restored;
 }

@@ -39,13 +39,15 @@ public:
 
 private:
     // A record or an entry as it stood before the run changed it; company is
-    // empty for an entry.
+    // empty for an entry. A record's company key goes with the record when
+    // nothing else is under it, its own values too: they are kept as well.
     struct SavedKey
     {
         QString path;
         QString company;
         bool machineScope = false;
         QVariantMap values;
+        QVariantMap companyValues;
     };
     using Snapshot = QVector<SavedKey>;
 

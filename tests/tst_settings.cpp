@@ -378,8 +378,9 @@ void TestSettings::removalTakesBothEntriesOnly()
     QCOMPARE(entry->value("DisplayVersion"), QVariant("2.3.1.0"));
 }
 
-// Records of every name and scope, a subkey, a DWORD, the legacy entry and a
-// neighbour: the run removes and writes them, and its undo gives each back.
+// Records of every name and scope, a subkey, a DWORD, a value of the company
+// key itself, the legacy entry and a neighbour: the run removes and writes
+// them, and its undo gives each back.
 void TestSettings::failedRunPutsRecordsBack()
 {
     seedInstalledRecord(QStringLiteral("2.2.0.0"), QStringLiteral("1.1"), host->installFolder());
@@ -389,6 +390,7 @@ void TestSettings::failedRunPutsRecordsBack()
     RegistryKey::openPath(entries + "ZQ Keelview")->setValue("DisplayName", "ZQ Keelview");
     RegistryKey::openPath(entries + "Quor Vel Keelview")->setValue("EstimatedSize", 12);
     RegistryKey::openPath(entries + "Neighbour")->setValue("DisplayName", "kept");
+    RegistryKey::openPath(wow + "Quor Vel")->setValue("CompanyValue", 1);
     const QStringList machineBefore =
         keysWithValues(host->readRegistryFile(host->machineRegistryFile()));
     const QStringList userBefore = keysWithValues(host->readRegistryFile(host->userRegistryFile()));
