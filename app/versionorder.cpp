@@ -37,7 +37,7 @@ int compareParts(const QString &a, const QString &b)
         return a.isEmpty() == b.isEmpty() ? 0 : a.isEmpty() ? -1 : 1;
     if (a.size() != b.size())
         return a.size() < b.size() ? -1 : 1;
-    return a.compare(b) < 0 ? -1 : a.compare(b) > 0 ? 1 : 0;
+    return qBound(-1, a.compare(b), 1);
 }
 
 } // namespace

@@ -26,6 +26,14 @@ void Journal::foldersCreated(const QStringList &folders)
         });
 }
 
+bool Journal::ensureFolder(const QString &path)
+{
+    QStringList created;
+    const bool made = EnsureFolder(path, &created);
+    foldersCreated(created);
+    return made;
+}
+
 QString Journal::moveAside(const QString &path)
 {
     const QString aside = UnusedNameBeside(path);
@@ -69,12 +77,4 @@ bool Journal::commit()
     }
     changes.clear();
     return gone;
-}
-
-QStringList Journal::steps() const
-{
-    QStringList steps;
-    for (const Change &change : changes)
-        steps.append(change.step);
-    return steps;
 }

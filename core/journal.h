@@ -20,6 +20,8 @@ public:
     void fileCreated(const QString &path);
     // Outermost first, as EnsureFolder lists them.
     void foldersCreated(const QStringList &folders);
+    // EnsureFolder, with the folders it made recorded.
+    bool ensureFolder(const QString &path);
     // Renames the file or folder at path to an unused name beside it, to be
     // put back by the undo and deleted when the run completes. The name it has
     // now; empty when it cannot be moved (in use, or on another volume).
@@ -33,8 +35,6 @@ public:
     // Lets go of what the changes kept, in the order they were made; false
     // when some of it waits for the next restart.
     bool commit();
-    // Every step recorded so far, in order.
-    QStringList steps() const;
 
 private:
     struct Change

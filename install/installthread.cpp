@@ -192,13 +192,8 @@ bool InstallThread::deployRule(int rule, bool overwrite, const ManifestRules &ru
     const QString target = destinationFolder.isEmpty()
         ? window->installDir
         : window->installDir + QLatin1Char('/') + destinationFolder;
-    if (!destinationFolder.isEmpty()) {
-        QStringList created;
-        const bool made = EnsureFolder(target, &created);
-        window->journal.foldersCreated(created);
-        if (!made)
-            return false;
-    }
+    if (!destinationFolder.isEmpty() && !window->journal.ensureFolder(target))
+        return false;
     const QString &sourceFolder = rules.sourceFolders.at(rule);
     FileHelper *files = window->fileHelper;
     if (!isPatternRule(rules.sourceNames.at(rule)))

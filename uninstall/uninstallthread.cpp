@@ -149,9 +149,7 @@ void UninstallThread::keepServiceInPlace(const QString &aside, const QString &pr
         if (!file.contains(ProductNames::serviceFile))
             continue;
         const QString original = productFolder + file.mid(aside.size());
-        QStringList created;
-        EnsureFolder(QFileInfo(original).path(), &created);
-        window->journal.foldersCreated(created);
+        window->journal.ensureFolder(QFileInfo(original).path());
         window->journal.move(file, original);
     }
 }
