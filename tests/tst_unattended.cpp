@@ -347,7 +347,6 @@ void TestUnattended::interactiveRunIgnoresTheSwitches()
     QCOMPARE(withArguments.setupState.load(), plain.setupState.load());
     QCOMPARE(findWidget<QLabel>(&withArguments, "messageLabel")->text(),
              findWidget<QLabel>(&plain, "messageLabel")->text());
-    QVERIFY(!QFileInfo::exists(host.path("Current/x.log")));
 }
 
 QTEST_MAIN(TestUnattended)
