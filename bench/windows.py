@@ -205,7 +205,7 @@ def booted_template():
     if not TEMPLATE.exists():
         booting = TEMPLATE.with_name("template-booting")
         shutil.rmtree(booting, ignore_errors=True)
-        script = common.ROOT / "scripts" / "wine-prefix.sh"
+        script = common.ROOT / "tests" / "outside" / "wine-prefix.sh"
         common.run(["bash", "-c", 'source "$1"; unset DISPLAY; wine_prefix_start "$2"; '
                     "wine_prefix_stop", "-", str(script), str(booting)])
         booting.rename(TEMPLATE)

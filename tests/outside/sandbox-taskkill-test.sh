@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Two sandbox hosts run the application at once; the taskkill of one host ends
 # its own application and leaves the other's, and any program elsewhere, running.
-#   tests/tools/sandbox-taskkill-test.sh <work folder>
+#   tests/outside/sandbox-taskkill-test.sh <work folder>
 set -Eeuo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(realpath -m "$1")
@@ -30,7 +30,7 @@ sleep 0.5
 "$work/first/Windows/System32/taskkill" /im quorvelkeelview.EXE /f
 sleep 0.5
 
-source "$root/scripts/checks.sh"
+source "$root/tests/outside/checks.sh"
 # A killed child of this script stays a zombie until waited for: not running.
 runs() {
     local state

@@ -2,7 +2,7 @@
 # Checks the sample payload tree: file counts per folder, the files that the setup or the manifest
 # name, the 24 deployment rules of manifest.xml and how many files each one copies.
 # The build adds ":/Translations/*.qm" and ":/background.png" itself, so they are not in this folder.
-# Usage: tests/tools/check-sample-payload.sh [payload-folder]   (exit status 1 on any mismatch)
+# Usage: tests/outside/check-sample-payload.sh [payload-folder]   (exit status 1 on any mismatch)
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)

@@ -4,16 +4,16 @@
 # Windows' own tools (reg query) and the files, with no window on the screen at any time:
 #   /quiet installs; a second /quiet changes nothing; the entry's QuietUninstallString removes;
 #   a newer version recorded: 1638 and nothing changed.
-#   scripts/windows-deployment-test.sh <QuorvelKeelviewSetup.exe> <work folder>
+#   tests/outside/windows-deployment-test.sh <QuorvelKeelviewSetup.exe> <work folder>
 set -Eeuo pipefail
 trap 'echo "FAILED: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
 setup_program=$(realpath "$1")
 work=$(realpath -m "$2")
 scripts=$(cd "$(dirname "$0")" && pwd)
-source "$scripts/require-tools.sh"
+source "$scripts/../../scripts/require-tools.sh"
 require_tools Xvfb xdotool import wine wineserver
 source "$scripts/wine-prefix.sh"
-source "$scripts/xvfb.sh"
+source "$scripts/../../scripts/xvfb.sh"
 source "$scripts/checks.sh"
 
 wine_check_start "$work"

@@ -4,13 +4,13 @@
 # resources of the setup program, compiled into a small program of their own, and, given the
 # built setup program, its signature against the certificate it was signed with and the same
 # resources read back from it.
-#   scripts/windows-layer-test.sh [build folder, default build/windows-layer]
+#   tests/outside/windows-layer-test.sh [build folder, default build/windows-layer]
 #                                 [QuorvelKeelviewSetup.exe certificate.pem]
 # Wine's exit code says nothing about the program, so each program's RESULT line decides:
 # the script exits 0 only when every one says PASS.
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build/windows-layer}
 setup_program=${2:+$(realpath "$2")}
 certificate=${3:-}
@@ -23,7 +23,7 @@ resource_script=$root/resources/windows/keelview.rc
 source "$root/scripts/require-tools.sh"
 require_tools i686-w64-mingw32-g++-posix i686-w64-mingw32-windres wine wineserver timeout \
     osslsigncode
-source "$root/scripts/wine-prefix.sh"
+source "$root/tests/outside/wine-prefix.sh"
 
 compile() {
     i686-w64-mingw32-g++-posix -std=c++17 -O1 -Wall -Wextra -Werror -DUNICODE -D_UNICODE \

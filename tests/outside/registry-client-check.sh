@@ -2,11 +2,11 @@
 # Reads the registry files that the Linux build writes with a real Windows
 # registry client: Wine's regedit imports the machine file into a fresh
 # prefix, and Wine's own tools must then see the record and the entry.
-#   scripts/registry-client-check.sh <writerecord program> <work folder>
+#   tests/outside/registry-client-check.sh <writerecord program> <work folder>
 set -euo pipefail
 writer=$(realpath "$1")
 work=$(realpath -m "$2")
-source "$(dirname "$0")/require-tools.sh"
+source "$(dirname "$0")/../../scripts/require-tools.sh"
 require_tools wine wineserver winepath
 source "$(dirname "$0")/wine-prefix.sh"
 
