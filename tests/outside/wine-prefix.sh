@@ -1,6 +1,7 @@
 # Sourced by the Wine checks: a private, headless 64-bit Wine prefix with
 # 32-bit support, reporting Windows 10, drawing text as Windows would.
 #   wine_prefix_start <folder>   wine_prefix_stop   wine_check_start <work folder>
+#   wine_prefix_boot <folder>: a new prefix, booted
 # Wine's helpers keep running after a command returns; their input and output
 # go to /dev/null so that they never hold a caller's pipe open.
 
@@ -24,12 +25,39 @@ wine_quietly() {
     wine "$@" </dev/null >/dev/null 2>&1
 }
 
-wine_prefix_start() {
+wine_prefix_use() {
     local folder=$1
     mkdir -p "$folder/home" "$folder/prefix"
     export WINEPREFIX="$folder/prefix" HOME="$folder/home" WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     wineserver -p </dev/null >/dev/null 2>&1 || true
+}
+
+# A check's own prefix: a copy of the booted one that KEELVIEW_WINE_TEMPLATE names (the
+# windows_prefix fixture boots it once for all checks), or one booted here when none is given.
+wine_prefix_start() {
+    local folder=$1 template=${KEELVIEW_WINE_TEMPLATE:-}
+    if [ -n "$template" ] && [ -f "$template/prefix/system.reg" ]; then
+        wine_prefix_copy "$template" "$folder"
+    else
+        wine_prefix_boot "$folder"
+    fi
+}
+
+# The user's folders (Desktop, Documents, ...) are links to the home they were booted with.
+wine_prefix_copy() {
+    local template=$1 folder=$2 link
+    rm -rf "$folder" && mkdir -p "$folder"
+    cp -a "$template/." "$folder/"
+    wine_prefix_use "$folder"
+    find "$WINEPREFIX/drive_c/users" -type l -lname "$template/home*" -print0 |
+        while IFS= read -r -d '' link; do
+            ln -sfn "$HOME${link#"$template/home"}" "$link"
+        done
+}
+
+wine_prefix_boot() {
+    wine_prefix_use "$1"
     wine_quietly wineboot
     wine_quietly winecfg -v win10
     cp "$wine_fonts"/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
