@@ -17,23 +17,14 @@ source "$scripts/../../scripts/xvfb.sh"
 source "$scripts/checks.sh"
 
 wine_check_start "$work"
-
-record_key='HKLM\Software\Quor Vel\Keelview'
-entry_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quor Vel Keelview'
-install_folder="$WINEPREFIX/drive_c/Program Files (x86)/Quor Vel/Keelview"
-payload_version=2.3.1.0
+source "$scripts/wine-product.sh"
 scenario=""
-
-registry_value() {
-    { wine reg query "$1" /v "$2" /reg:32 </dev/null 2>/dev/null || true; } | tr -d '\r' |
-        sed -n "s/^ *$2 \+REG_[A-Z_]\+ \+//p"
-}
 
 # What a run that changes nothing must leave as it was.
 machine_state() {
     wine reg query 'HKLM\Software' /s /reg:32 </dev/null 2>/dev/null | tr -d '\r' |
         grep -A12 'Keelview' || true
-    find "$WINEPREFIX/drive_c/Program Files (x86)/Quor Vel" -printf '%p %s %T@\n' 2>/dev/null |
+    find "$company_folder" -printf '%p %s %T@\n' 2>/dev/null |
         sort
 }
 
@@ -92,10 +83,7 @@ check "only the running setup copy stays" test \
 
 scenario=newer
 echo "== a newer version recorded"
-for value in "CurrentVersion|REG_SZ|2.4.0.0" "isInstalled|REG_DWORD|3"; do
-    IFS='|' read -r name type data <<<"$value"
-    wine reg add "$record_key" /reg:32 /f /v "$name" /t "$type" /d "$data" </dev/null >/dev/null 2>&1
-done
+seed_record "CurrentVersion|REG_SZ|2.4.0.0" "isInstalled|REG_DWORD|3"
 before=$(machine_state)
 run_unattended "\"$(windows_path "$setup_program")\" /quiet"
 check "exit code 1638" test "$status" = 1638

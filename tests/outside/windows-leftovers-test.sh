@@ -4,27 +4,20 @@
 # key, and a removal started as Windows' list of programs starts it (the
 # entry's quoted UninstallString, run from the installed copy), followed by a
 # restart, leaves no product file, key, entry or link.
-#   scripts/windows-leftovers-test.sh <QuorvelKeelviewSetup.exe> <work folder>
+#   tests/outside/windows-leftovers-test.sh <QuorvelKeelviewSetup.exe> <work folder>
 set -Eeuo pipefail
 trap 'echo "FAILED: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
 setup_program=$(realpath "$1")
 work=$(realpath -m "$2")
-source "$(dirname "$0")/require-tools.sh"
-require_tools Xvfb xdotool import wine wineserver
-source "$(dirname "$0")/wine-prefix.sh"
-source "$(dirname "$0")/xvfb.sh"
-source "$(dirname "$0")/checks.sh"
-
-rm -rf "$work" && mkdir -p "$work"
-start_xvfb 1024x768
-wine_prefix_start "$work/wine"
-trap 'wine_prefix_stop; kill "$xvfb_pid" 2>/dev/null || true' EXIT
-
-company_folder="$WINEPREFIX/drive_c/Program Files (x86)/Quor Vel"
-entry_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quor Vel Keelview'
-action_button="410 285"
-cancel_button="280 285"
-
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/require-tools.sh"
+require_tools Xvfb xdotool import convert tesseract python3 wine wineserver
+source "$here/wine-prefix.sh"
+source "$here/../../scripts/xvfb.sh"
+source "$here/checks.sh"
+wine_check_start "$work"
+source "$here/wine-product.sh"
+source "$here/wine-window.sh"
 
 # The product's keys (settings under its three company names, and the
 # entries in the list of programs) in both registry views, as reg lists them.
@@ -37,74 +30,46 @@ product_keys() {
     done | grep -iE '^HKEY_[A-Z_]+\\Software\\(Wow6432Node\\)?(Quor Vel|Quorvel|ZQ)(\\|$)|\\Uninstall\\(Quor Vel|ZQ) Keelview$' || true
 }
 
-shortcut() {
-    find "$WINEPREFIX/drive_c/users" "$HOME" -name '*Keelview.lnk' 2>/dev/null | head -n 1
-}
-
-# Starts a command, waits for the setup's window and clicks the given button
-# until the command has ended; sets status to its exit code, or to what went
-# wrong instead.
-drive_setup() {
-    local log=$1 button=$2
-    shift 2
-    "$@" </dev/null >"$log" 2>&1 &
-    local pid=$! window=""
-    for _ in $(seq 1 60); do
-        window=$(xdotool search --name "Keelview Setup" 2>/dev/null | head -n 1) || true
-        [ -n "$window" ] && break
-        sleep 1
-    done
-    if [ -z "$window" ]; then
-        import -window root "$log.png" 2>/dev/null || true
-        echo "FAILED: no window within 60 s (screen: $log.png, output: $log)"
-        kill "$pid" 2>/dev/null || true
-        status="no window"
-        return
-    fi
-    for _ in $(seq 1 120); do
-        kill -0 "$pid" 2>/dev/null || break
-        xdotool mousemove --window "$window" $button click 1 2>/dev/null || true
-        sleep 2
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        import -window root "$log.end.png" 2>/dev/null || true
-        echo "FAILED: did not end within 240 s (screen: $log.end.png, output: $log)"
-        kill "$pid" 2>/dev/null || true
-        status="no exit"
-        return
-    fi
-    status=0
-    wait "$pid" || status=$?
-}
-
+scenario=cancelled
 echo "== a cancelled run"
 check "no product key before" test -z "$(product_keys)"
-drive_setup "$work/cancel.log" "$cancel_button" wine "$setup_program"
-check "exit code 0" test "$status" = 0
-check "no product key after" test -z "$(product_keys)"
+if start_setup wine "$setup_program" && wait_for_state offer 60 "$welcome" Install Cancel &&
+    click "${cancel_button[@]}" && wait_for_end; then
+    check "exit code 0" test "$status" = 0
+    check "no product key after" test -z "$(product_keys)"
+else
+    abandon
+fi
 
+scenario=installation
 echo "== installation"
-drive_setup "$work/install.log" "$action_button" wine "$setup_program"
-check "exit code 0" test "$status" = 0
-uninstall_string=$(wine reg query "$entry_key" /v UninstallString /reg:32 </dev/null 2>/dev/null |
-    tr -d '\r' | sed -n 's/^ *UninstallString *REG_SZ *//p')
-check "UninstallString quoted" test "$uninstall_string" = \
-    '"C:\Program Files (x86)\Quor Vel\Keelview\QuorvelKeelviewSetup.exe"'
+if start_setup wine "$setup_program" && install_until_finish &&
+    click "${action_button[@]}" && wait_for_end; then
+    check "exit code 0" test "$status" = 0
+    check "UninstallString quoted" test "$(registry_value "$entry_key" UninstallString)" = \
+        "\"$installed_setup\""
+else
+    abandon
+fi
 
+scenario=removal
 echo "== removal as the list of programs starts it, then a restart"
-drive_setup "$work/remove.log" "$action_button" wine uninstaller --remove "Quor Vel Keelview"
-check "exit code 0" test "$status" = 0
-check "no product key" test -z "$(product_keys)"
-# Windows keeps the program that runs the removal: it waits for the restart, under a name that
-# no installation uses.
-check "only the running setup copy waits for the restart" \
-    bash -c '[[ "$(find "$1" -type f -printf "%P\n")" == Keelview/QuorvelKeelviewSetup.exe.~* ]]' \
-    _ "$company_folder"
+if start_setup wine uninstaller --remove "$company Keelview" && remove_and_finish; then
+    check "exit code 0" test "$status" = 0
+    check "no product key" test -z "$(product_keys)"
+    # Windows keeps the program that runs the removal: it waits for the restart, under a name
+    # that no installation uses.
+    check "only the running setup copy waits for the restart" \
+        bash -c '[[ "$(find "$1" -type f -printf "%P\n")" == Keelview/QuorvelKeelviewSetup.exe.~* ]]' \
+        _ "$company_folder"
+else
+    abandon
+fi
 wine_prefix_stop
 wine wineboot --restart </dev/null >/dev/null 2>&1
 check "no product file after the restart" test ! -e "$company_folder"
 check "no entry" bash -c '! wine uninstaller --list </dev/null 2>/dev/null | grep -q Keelview'
-check "no link" test -z "$(shortcut)"
+check "no link" test -z "$(find "$WINEPREFIX/drive_c/users" "$HOME" -name '*Keelview.lnk')"
 
-echo "windows-leftovers: $failures failed check(s)"
+echo "windows-leftovers: $failures failed check(s) in $SECONDS s"
 exit $((failures > 0))
