@@ -22,8 +22,8 @@ scenario=""
 
 # What a run that changes nothing must leave as it was.
 machine_state() {
-    wine reg query 'HKLM\Software' /s /reg:32 </dev/null 2>/dev/null | tr -d '\r' |
-        grep -A12 'Keelview' || true
+    wine reg query "HKLM\\Software\\$company" /s /reg:32 </dev/null 2>/dev/null | tr -d '\r' || true
+    key_values "$entry_key"
     find "$company_folder" -printf '%p %s %T@\n' 2>/dev/null |
         sort
 }

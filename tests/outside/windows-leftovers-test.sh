@@ -19,15 +19,19 @@ wine_check_start "$work"
 source "$here/wine-product.sh"
 source "$here/wine-window.sh"
 
-# The product's keys (settings under its three company names, and the
-# entries in the list of programs) in both registry views, as reg lists them.
+# The product's keys (settings under its three company names, and the entries in the list of
+# programs) in both registry views, as reg lists the keys above them: one Wine process, since
+# each costs seconds where qemu runs it, and no walk of the whole registry.
 product_keys() {
-    local key view
-    for key in 'HKLM\Software' 'HKCU\Software'; do
+    local commands=() root view
+    for root in HKLM HKCU; do
         for view in 32 64; do
-            wine reg query "$key" /s /reg:$view </dev/null 2>/dev/null | tr -d '\r' || true
+            commands+=("reg query $root\\Software /reg:$view"
+                "reg query $root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall /reg:$view")
         done
-    done | grep -iE '^HKEY_[A-Z_]+\\Software\\(Wow6432Node\\)?(Quor Vel|Quorvel|ZQ)(\\|$)|\\Uninstall\\(Quor Vel|ZQ) Keelview$' || true
+    done
+    wine cmd /c "$(IFS='&'; echo "${commands[*]}")" </dev/null 2>/dev/null | tr -d '\r' |
+        grep -iE '^HKEY_[A-Z_]+\\Software\\(Wow6432Node\\)?(Quor Vel|Quorvel|ZQ)$|\\Uninstall\\(Quor Vel|ZQ) Keelview$' || true
 }
 
 scenario=cancelled
