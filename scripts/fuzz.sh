@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of tests/fuzz for the given time, built with Clang,
+# Runs every fuzz target of tests/fuzz for the given time, one per core at a time, built with Clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ (or $2).
 #   scripts/fuzz.sh [seconds per target, default 10] [build folder]
 # For a long run: scripts/fuzz.sh 3600
@@ -23,15 +23,15 @@ declare -A fixtures=(
     [manifest]=$root/tests/data/manifests
 )
 mkdir -p "$build/fuzz-findings"
-status=0
-for target in registryfile registryvalue manifest versionorder commandline messages; do
-    corpus=$build/fuzz-corpus/$target
+
+# Runs one target; its verdict goes to <target>.verdict, read once all have run.
+fuzz_target() {
+    local target=$1 corpus=$build/fuzz-corpus/$1 log=$build/fuzz-findings/$1.log folder runs
+    local seeds=()
     mkdir -p "$corpus"
-    seeds=()
     for folder in "${fixtures[$target]:-}" "$root/tests/fuzz/seeds/$target"; do
         [ -n "$folder" ] && [ -d "$folder" ] && seeds+=("$folder")
     done
-    log=$build/fuzz-findings/$target.log
     if "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -max_len=65536 -print_final_stats=1 -artifact_prefix="$build/fuzz-findings/$target-" \
         "$corpus" "${seeds[@]}" >"$log" 2>&1; then
@@ -40,7 +40,21 @@ for target in registryfile registryvalue manifest versionorder commandline messa
     else
         echo "FAILED: fuzz_$target found an input that breaks it ($log):"
         grep -E 'property broken|ERROR: |SUMMARY|Test unit written' "$log" | head -5
-        status=1
-    fi
+    fi >"$build/fuzz-findings/$target.verdict"
+}
+
+# One target per core at a time: each is a single process.
+targets=(registryfile registryvalue manifest versionorder commandline messages)
+for target in "${targets[@]}"; do
+    while (($(jobs -rp | wc -l) >= $(nproc))); do
+        wait -n || true
+    done
+    fuzz_target "$target" &
+done
+wait
+status=0
+for target in "${targets[@]}"; do
+    cat "$build/fuzz-findings/$target.verdict"
+    ! grep -q '^FAILED' "$build/fuzz-findings/$target.verdict" || status=1
 done
 exit $status
