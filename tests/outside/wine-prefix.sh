@@ -46,13 +46,14 @@ wine_prefix_start() {
 
 # The user's folders (Desktop, Documents, ...) are links to the home they were booted with.
 wine_prefix_copy() {
-    local template=$1 folder=$2 link
+    local template=$1 folder=$2 link target
     rm -rf "$folder" && mkdir -p "$folder"
     cp -a "$template/." "$folder/"
     wine_prefix_use "$folder"
     find "$WINEPREFIX/drive_c/users" -type l -lname "$template/home*" -print0 |
         while IFS= read -r -d '' link; do
-            ln -sfn "$HOME${link#"$template/home"}" "$link"
+            target=$(readlink "$link")
+            ln -sfn "$HOME${target#"$template/home"}" "$link"
         done
 }
 
