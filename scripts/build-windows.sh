@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds QuorvelKeelviewSetup.exe for 32-bit Windows into build-windows/
-# (or the folder given as $1) from the same sources as the Linux program; further
+# (or the folder given as $1) from the same sources as the Linux program, with the
+# tests that `ctest --test-dir build-windows/build` runs under Wine; further
 # arguments go to CMake (the benchmark gives its payload and its programs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,6 +43,6 @@ cmake -S . -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DKEELVIEW_QT_PREFIX="$qt_prefix" \
     -DKEELVIEW_TINYXML2_SOURCE_DIR="$tinyxml2_source" \
     -DQt5LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt5LinguistTools \
-    -DBUILD_TESTING=OFF "${@:2}" >/dev/null
-cmake --build "$out/build" --target QuorvelKeelviewSetup
+    -DBUILD_TESTING=ON "${@:2}" >/dev/null
+cmake --build "$out/build"
 echo "$out/build/app/QuorvelKeelviewSetup.exe"
