@@ -13,7 +13,8 @@
 #   outside_record       a record pointing outside program files
 #   scaling_96, _120, _144   the window's texts whole at 100, 125 and 150 %
 # A scenario that needs the product installed starts from a copy of the prefix that
-# first_installation left (KEELVIEW_WINE_TEMPLATE, which CTest's fixtures set).
+# first_installation left (KEELVIEW_WINE_TEMPLATE, which CTest's fixtures set);
+# planted_dlls plants the Windows build's planted.dll (KEELVIEW_PLANTED_DLL).
 #   tests/outside/windows-setup-test.sh <scenario> <QuorvelKeelviewSetup.exe> <work folder>
 set -Eeuo pipefail
 trap 'echo "FAILED: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -23,7 +24,7 @@ work=$(realpath -m "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/require-tools.sh"
 require_tools Xvfb xdotool import convert tesseract python3 strings wine wineserver \
-    i686-w64-mingw32-gcc-posix i686-w64-mingw32-objdump
+    i686-w64-mingw32-objdump
 source "$here/wine-prefix.sh"
 source "$here/../../scripts/xvfb.sh"
 source "$here/checks.sh"
@@ -138,10 +139,8 @@ planted_dlls_scenario() {
     local downloads="$WINEPREFIX/drive_c/users/Public/Downloads" name overrides
     mkdir -p "$downloads"
     cp "$setup_program" "$downloads/"
-    i686-w64-mingw32-gcc-posix -O1 -Wall -Wextra -Werror -shared -s \
-        -o "$work/planted.dll" "$here/plantedlibrary.c"
     for name in $planted_dlls; do
-        cp "$work/planted.dll" "$downloads/$name.dll"
+        cp "$KEELVIEW_PLANTED_DLL" "$downloads/$name.dll"
     done
     overrides=$(tr -s ' \n' ',' <<<"$planted_dlls" | sed 's/^,//; s/,$//; s/version,//')
     check "the setup imports only known DLLs at start" imports_only_known_dlls
