@@ -9,15 +9,10 @@ set -Eeuo pipefail
 trap 'echo "FAILED: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
 setup_program=$(realpath "$1")
 work=$(realpath -m "$2")
-scripts=$(cd "$(dirname "$0")" && pwd)
-source "$scripts/../../scripts/require-tools.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/wine-check.sh"
 require_tools Xvfb xdotool import wine wineserver
-source "$scripts/wine-prefix.sh"
-source "$scripts/../../scripts/xvfb.sh"
-source "$scripts/checks.sh"
-
 wine_check_start "$work"
-source "$scripts/wine-product.sh"
 scenario=""
 
 # What a run that changes nothing must leave as it was.

@@ -10,13 +10,9 @@ trap 'echo "FAILED: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
 setup_program=$(realpath "$1")
 work=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/require-tools.sh"
+source "$here/wine-check.sh"
 require_tools Xvfb xdotool import convert tesseract python3 wine wineserver
-source "$here/wine-prefix.sh"
-source "$here/../../scripts/xvfb.sh"
-source "$here/checks.sh"
 wine_check_start "$work"
-source "$here/wine-product.sh"
 source "$here/wine-window.sh"
 
 # The product's keys (settings under its three company names, and the entries in the list of

@@ -22,14 +22,10 @@ scenario=$1
 setup_program=$(realpath "$2")
 work=$(realpath -m "$3")
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/require-tools.sh"
+source "$here/wine-check.sh"
 require_tools Xvfb xdotool import convert tesseract python3 strings wine wineserver \
     i686-w64-mingw32-objdump
-source "$here/wine-prefix.sh"
-source "$here/../../scripts/xvfb.sh"
-source "$here/checks.sh"
 wine_check_start "$work"
-source "$here/wine-product.sh"
 source "$here/wine-window.sh"
 # The Windows build's stand-ins for the application and the runtime installer
 # (resources/standins/) log "<tick> <program> start <arguments>" and "... end <exit code>" here

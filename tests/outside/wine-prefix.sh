@@ -1,6 +1,6 @@
 # Sourced by the Wine checks: a private, headless 64-bit Wine prefix with
 # 32-bit support, reporting Windows 10, drawing text as Windows would.
-#   wine_prefix_start <folder>   wine_prefix_stop   wine_check_start <work folder>
+#   wine_prefix_start <folder>   wine_prefix_stop
 #   wine_prefix_boot <folder>: a new prefix, booted
 # Wine's helpers keep running after a command returns; their input and output
 # go to /dev/null so that they never hold a caller's pipe open.
@@ -76,14 +76,4 @@ wine_prefix_boot() {
 
 wine_prefix_stop() {
     wineserver -k </dev/null >/dev/null 2>&1 || true
-}
-
-# A check's own screen and prefix below its work folder, which starts empty; both end when the
-# script exits. Needs xvfb.sh.
-wine_check_start() {
-    local work=$1
-    rm -rf "$work" && mkdir -p "$work/pictures"
-    start_xvfb 1024x768
-    wine_prefix_start "$work/wine"
-    trap 'wine_prefix_stop; kill "$xvfb_pid" 2>/dev/null || true' EXIT
 }

@@ -1,11 +1,10 @@
 # Sourced by the Wine checks that drive the setup's window as a person would: before each click
 # they wait until the window shows the state's texts (read from a screenshot by OCR) and fail
-# with the picture when a state does not come. Needs checks.sh, a screen (wine_check_start) and
-# $work and wine-product.sh; scenario names the pictures and logs.
+# with the picture when a state does not come. Needs wine_check_start's screen and prefix, and
+# $work; scenario names the pictures and logs.
 #   start_setup COMMAND...   wait_for_state STATE SECONDS PHRASE...   click X Y [BUTTON]
 #   wait_for_end [SECONDS]   abandon   catalog_text KEY [ARGUMENT...]
 #   install_until_finish   remove_and_finish
-outside_checks=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 translations=$outside_checks/../../resources/translations
 # tesseract shares the machine's two cores with the program it reads.
 export OMP_THREAD_LIMIT=1
