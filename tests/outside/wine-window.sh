@@ -38,11 +38,16 @@ start_setup() {
     return 1
 }
 
-# Reads the window's texts from a screenshot, enlarged: at its own size OCR drops words. The
+# Takes a screenshot of the window; answers the signature of its pixels, which tells whether it
+# changed (the file's own bytes carry the time it was made).
+take_picture() {
+    import -window "$window" "$1.png" 2>/dev/null && identify -format '%#' "$1.png" 2>/dev/null
+}
+
+# Reads the window's texts from its screenshot, enlarged: at its own size OCR drops words. The
 # button row is read once more on its own, where a short caption ("OK") is not lost.
-read_window() {
+read_picture() {
     local picture=$1
-    import -window "$window" "$picture.png" 2>/dev/null || return 1
     convert "$picture.png" -resize 200% "$picture.large.png"
     convert "$picture.png" \
         -crop "$(scaled 480)x$(scaled "${button_row[1]}")+0+$(scaled "${button_row[0]}")" \
@@ -55,15 +60,21 @@ read_window() {
 }
 
 # Waits until the window shows every phrase given (a state's text and its buttons' captions);
-# fails with the picture and what was read when it does not within the time given.
+# fails with the picture and what was read when it does not within the time given. A picture
+# like the one before is not read again: OCR is most of what these checks cost.
 wait_for_state() {
     local state=$1 seconds=$2
     shift 2
-    local picture=$work/pictures/$scenario-$state text="" missing=""
+    local picture=$work/pictures/$scenario-$state text="" missing="" signature last=""
     local deadline=$((SECONDS + seconds))
     while ((SECONDS < deadline)); do
-        text=$(read_window "$picture") || text=""
-        missing=$(python3 "$outside_checks/shows-text.py" "$text" "$@") && return 0
+        signature=$(take_picture "$picture") || signature=""
+        if [ -z "$signature" ] || [ "$signature" != "$last" ]; then
+            text=""
+            [ -z "$signature" ] || text=$(read_picture "$picture")
+            missing=$(python3 "$outside_checks/shows-text.py" "$text" "$@") && return 0
+            last=$signature
+        fi
         kill -0 "$pid" 2>/dev/null || break
         sleep 1
     done
