@@ -332,6 +332,26 @@ def contender_table(installs, sizes):
     return "\n".join(rows)
 
 
+def sections(path):
+    """{section: bytes} of a Windows program, in the order of its image."""
+    listing = subprocess.run(["i686-w64-mingw32-size", "-A", str(path)], check=True,
+                             capture_output=True, text=True).stdout
+    rows = (line.split() for line in listing.splitlines())
+    return {row[0]: int(row[1]) for row in rows if len(row) == 3 and row[0].startswith(".")}
+
+
+def program_figure(path):
+    """The program alone: the build with the sample payload, and what its sections carry
+    (those of 64 KiB or more by name)."""
+    size = path.stat().st_size
+    parts = sections(path)
+    named = {name: length for name, length in parts.items() if length >= 64 * 1024}
+    rest = sum(parts.values()) - sum(named.values())
+    carried = ", ".join(f"`{name}` {length / MiB:.2f}" for name, length in named.items())
+    return ("the program alone: the build with the sample payload (MiB)",
+            f"{size / MiB:.1f} MiB ({carried}, the rest {rest / MiB:.2f} MiB)", size / MiB, 8)
+
+
 def target_figures(installs, sizes, memory, startup):
     peers = {name: figures for name, figures in installs.items() if name != SETUP_ROW}
     fastest = min(peers, key=lambda name: peers[name]["install"])
@@ -350,7 +370,8 @@ def target_figures(installs, sizes, memory, startup):
         ("anonymous memory while deploying, above idle (MiB)",
          f"{extra:.1f} MiB (idle {memory['idle_anon_kib'] / 1024:.1f} MiB)", extra, 64),
         ("size / NSIS zlib", f"{size / MiB:.1f} MiB / {peer_size / MiB:.1f} MiB = "
-         f"{size / peer_size:.3f}", size / peer_size, 1.05),
+         f"{size / peer_size:.3f}", size / peer_size, 0.97),
+        program_figure(program("sample", SETUP)),
     ]
 
 
