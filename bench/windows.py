@@ -204,10 +204,7 @@ def booted_template():
     """A prefix made by the checks' own script, once."""
     if not TEMPLATE.exists():
         booting = TEMPLATE.with_name("template-booting")
-        shutil.rmtree(booting, ignore_errors=True)
-        script = common.ROOT / "tests" / "outside" / "wine-prefix.sh"
-        common.run(["bash", "-c", 'source "$1"; unset DISPLAY; wine_prefix_start "$2"; '
-                    "wine_prefix_stop", "-", str(script), str(booting)])
+        common.run([str(common.ROOT / "tests" / "outside" / "wine-template.sh"), str(booting)])
         booting.rename(TEMPLATE)
     return TEMPLATE
 
