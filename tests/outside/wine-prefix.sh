@@ -44,11 +44,25 @@ wine_prefix_start() {
     fi
 }
 
+# Wine's own libraries and programs, nearly all of a prefix's 1.3 GB, which no check writes:
+# a copy shares them with its template by hard links, so that the checks side by side do not
+# fill the disk. wine_prefix_shared_changed names any of them written since the boot.
+wine_shared_files='\./prefix/drive_c/windows/sys(tem32|wow64)/.*\.(dll|exe|nls|sys|drv|vxd|ocx|cpl|acm|tlb|ax|mod|com)'
+wine_boot_stamp=booted
+
+wine_prefix_shared_changed() {
+    (cd "$1" && find . -regextype posix-extended -type f -regex "$wine_shared_files" \
+        -newer "$wine_boot_stamp")
+}
+
 # The user's folders (Desktop, Documents, ...) are links to the home they were booted with.
 wine_prefix_copy() {
     local template=$1 folder=$2 link target
     rm -rf "$folder" && mkdir -p "$folder"
-    cp -a "$template/." "$folder/"
+    (cd "$template" && find . -regextype posix-extended ! -regex "$wine_shared_files" -print0 |
+        tar --null --no-recursion -T - -cf -) | tar -C "$folder" -xpf -
+    (cd "$template" && find . -regextype posix-extended -type f -regex "$wine_shared_files" -print0 |
+        xargs -0 cp -l --parents -t "$folder")
     wine_prefix_use "$folder"
     find "$WINEPREFIX/drive_c/users" -type l -lname "$template/home*" -print0 |
         while IFS= read -r -d '' link; do
