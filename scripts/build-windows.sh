@@ -7,23 +7,31 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 out=${1:-$root/build-windows}
+qt_name=qt5-5.15.8-i686-w64-mingw32-static
 # The team's cache sits beside the work tree; a clone elsewhere finds it by its fixed place.
 cache=${KEELVIEW_QT_CACHE:-}
 for candidate in "$root/../shared/cache" /work/shared/cache; do
-    [ -n "$cache" ] || [ ! -f "$candidate/qt5-5.15.8-i686-w64-mingw32-static.tar.zst" ] \
-        || cache=$candidate/qt5-5.15.8-i686-w64-mingw32-static.tar.zst
+    [ -n "$cache" ] || [ ! -f "$candidate/$qt_name.tar.zst" ] || cache=$candidate/$qt_name.tar.zst
 done
 mkdir -p "$out"
 
 scripts/install-windows-toolchain.sh
 scripts/enable-debian-sources.sh
 
-# Static Qt for MinGW: the cached prefix, or the same prefix made from Debian's source.
-qt_prefix=$out/qt5-5.15.8-i686-w64-mingw32-static
+# Static Qt for MinGW: the cached prefix, or the same prefix made from Debian's source;
+# either only if made as qt-windows-config.sh says, which its stamp is a copy of.
+source scripts/qt-windows-config.sh
+qt_prefix=$out/$qt_name
+if [ -d "$qt_prefix" ] && ! cmp -s "$qt_prefix/$qt_windows_stamp" scripts/qt-windows-config.sh; then
+    echo "$qt_prefix was made with other options: making it again" >&2
+    rm -rf "$qt_prefix"
+fi
 if [ ! -d "$qt_prefix" ]; then
-    if [ -n "$cache" ]; then
+    if [ -n "$cache" ] && tar --zstd -xOf "$cache" "$qt_name/$qt_windows_stamp" 2>/dev/null \
+        | cmp -s - scripts/qt-windows-config.sh; then
         tar --zstd -xf "$cache" -C "$out"
     else
+        [ -z "$cache" ] || echo "$cache was made with other options: not using it" >&2
         scripts/build-qt-windows.sh "$qt_prefix"
     fi
 fi
