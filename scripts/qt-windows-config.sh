@@ -6,17 +6,20 @@ qt_windows_stamp=keelview-qt-windows-config.sh
 
 # Only what the window uses: Core, Gui and Widgets with the windows, offscreen and minimal
 # platforms and the windowsvista style; labels with links, a combo box, buttons, a progress
-# bar, style sheets, PNG pictures, accessibility, translations. Code optimised for size,
-# in sections the program's link can drop; no unwind tables where nothing throws (QtCore
-# keeps its own, it is built with exceptions).
+# bar, style sheets, PNG pictures, accessibility, translations. Qt 5.15 compiles its
+# windowsvista style, style sheets and menus only with the widgets they name (text edits,
+# menu bars, spin boxes, tab bars, tool bars, group boxes, radio buttons, message boxes,
+# input dialogs, tree and table views): those stay. Code optimised for size, in sections
+# the program's link can drop; no unwind tables where nothing throws (QtCore keeps its
+# own: it catches running out of memory in places).
+lean_code_flags="-ffunction-sections -fdata-sections -fno-asynchronous-unwind-tables"
 qt_configure_options=(
     -xplatform win32-g++ -device-option CROSS_COMPILE=i686-w64-mingw32-
     -static -static-runtime -release -optimize-size -opensource -confirm-license
     -nomake examples -nomake tests
     -no-pkg-config -no-opengl -no-dbus -no-icu -no-direct2d -no-vulkan -no-libjpeg -qt-zlib
     -qt-libpng -qt-pcre -qt-freetype -qt-harfbuzz -no-sql-sqlite -zstd
-    "QMAKE_CFLAGS+=-ffunction-sections -fdata-sections -fno-asynchronous-unwind-tables"
-    "QMAKE_CXXFLAGS+=-ffunction-sections -fdata-sections -fno-asynchronous-unwind-tables"
+    "QMAKE_CFLAGS+=$lean_code_flags" "QMAKE_CXXFLAGS+=$lean_code_flags"
     # The setup matches a few short patterns once each: the interpreter is enough.
     QMAKE_CFLAGS+=-DPCRE2_DISABLE_JIT
     # Debian's repacked source lacks the wintab headers.
@@ -34,24 +37,21 @@ qt_configure_options=(
     -no-libmd4c -no-feature-textmarkdownwriter -no-feature-systemtrayicon
     -no-feature-image_heuristic_mask -no-feature-raster-64bit
     -no-feature-graphicsview -no-feature-filedialog -no-feature-colordialog
-    -no-feature-fontdialog -no-feature-inputdialog -no-feature-errormessage
-    -no-feature-progressdialog -no-feature-wizard -no-feature-messagebox
-    -no-feature-dialogbuttonbox -no-feature-filesystemmodel -no-feature-completer
-    -no-feature-treeview -no-feature-tableview -no-feature-listwidget -no-feature-columnview
-    -no-feature-undocommand -no-feature-datawidgetmapper -no-feature-calendarwidget
-    -no-feature-datetimeedit -no-feature-lcdnumber -no-feature-dial -no-feature-mdiarea
-    -no-feature-dockwidget -no-feature-toolbar -no-feature-toolbox -no-feature-tabbar
-    -no-feature-splitter -no-feature-splashscreen -no-feature-keysequenceedit
-    -no-feature-fontcombobox -no-feature-textedit -no-feature-spinbox
-    -no-feature-commandlinkbutton -no-feature-radiobutton -no-feature-checkbox
-    -no-feature-statusbar -no-feature-sizegrip -no-feature-menubar -no-feature-scroller
-    -no-feature-stackedwidget -no-feature-formlayout -no-feature-groupbox
+    -no-feature-fontdialog -no-feature-errormessage -no-feature-progressdialog
+    -no-feature-wizard -no-feature-filesystemmodel -no-feature-completer
+    -no-feature-treewidget -no-feature-tablewidget -no-feature-listwidget
+    -no-feature-columnview -no-feature-undocommand -no-feature-datawidgetmapper
+    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-lcdnumber -no-feature-dial
+    -no-feature-mdiarea -no-feature-dockwidget -no-feature-toolbox -no-feature-splitter
+    -no-feature-splashscreen -no-feature-keysequenceedit -no-feature-fontcombobox
+    -no-feature-textbrowser -no-feature-syntaxhighlighter -no-feature-commandlinkbutton
+    -no-feature-statusbar -no-feature-sizegrip -no-feature-scroller -no-feature-formlayout
     -no-feature-style-fusion
 )
 
-# The MinGW libzstd that the setup decompresses its payload with: zstd's own -O3, since
+# The MinGW libzstd that the setup decompresses its payload with: at zstd's own -O3, since
 # deployment speed is decompression speed.
-zstd_make_flags=(ZSTD_LEGACY_SUPPORT=0 "MOREFLAGS=-ffunction-sections -fdata-sections")
+zstd_make_flags=(ZSTD_LEGACY_SUPPORT=0 "MOREFLAGS=$lean_code_flags")
 
 # Run in the folder holding Debian's qtbase source as qtbase-source/.
 qt_patch_sources() {
