@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the static Qt 5.15.8 prefix for 32-bit Windows that the Windows build
 # uses, from Debian's own sources (qtbase and libzstd), as qt-windows-config.sh
-# describes it, when no cached prefix made so is at hand. About half an hour on
-# two cores; configure's summary is left in the work folder's build/configure.log.
+# describes it, when no cached prefix made so is at hand. 43 minutes on two cores
+# shared with other builds; Qt's configure summary stays in the work folder's
+# build/config.summary.
 #   scripts/build-qt-windows.sh <prefix> [work folder]
 set -euo pipefail
 prefix=$(realpath -m "${1:?usage: build-qt-windows.sh <prefix> [work folder]}")
@@ -41,7 +42,7 @@ rm -rf build
 mkdir build
 cd build
 ../qtbase-source/configure -prefix "$prefix" "${qt_configure_options[@]}" \
-    ZSTD_PREFIX="$work/zstd" >configure.log
+    ZSTD_PREFIX="$work/zstd" >/dev/null
 make -j"$(nproc)" >/dev/null
 make install >/dev/null
 cp "$work/zstd/lib/libzstd.a" "$prefix/lib/"
