@@ -9,31 +9,41 @@ root=$PWD
 out=${1:-$root/build-windows}
 qt_name=qt5-5.15.8-i686-w64-mingw32-static
 # The team's cache sits beside the work tree; a clone elsewhere finds it by its fixed place.
-cache=${KEELVIEW_QT_CACHE:-}
-for candidate in "$root/../shared/cache" /work/shared/cache; do
-    [ -n "$cache" ] || [ ! -f "$candidate/$qt_name.tar.zst" ] || cache=$candidate/$qt_name.tar.zst
-done
+# A Qt this machine made itself is kept in its own cache for the next clone.
+machine_cache=${XDG_CACHE_HOME:-$HOME/.cache}/keelview-setup/$qt_name.tar.zst
+caches=(${KEELVIEW_QT_CACHE:+"$KEELVIEW_QT_CACHE"} "$root/../shared/cache/$qt_name.tar.zst"
+    "/work/shared/cache/$qt_name.tar.zst" "$machine_cache")
 mkdir -p "$out"
 
 scripts/install-windows-toolchain.sh
 scripts/enable-debian-sources.sh
 
-# Static Qt for MinGW: the cached prefix, or the same prefix made from Debian's source;
+# Static Qt for MinGW: a cached prefix, or the same prefix made from Debian's source;
 # either only if made as qt-windows-config.sh says, which its stamp is a copy of.
 source scripts/qt-windows-config.sh
 qt_prefix=$out/$qt_name
+made_as_configured() {
+    tar --zstd -xOf "$1" "$qt_name/$qt_windows_stamp" 2>/dev/null | cmp -s - scripts/qt-windows-config.sh
+}
 if [ -d "$qt_prefix" ] && ! cmp -s "$qt_prefix/$qt_windows_stamp" scripts/qt-windows-config.sh; then
     echo "$qt_prefix was made with other options: making it again" >&2
     rm -rf "$qt_prefix"
 fi
 if [ ! -d "$qt_prefix" ]; then
-    if [ -n "$cache" ] && tar --zstd -xOf "$cache" "$qt_name/$qt_windows_stamp" 2>/dev/null \
-        | cmp -s - scripts/qt-windows-config.sh; then
-        tar --zstd -xf "$cache" -C "$out"
-    else
-        [ -z "$cache" ] || echo "$cache was made with other options: not using it" >&2
-        scripts/build-qt-windows.sh "$qt_prefix"
-    fi
+    for cache in "${caches[@]}"; do
+        [ -f "$cache" ] || continue
+        if made_as_configured "$cache"; then
+            tar --zstd -xf "$cache" -C "$out"
+            break
+        fi
+        echo "$cache was made with other options: not using it" >&2
+    done
+fi
+if [ ! -d "$qt_prefix" ]; then
+    scripts/build-qt-windows.sh "$qt_prefix"
+    mkdir -p "$(dirname "$machine_cache")"
+    tar --zstd -cf "$machine_cache.partial" -C "$out" "$qt_name"
+    mv "$machine_cache.partial" "$machine_cache"
 fi
 
 # Debian packages no MinGW build of tinyxml2; compile Debian's own source.
