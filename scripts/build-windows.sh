@@ -30,8 +30,12 @@ if [ -d "$qt_prefix" ] && ! cmp -s "$qt_prefix/$qt_windows_stamp" scripts/qt-win
     rm -rf "$qt_prefix"
 fi
 if [ ! -d "$qt_prefix" ]; then
+    declare -A tried=()
     for cache in "${caches[@]}"; do
         [ -f "$cache" ] || continue
+        cache=$(realpath "$cache")
+        [ -z "${tried[$cache]:-}" ] || continue
+        tried[$cache]=1
         if made_as_configured "$cache"; then
             tar --zstd -xf "$cache" -C "$out"
             break
