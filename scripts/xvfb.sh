@@ -2,11 +2,12 @@
 # of this run's own and exports DISPLAY once it answers. The server picks a
 # free display number itself (-displayfd), so runs side by side never meet on
 # one; a number chosen at random did collide. At 96 DPI, as a screen at 100 %:
-# Xvfb's own figure would scale Qt's windows. xvfb_pid is its process.
+# Xvfb's own figure would scale Qt's windows. It never resets: a reset when its last client
+# leaves refuses the next one that connects meanwhile. xvfb_pid is its process.
 start_xvfb() {
     local number_file number=""
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -dpi 96 -nolisten tcp 3>"$number_file" </dev/null \
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -dpi 96 -noreset -nolisten tcp 3>"$number_file" </dev/null \
         >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 300); do
