@@ -7,8 +7,8 @@
 start_xvfb() {
     local number_file number=""
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -dpi 96 -noreset -nolisten tcp 3>"$number_file" </dev/null \
-        >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -dpi 96 -noreset -nolisten tcp 3>"$number_file" \
+        </dev/null >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 300); do
         number=$(cat "$number_file")
