@@ -28,9 +28,8 @@ QString target(const QString &installDir)
 void remove(const QString &linkFile, Journal *journal)
 {
     const QByteArray saved = Platform::saveShellLink(linkFile);
-    if (QFile::remove(linkFile) && !saved.isEmpty())
-        journal->record(QStringLiteral("removed link ") + linkFile,
-                        [linkFile, saved] { return Platform::restoreShellLink(linkFile, saved); });
+    if (saved.isEmpty() || journal->linkRemoved(linkFile, saved))
+        QFile::remove(linkFile);
 }
 
 } // namespace
@@ -38,11 +37,9 @@ void remove(const QString &linkFile, Journal *journal)
 bool create(const QString &installDir, Journal *journal)
 {
     const QString linkFile = linkFolder() + QLatin1Char('/') + ProductNames::link;
-    if (!Platform::createShellLink(target(installDir), linkFile))
-        return false;
-    journal->record(QStringLiteral("created link ") + linkFile,
-                    [linkFile] { return QFile::remove(linkFile) || !QFile::exists(linkFile); });
-    return true;
+    return journal->linkCreated(linkFile, [&installDir, &linkFile] {
+        return Platform::createShellLink(target(installDir), linkFile);
+    });
 }
 
 // From both desktops: the installation may have run as the system account.

@@ -84,4 +84,12 @@ void launchApplication(const QString &commandLine)
         System::launchApplication(commandLine);
 }
 
+bool appendThrough(const QString &path, const QByteArray &bytes)
+{
+    const bool written = System::appendThrough(path, bytes);
+    if (written && hooks().wroteThrough)
+        hooks().wroteThrough(path);
+    return written;
+}
+
 } // namespace Platform

@@ -61,6 +61,11 @@ QStringList removeTree(const QString &folder, const std::function<bool(const QSt
 // Renames a file or folder on its volume; a link moves as the link itself.
 // False when the destination exists or lies on another volume.
 bool moveEntry(const QString &from, const QString &to);
+// Appends to a file (made when missing, never through a link) and returns
+// once the bytes are on the disk, so that they survive a power cut.
+bool appendThrough(const QString &path, const QByteArray &bytes);
+// A plain file's bytes (never through a link); empty when there is none.
+QByteArray readPlainFile(const QString &path);
 bool createShellLink(const QString &target, const QString &linkFile);
 // A shell link as it stands, to be written back later; empty when there is
 // none (or it is not a plain link file).
@@ -103,6 +108,9 @@ struct Hooks
     std::function<int()> windowsVersion;
     std::function<int()> nativeProcessorArchitecture;
     std::function<QString()> userLocaleName;
+    // Called once appendThrough's bytes are on the disk: the instant at which
+    // a test can take the machine as a crash would leave it.
+    std::function<void(const QString &)> wroteThrough;
 };
 
 // An empty member means the system's own behaviour.

@@ -16,5 +16,6 @@ int runHiddenCommand(const QByteArray &commandLine);
 int runHiddenCommandToEnd(const QByteArray &commandLine, unsigned long timeoutMs);
 int executeCommand(const QString &commandLine, unsigned long timeoutMs);
 void launchApplication(const QString &commandLine);
+bool appendThrough(const QString &path, const QByteArray &bytes);
 
 } // namespace Platform::System

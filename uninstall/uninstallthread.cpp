@@ -64,8 +64,11 @@ void UninstallThread::run()
         removeService(productFolder, ProductFolder::mayNameInCommand(productFolder, programFiles));
     const bool upgrade = window->setupState == UpgradeRemoving;
     Platform::sleep(5000);
+    // Before an upgrade nothing of the older version is deleted until the new
+    // one is complete; a plain removal goes on from its first deletion, whatever cuts it off.
     const bool removed = !ProductFolder::isRemovable(productFolder, programFiles)
-        || (upgrade && moveAside(productFolder)) || removeProduct(productFolder, upgrade);
+        || (upgrade ? moveAside(productFolder)
+                    : window->journal.commitPoint() && removeProduct(productFolder));
     Shortcuts::removeShortcuts(&window->journal);
     // While anything of the product stays for good, its record and its entry
     // in Windows' list stay too, so that the removal can be tried again.
@@ -99,14 +102,8 @@ void UninstallThread::removeService(const QString &productFolder, bool namedSafe
         Platform::runHiddenCommand(command.toUtf8());
         Platform::sleep(2000);
     }
-    if (namedSafely) {
+    if (namedSafely && window->journal.serviceRemoved(package))
         InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/x"), package));
-        window->journal.record(QStringLiteral("removed the service"), [package] {
-            InstallerCommand::run(
-                InstallerCommand::forServicePackage(QStringLiteral("/i"), package));
-            return true;
-        });
-    }
     Platform::sleep(2000);
     endProgram(ProductNames::serviceFile);
     Platform::sleep(2000);
@@ -114,8 +111,8 @@ void UninstallThread::removeService(const QString &productFolder, bool namedSafe
 
 // Before an upgrade the older version is kept whole beside its place until
 // the new one is complete; its service package goes to the installation from
-// there. Where it cannot be moved (a file in use), it is removed as in a
-// plain removal.
+// there. Where it cannot be moved (a file in use), the removal fails and
+// nothing of it is deleted.
 bool UninstallThread::moveAside(const QString &productFolder)
 {
     Journal &journal = window->journal;
@@ -126,15 +123,7 @@ bool UninstallThread::moveAside(const QString &productFolder)
         keepServiceInPlace(aside, productFolder);
     else
         window->servicePackageKept = aside + QLatin1Char('/') + ProductNames::servicePackage;
-    const QString companyFolder = parentOf(productFolder);
-    journal.record(
-        QStringLiteral("left ") + companyFolder, [] { return true; },
-        [companyFolder, aside] {
-            if (QDir(companyFolder).rmdir(companyFolder) || !PathExists(aside))
-                return true;
-            Platform::deleteAtRestart(companyFolder);
-            return false;
-        });
+    journal.companyFolderLeft(parentOf(productFolder), aside);
     return true;
 }
 
@@ -157,25 +146,22 @@ void UninstallThread::keepServiceInPlace(const QString &aside, const QString &pr
 // Only the product's own folder and what lies in it are ever deleted. The
 // setup copy is tried again after the folder, whose walk may stop before it.
 // True when all of it is gone, or is to go at the next restart.
-bool UninstallThread::removeProduct(const QString &productFolder, bool upgrade)
+bool UninstallThread::removeProduct(const QString &productFolder)
 {
     const QString setupCopy = productFolder + QLatin1Char('/') + ProductNames::setupFile;
     RemoveFile(setupCopy);
-    QStringList leftovers = removeInstalledFolder(productFolder, upgrade);
+    QStringList leftovers = removeInstalledFolder(productFolder);
     if (QFile::exists(setupCopy) && RemoveFile(setupCopy))
         leftovers.removeOne(setupCopy);
-    return deleteLeftovers(leftovers, upgrade);
+    return deleteLeftovers(leftovers);
 }
 
 // Started through the uninstall entry, the removal runs from the setup copy,
 // which Windows keeps while it runs: it goes at the next restart, with the
 // folders that hold it. A file is first given a name that no installation
 // uses, so that an installation before the restart keeps its own files.
-// Before an upgrade nothing may wait for a restart.
-bool UninstallThread::deleteLeftovers(const QStringList &leftovers, bool upgrade)
+bool UninstallThread::deleteLeftovers(const QStringList &leftovers)
 {
-    if (upgrade)
-        return leftovers.isEmpty();
     bool scheduled = true;
     for (const QString &path : leftovers) {
         const bool waits = deleteAtRestart(path);
@@ -213,21 +199,15 @@ bool UninstallThread::keepsService() const
 // entry there belongs to some other program. When the product folder stays
 // until the restart, the company folder follows it then, and goes only if
 // nothing else is in it by that time. What stays but the kept service, each
-// folder after what it holds. An upgrade keeps the service package for the
-// installation to install the service from again.
-QStringList UninstallThread::removeInstalledFolder(const QString &productFolder, bool upgrade)
+// folder after what it holds.
+QStringList UninstallThread::removeInstalledFolder(const QString &productFolder)
 {
     QStringList leftovers;
     FileHelper *files = window->fileHelper;
     if (keepsService())
         files->RemoveFolderKeepService(productFolder, &leftovers);
-    else if (upgrade)
-        files->RemoveFolderKeepServicePackage(productFolder, &leftovers);
     else
         files->RemoveFolderTree(productFolder, &leftovers);
-    if (upgrade && !keepsService())
-        window->servicePackageKept =
-            productFolder + QLatin1Char('/') + ProductNames::servicePackage;
     const QString companyFolder = parentOf(productFolder);
     if (!QDir(companyFolder).rmdir(companyFolder) && leftovers.contains(productFolder))
         leftovers.append(companyFolder);

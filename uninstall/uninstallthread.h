@@ -20,9 +20,9 @@ private:
     void removeService(const QString &productFolder, bool namedSafely);
     bool moveAside(const QString &productFolder);
     void keepServiceInPlace(const QString &aside, const QString &productFolder);
-    bool removeProduct(const QString &productFolder, bool upgrade);
-    QStringList removeInstalledFolder(const QString &productFolder, bool upgrade);
-    bool deleteLeftovers(const QStringList &leftovers, bool upgrade);
+    bool removeProduct(const QString &productFolder);
+    QStringList removeInstalledFolder(const QString &productFolder);
+    bool deleteLeftovers(const QStringList &leftovers);
     static bool deleteAtRestart(const QString &path);
     bool keepsService() const;
 };

@@ -82,11 +82,16 @@ bool moveEntry(const QString &from, const QString &to)
                             QDir::toNativeSeparators(to).toStdWString());
 }
 
-QByteArray saveShellLink(const QString &linkFile)
+QByteArray readPlainFile(const QString &path)
 {
     const std::vector<unsigned char> bytes =
-        Win32::readPlainFile(QDir::toNativeSeparators(linkFile).toStdWString());
+        Win32::readPlainFile(QDir::toNativeSeparators(path).toStdWString());
     return QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
+}
+
+QByteArray saveShellLink(const QString &linkFile)
+{
+    return readPlainFile(linkFile);
 }
 
 bool restoreShellLink(const QString &linkFile, const QByteArray &saved)
@@ -149,6 +154,12 @@ int executeCommand(const QString &commandLine, unsigned long timeoutMs)
 void launchApplication(const QString &commandLine)
 {
     Win32::launchProcess(commandLine.toStdWString());
+}
+
+bool appendThrough(const QString &path, const QByteArray &bytes)
+{
+    return Win32::appendThrough(QDir::toNativeSeparators(path).toStdWString(),
+                                std::vector<unsigned char>(bytes.begin(), bytes.end()));
 }
 
 } // namespace System
