@@ -82,14 +82,9 @@ public:
     QStringList widgets;
 };
 
-// The whole run, as the program's entry point makes it; -1 when it hangs.
 int run(const QStringList &arguments)
 {
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-    guard.start(30000);
-    return runSetup(arguments);
+    return runWholeSetup(arguments);
 }
 
 } // namespace

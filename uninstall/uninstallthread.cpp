@@ -95,6 +95,8 @@ void UninstallThread::removeService(const QString &productFolder, bool namedSafe
 {
     const QString package =
         WindowsPath::backslashed(productFolder + QLatin1Char('/') + ProductNames::servicePackage);
+    // Journaled before the service stops: its package puts it back.
+    const bool journaled = namedSafely && window->journal.serviceRemoved(package);
     for (const QString &command :
          {QStringLiteral("SC.EXE STOP \"") + ProductNames::serviceName + QLatin1Char('"'),
           QStringLiteral("SC.EXE DELETE \"") + ProductNames::serviceName + QLatin1Char('"')}) {
@@ -102,7 +104,7 @@ void UninstallThread::removeService(const QString &productFolder, bool namedSafe
         Platform::runHiddenCommand(command.toUtf8());
         Platform::sleep(2000);
     }
-    if (namedSafely && window->journal.serviceRemoved(package))
+    if (journaled)
         InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/x"), package));
     Platform::sleep(2000);
     endProgram(ProductNames::serviceFile);

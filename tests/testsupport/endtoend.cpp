@@ -1,5 +1,7 @@
 #include "endtoend.h"
 
+#include "app/setuprun.h"
+
 #include "platform/registrykey.h"
 
 #include <QCoreApplication>
@@ -265,6 +267,15 @@ QStringList removalRequests(const QString &folder, Removal removal)
 QString backslashed(const QString &path)
 {
     return QString(path).replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
+int runWholeSetup(const QStringList &arguments)
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    guard.start(30000);
+    return runSetup(arguments);
 }
 
 } // namespace EndToEnd
