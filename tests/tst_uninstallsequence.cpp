@@ -292,8 +292,9 @@ void TestUninstallSequence::undeletableFilesWaitForTheRestart_data()
         << QStringList(setupCopy) << QStringList {companyFolder, productFolder, service};
     // Nothing is deleted where the run cannot finish: the older version cannot
     // be set aside whole, or the journal has no room for the removal's commit point.
+    // The link stays with the record, for the removal to be tried again.
     QStringList untouched =
-        product + QStringList {companyFolder, productFolder, productFolder + "Img/"};
+        product + QStringList {companyFolder, productFolder, productFolder + "Img/", legacyLink};
     untouched.sort();
     QTest::addRow("before an upgrade")
         << product << QStringList(setupCopy) << int(Removal::BeforeUpgrade) << false
@@ -365,7 +366,7 @@ void TestUninstallSequence::windowShowsARemovalThatLeavesFiles()
     QVERIFY(window.waitForEnd(UninstallFailed));
 
     QCOMPARE(window.message(),
-             QStringLiteral("Failed removing the Brellin Keelview. Please try again later."));
+             QStringLiteral("Failed removing the Quor Vel Keelview. Please try again later."));
     QCOMPARE(window.action()->text(), QStringLiteral("Finish"));
     QVERIFY(QFileInfo::exists(setupCopy));
     // The removal can be tried again from Windows' list.

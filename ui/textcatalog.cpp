@@ -129,7 +129,7 @@ QString TextCatalog::installFailed() const
 
 QString TextCatalog::removalFailed() const
 {
-    return IDS_FAILED_REMOVING;
+    return IDS_FAILED_REMOVING.arg(ProductNames::company);
 }
 
 // In one pass: a version read from a record that anyone may write could hold

@@ -69,11 +69,15 @@ void UninstallThread::run()
     const bool removed = !ProductFolder::isRemovable(productFolder, programFiles)
         || (upgrade ? moveAside(productFolder)
                     : window->journal.commitPoint() && removeProduct(productFolder));
-    Shortcuts::removeShortcuts(&window->journal);
-    // While anything of the product stays for good, its record and its entry
-    // in Windows' list stay too, so that the removal can be tried again.
-    if (removed)
+    // While anything of the product stays for good, its record, its entry in
+    // Windows' list, the setup copy that the entry starts and the link stay
+    // too, so that the removal can be tried again.
+    if (removed) {
+        Shortcuts::removeShortcuts(&window->journal);
         window->settings->RemoveAllSettings();
+    } else if (!upgrade) {
+        keepRemovable(productFolder);
+    }
     progressStep();
     countUpTo100(100);
     // Before an upgrade the installation decides what happens to the older
@@ -162,34 +166,53 @@ bool UninstallThread::removeProduct(const QString &productFolder)
 // which Windows keeps while it runs: it goes at the next restart, with the
 // folders that hold it. A file is first given a name that no installation
 // uses, so that an installation before the restart keeps its own files.
+// When something stays for good, the setup copy gets its name back: the
+// entry that stays starts it, and the restart finds nothing under the other.
 bool UninstallThread::deleteLeftovers(const QStringList &leftovers)
 {
     bool scheduled = true;
+    QString setupCopyWaiting;
+    QString setupCopy;
     for (const QString &path : leftovers) {
-        const bool waits = deleteAtRestart(path);
-        SetupLog::write((waits ? QStringLiteral("left for the restart: ")
-                               : QStringLiteral("could not remove: "))
+        const QString waiting = deleteAtRestart(path);
+        SetupLog::write((!waiting.isEmpty() ? QStringLiteral("left for the restart: ")
+                                            : QStringLiteral("could not remove: "))
                         + path);
-        scheduled = waits && scheduled;
+        scheduled = !waiting.isEmpty() && scheduled;
+        if (QFileInfo(path).fileName() == ProductNames::setupFile) {
+            setupCopy = path;
+            setupCopyWaiting = waiting;
+        }
     }
+    if (!scheduled && !setupCopyWaiting.isEmpty())
+        MoveEntry(setupCopyWaiting, setupCopy);
     window->restartNeeded = window->restartNeeded || (scheduled && !leftovers.isEmpty());
     return scheduled;
 }
 
 // A file that cannot be scheduled keeps its name, which its record and entry
-// name.
-bool UninstallThread::deleteAtRestart(const QString &path)
+// name. The name it waits under; empty when it cannot wait.
+QString UninstallThread::deleteAtRestart(const QString &path)
 {
     const QFileInfo entry(path);
     if (entry.isDir() && !entry.isSymLink())
-        return Platform::deleteAtRestart(path);
+        return Platform::deleteAtRestart(path) ? path : QString();
     const QString unused = UnusedNameBeside(path);
     if (!MoveEntry(path, unused))
-        return false;
+        return QString();
     if (Platform::deleteAtRestart(unused))
-        return true;
+        return unused;
     MoveEntry(unused, path);
-    return false;
+    return QString();
+}
+
+// The setup copy goes first, as the folder that holds it; when the removal
+// fails after that, the running setup takes its place again.
+void UninstallThread::keepRemovable(const QString &productFolder)
+{
+    const QString setupCopy = productFolder + QLatin1Char('/') + ProductNames::setupFile;
+    if (!FileStandsAt(setupCopy) && CopyWritable(window->setupProgram, setupCopy))
+        SetupLog::write(QStringLiteral("put the setup copy back: ") + setupCopy);
 }
 
 bool UninstallThread::keepsService() const

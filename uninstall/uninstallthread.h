@@ -23,6 +23,7 @@ private:
     bool removeProduct(const QString &productFolder);
     QStringList removeInstalledFolder(const QString &productFolder);
     bool deleteLeftovers(const QStringList &leftovers);
-    static bool deleteAtRestart(const QString &path);
+    static QString deleteAtRestart(const QString &path);
+    void keepRemovable(const QString &productFolder);
     bool keepsService() const;
 };

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Brellin Keelview se nepodařilo odebrat. Zkuste to prosím později.</translation>
+        <translation>%1 Keelview se nepodařilo odebrat. Zkuste to prosím později.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Brellin Keelview kunne ikke fjernes. Prøv igen senere.</translation>
+        <translation>%1 Keelview kunne ikke fjernes. Prøv igen senere.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

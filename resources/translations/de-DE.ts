@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Brellin Keelview konnte nicht entfernt werden. Bitte versuchen Sie es später erneut.</translation>
+        <translation>%1 Keelview konnte nicht entfernt werden. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

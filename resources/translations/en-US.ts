@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Failed removing the Brellin Keelview. Please try again later.</translation>
+        <translation>Failed removing the %1 Keelview. Please try again later.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>No se pudo desinstalar Brellin Keelview. Inténtelo de nuevo más tarde.</translation>
+        <translation>No se pudo desinstalar %1 Keelview. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

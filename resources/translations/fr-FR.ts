@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Échec de la désinstallation de Brellin Keelview. Veuillez réessayer plus tard.</translation>
+        <translation>Échec de la désinstallation de %1 Keelview. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

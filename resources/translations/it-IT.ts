@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Impossibile rimuovere Brellin Keelview. Riprovare più tardi.</translation>
+        <translation>Impossibile rimuovere %1 Keelview. Riprovare più tardi.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

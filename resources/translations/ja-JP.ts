@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Brellin Keelview を削除できませんでした。後でもう一度お試しください。</translation>
+        <translation>%1 Keelview を削除できませんでした。後でもう一度お試しください。</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Brellin Keelview를 제거하지 못했습니다. 나중에 다시 시도하십시오.</translation>
+        <translation>%1 Keelview를 제거하지 못했습니다. 나중에 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Het verwijderen van Brellin Keelview is mislukt. Probeer het later opnieuw.</translation>
+        <translation>Het verwijderen van %1 Keelview is mislukt. Probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Nie udało się odinstalować Brellin Keelview. Spróbuj ponownie później.</translation>
+        <translation>Nie udało się odinstalować %1 Keelview. Spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

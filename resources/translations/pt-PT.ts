@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Não foi possível remover o Brellin Keelview. Tente novamente mais tarde.</translation>
+        <translation>Não foi possível remover o %1 Keelview. Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

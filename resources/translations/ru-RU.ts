@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Не удалось удалить Brellin Keelview. Повторите попытку позже.</translation>
+        <translation>Не удалось удалить %1 Keelview. Повторите попытку позже.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

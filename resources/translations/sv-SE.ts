@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Det gick inte att ta bort Brellin Keelview. Försök igen senare.</translation>
+        <translation>Det gick inte att ta bort %1 Keelview. Försök igen senare.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

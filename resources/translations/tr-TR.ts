@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Brellin Keelview kaldırılamadı. Lütfen daha sonra tekrar deneyin.</translation>
+        <translation>%1 Keelview kaldırılamadı. Lütfen daha sonra tekrar deneyin.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>卸载 Brellin Keelview 失败。请稍后重试。</translation>
+        <translation>卸载 %1 Keelview 失败。请稍后重试。</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>無法解除安裝 Brellin Keelview。請稍後再試。</translation>
+        <translation>無法解除安裝 %1 Keelview。請稍後再試。</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>
