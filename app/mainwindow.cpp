@@ -363,7 +363,8 @@ void MainWindow::applyStateTexts()
         ui->progressBar->hide();
         break;
     case UninstallFailed:
-        ui->messageLabel->setText(catalog.removalFailed());
+        ui->messageLabel->setText(upgradeBlocked ? catalog.upgradeBlocked()
+                                                 : catalog.removalFailed());
         ui->progressBar->hide();
         break;
     case InstallFailed:

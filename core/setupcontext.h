@@ -40,6 +40,8 @@ public:
     std::atomic<int> setupState {Blocked};
     // Something of the run waits for the next restart of the system.
     bool restartNeeded = false;
+    // The upgrade found that it could not finish, and changed nothing.
+    bool upgradeBlocked = false;
     int versionComparison = NotInstalled;
     int serviceRecorded = 0;
 

@@ -2,6 +2,7 @@
 #include "systemcalls.h"
 
 #include <QLocale>
+#include <QStorageInfo>
 
 #include <utility>
 
@@ -82,6 +83,14 @@ void launchApplication(const QString &commandLine)
         hooks().launchApplication(commandLine);
     else
         System::launchApplication(commandLine);
+}
+
+qint64 freeSpace(const QString &path)
+{
+    if (hooks().freeSpace)
+        return hooks().freeSpace(path);
+    const QStorageInfo volume(path);
+    return volume.isValid() ? volume.bytesAvailable() : -1;
 }
 
 bool appendThrough(const QString &path, const QByteArray &bytes)

@@ -95,6 +95,12 @@ int runHiddenCommandToEnd(const QByteArray &commandLine, unsigned long timeoutMs
 // ended by then (or crashed), -2 when it could not be started.
 int executeCommand(const QString &commandLine, unsigned long timeoutMs);
 void launchApplication(const QString &commandLine);
+// Ends every program whose image lies in the folder (never this one); false
+// when one of them could not be ended.
+bool endProgramsRunningFrom(const QString &folder);
+// The bytes a program may still write on the volume that holds path; -1 when
+// the system cannot tell.
+qint64 freeSpace(const QString &path);
 
 struct Hooks
 {
@@ -111,6 +117,7 @@ struct Hooks
     // Called once appendThrough's bytes are on the disk: the instant at which
     // a test can take the machine as a crash would leave it.
     std::function<void(const QString &)> wroteThrough;
+    std::function<qint64(const QString &)> freeSpace;
 };
 
 // An empty member means the system's own behaviour.

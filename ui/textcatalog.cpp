@@ -20,7 +20,7 @@ QString translate(const char *key)
 // The member's name is its key.
 #define CATALOG_ENTRY(key) std::pair<QString TextCatalog::*, const char *>(&TextCatalog::key, #key)
 
-const std::array<std::pair<QString TextCatalog::*, const char *>, 52> entries {
+const std::array<std::pair<QString TextCatalog::*, const char *>, 53> entries {
     CATALOG_ENTRY(IDS_FENWRIGHT),
     CATALOG_ENTRY(IDS_YES),
     CATALOG_ENTRY(IDS_NO),
@@ -43,6 +43,7 @@ const std::array<std::pair<QString TextCatalog::*, const char *>, 52> entries {
     CATALOG_ENTRY(IDS_INSTALL_END_TEXT2),
     CATALOG_ENTRY(IDS_UNINSTALL_END_TEXT),
     CATALOG_ENTRY(IDS_FAILED_REMOVING),
+    CATALOG_ENTRY(IDS_UPGRADE_BLOCKED),
     CATALOG_ENTRY(IDS_UPDATER_RUNNING),
     CATALOG_ENTRY(IDS_GENERIC_ERROR),
     CATALOG_ENTRY(IDS_SUMMARY_FAILED),
@@ -130,6 +131,11 @@ QString TextCatalog::installFailed() const
 QString TextCatalog::removalFailed() const
 {
     return IDS_FAILED_REMOVING.arg(ProductNames::company);
+}
+
+QString TextCatalog::upgradeBlocked() const
+{
+    return IDS_UPGRADE_BLOCKED.arg(ProductNames::company);
 }
 
 // In one pass: a version read from a record that anyone may write could hold

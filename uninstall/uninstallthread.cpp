@@ -60,15 +60,26 @@ void UninstallThread::run()
     // The folder comes from a record that an unprivileged user can write.
     const QString productFolder = parentOf(window->installFolder);
     const QString programFiles = ProductFolder::programFiles();
-    if (window->serviceRecorded > 0)
-        removeService(productFolder, ProductFolder::mayNameInCommand(productFolder, programFiles));
+    const bool ours = ProductFolder::isRemovable(productFolder, programFiles);
     const bool upgrade = window->setupState == UpgradeRemoving;
+    // Any program of the product's holds its folder, not only the application.
+    const bool allEnded = !ours || Platform::endProgramsRunningFrom(productFolder);
+    const QString blocker =
+        upgrade && ours ? upgradeBlocker(productFolder, programFiles, allEnded) : QString();
+    if (!blocker.isEmpty()) {
+        SetupLog::write(QStringLiteral("the upgrade cannot go on, nothing was changed: ")
+                        + blocker);
+        window->upgradeBlocked = true;
+    }
+    if (window->serviceRecorded > 0 && blocker.isEmpty())
+        removeService(productFolder, ProductFolder::mayNameInCommand(productFolder, programFiles));
     Platform::sleep(5000);
     // Before an upgrade nothing of the older version is deleted until the new
     // one is complete; a plain removal goes on from its first deletion, whatever cuts it off.
-    const bool removed = !ProductFolder::isRemovable(productFolder, programFiles)
-        || (upgrade ? moveAside(productFolder)
-                    : window->journal.commitPoint() && removeProduct(productFolder));
+    const bool removed = blocker.isEmpty()
+        && (!ours
+            || (upgrade ? moveAside(productFolder)
+                        : window->journal.commitPoint() && removeProduct(productFolder)));
     // While anything of the product stays for good, its record, its entry in
     // Windows' list, the setup copy that the entry starts and the link stay
     // too, so that the removal can be tried again.
@@ -131,6 +142,29 @@ bool UninstallThread::moveAside(const QString &productFolder)
         window->servicePackageKept = aside + QLatin1Char('/') + ProductNames::servicePackage;
     journal.companyFolderLeft(parentOf(productFolder), aside);
     return true;
+}
+
+// What keeps an upgrade from finishing, found before it changes anything: a
+// program that could not be ended, too little room for the new version
+// beside the older one, or a folder that cannot be set aside whole. Empty
+// when nothing does.
+QString UninstallThread::upgradeBlocker(const QString &productFolder, const QString &programFiles,
+                                        bool allEnded)
+{
+    if (!allEnded)
+        return QStringLiteral("a program running from ") + productFolder
+            + QStringLiteral(" could not be ended");
+    const qint64 needed = FolderSize(QStringLiteral(":/"));
+    const qint64 free = Platform::freeSpace(programFiles);
+    if (free >= 0 && free < needed)
+        return QStringLiteral("the volume has %1 bytes free, the new version needs %2")
+            .arg(free)
+            .arg(needed);
+    // Set aside and back at once: the journal puts it back if the run is cut off in between.
+    const QString aside = window->journal.moveAside(productFolder);
+    if (aside.isEmpty() || !MoveEntry(aside, productFolder))
+        return productFolder + QStringLiteral(" cannot be set aside whole: a file in it is in use");
+    return QString();
 }
 
 // A service that no record names stays where it is, as a plain removal

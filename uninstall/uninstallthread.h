@@ -18,6 +18,8 @@ protected:
 
 private:
     void removeService(const QString &productFolder, bool namedSafely);
+    QString upgradeBlocker(const QString &productFolder, const QString &programFiles,
+                           bool allEnded);
     bool moveAside(const QString &productFolder);
     void keepServiceInPlace(const QString &aside, const QString &productFolder);
     bool removeProduct(const QString &productFolder);

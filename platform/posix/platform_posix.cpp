@@ -246,6 +246,11 @@ bool moveEntry(const QString &from, const QString &to)
     return true;
 }
 
+bool endProgramsRunningFrom(const QString &folder)
+{
+    return EmulatedHost::endProgramsRunningFrom(folder);
+}
+
 QByteArray readPlainFile(const QString &path)
 {
     QFile file;

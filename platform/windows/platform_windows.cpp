@@ -82,6 +82,11 @@ bool moveEntry(const QString &from, const QString &to)
                             QDir::toNativeSeparators(to).toStdWString());
 }
 
+bool endProgramsRunningFrom(const QString &folder)
+{
+    return Win32::endProgramsRunningFrom(QDir::toNativeSeparators(folder).toStdWString());
+}
+
 QByteArray readPlainFile(const QString &path)
 {
     const std::vector<unsigned char> bytes =

@@ -103,6 +103,9 @@ std::wstring commonDesktopFolder();
 
 // Starts commandLine shown, without waiting for it; false when it could not be started.
 bool launchProcess(std::wstring commandLine);
+// Ends every process whose image lies in the folder but this one; false when one could not be
+// ended.
+bool endProgramsRunningFrom(const std::wstring &folder);
 
 // Starts commandLine on the caller's standard channels and waits at most timeoutMs for it
 // to end: its exit code, -1 when it still runs (it is left to run), or -2 when it could not

@@ -92,6 +92,10 @@
         <translation>%1 Keelview se nepodařilo odebrat. Zkuste to prosím později.</translation>
     </message>
     <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>%1 Keelview nyní nelze aktualizovat: jeho soubory používá program, který se nepodařilo ukončit, nebo je na disku málo místa. Nic nebylo změněno.</translation>
+    </message>
+    <message>
         <source>IDS_UPDATER_RUNNING</source>
         <translation>%1 Keelview nelze odebrat, dokud je spuštěn. Ukončete prosím %1 Keelview a zkuste to znovu.</translation>
     </message>

@@ -92,6 +92,10 @@
         <translation>%1 Keelview kunne ikke fjernes. Prøv igen senere.</translation>
     </message>
     <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>%1 Keelview kan ikke opdateres nu: et program, der ikke kunne lukkes, bruger filerne, eller der er for lidt plads på disken. Intet blev ændret.</translation>
+    </message>
+    <message>
         <source>IDS_UPDATER_RUNNING</source>
         <translation>%1 Keelview kan ikke fjernes, mens programmet kører. Luk %1 Keelview, og prøv igen.</translation>
     </message>

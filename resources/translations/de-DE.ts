@@ -92,6 +92,10 @@
         <translation>%1 Keelview konnte nicht entfernt werden. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>%1 Keelview kann jetzt nicht aktualisiert werden: Ein Programm, das nicht beendet werden konnte, verwendet seine Dateien, oder auf dem Datenträger ist zu wenig Platz. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
         <source>IDS_UPDATER_RUNNING</source>
         <translation>%1 Keelview kann nicht entfernt werden, solange es ausgeführt wird. Bitte schließen Sie %1 Keelview und versuchen Sie es erneut.</translation>
     </message>

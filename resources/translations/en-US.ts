@@ -92,6 +92,10 @@
         <translation>Failed removing the %1 Keelview. Please try again later.</translation>
     </message>
     <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>%1 Keelview cannot be upgraded now: a program that could not be closed is using its files, or the disk has too little space. Nothing was changed.</translation>
+    </message>
+    <message>
         <source>IDS_UPDATER_RUNNING</source>
         <translation>Unable to remove the %1 Keelview while it is running. Please close the %1 Keelview and try again.</translation>
     </message>

@@ -92,6 +92,10 @@
         <translation>Impossibile rimuovere %1 Keelview. Riprovare più tardi.</translation>
     </message>
     <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>Impossibile aggiornare %1 Keelview ora: un programma che non è stato possibile chiudere sta usando i suoi file, oppure lo spazio su disco è insufficiente. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
         <source>IDS_UPDATER_RUNNING</source>
         <translation>Impossibile rimuovere %1 Keelview mentre è in esecuzione. Chiudere %1 Keelview e riprovare.</translation>
     </message>

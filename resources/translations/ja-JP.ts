@@ -92,6 +92,10 @@
         <translation>%1 Keelview を削除できませんでした。後でもう一度お試しください。</translation>
     </message>
     <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>%1 Keelview を今すぐ更新できません。終了できなかったプログラムがファイルを使用しているか、ディスクの空き容量が不足しています。何も変更されていません。</translation>
+    </message>
+    <message>
         <source>IDS_UPDATER_RUNNING</source>
         <translation>%1 Keelview の実行中は削除できません。%1 Keelview を終了してから、もう一度お試しください。</translation>
     </message>

@@ -92,6 +92,10 @@
         <translation>Het verwijderen van %1 Keelview is mislukt. Probeer het later opnieuw.</translation>
     </message>
     <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>%1 Keelview kan nu niet worden bijgewerkt: een programma dat niet kon worden gesloten gebruikt de bestanden, of er is te weinig schijfruimte. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
         <source>IDS_UPDATER_RUNNING</source>
         <translation>%1 Keelview kan niet worden verwijderd terwijl het actief is. Sluit %1 Keelview en probeer het opnieuw.</translation>
     </message>

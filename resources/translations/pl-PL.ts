@@ -92,6 +92,10 @@
         <translation>Nie udało się odinstalować %1 Keelview. Spróbuj ponownie później.</translation>
     </message>
     <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>Nie można teraz zaktualizować %1 Keelview: program, którego nie udało się zamknąć, używa jego plików lub na dysku jest za mało miejsca. Niczego nie zmieniono.</translation>
+    </message>
+    <message>
         <source>IDS_UPDATER_RUNNING</source>
         <translation>Nie można odinstalować %1 Keelview, gdy jest uruchomiony. Zamknij %1 Keelview i spróbuj ponownie.</translation>
     </message>

@@ -92,6 +92,10 @@
         <translation>Não foi possível remover o %1 Keelview. Tente novamente mais tarde.</translation>
     </message>
     <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>Não é possível atualizar o %1 Keelview agora: um programa que não foi possível fechar está a utilizar os seus ficheiros, ou o disco tem pouco espaço. Nada foi alterado.</translation>
+    </message>
+    <message>
         <source>IDS_UPDATER_RUNNING</source>
         <translation>Não é possível remover o %1 Keelview enquanto está em execução. Feche o %1 Keelview e tente novamente.</translation>
     </message>

@@ -92,6 +92,10 @@
         <translation>Не удалось удалить %1 Keelview. Повторите попытку позже.</translation>
     </message>
     <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>Сейчас невозможно обновить %1 Keelview: программа, которую не удалось закрыть, использует его файлы, или на диске недостаточно места. Ничего не изменено.</translation>
+    </message>
+    <message>
         <source>IDS_UPDATER_RUNNING</source>
         <translation>Невозможно удалить %1 Keelview, пока программа запущена. Закройте %1 Keelview и повторите попытку.</translation>
     </message>

@@ -92,6 +92,10 @@
         <translation>Det gick inte att ta bort %1 Keelview. Försök igen senare.</translation>
     </message>
     <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>%1 Keelview kan inte uppdateras nu: ett program som inte kunde stängas använder filerna, eller så finns det för lite utrymme på disken. Ingenting har ändrats.</translation>
+    </message>
+    <message>
         <source>IDS_UPDATER_RUNNING</source>
         <translation>Det går inte att ta bort %1 Keelview medan programmet körs. Stäng %1 Keelview och försök igen.</translation>
     </message>

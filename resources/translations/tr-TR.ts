@@ -92,6 +92,10 @@
         <translation>%1 Keelview kaldırılamadı. Lütfen daha sonra tekrar deneyin.</translation>
     </message>
     <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>%1 Keelview şu anda güncellenemiyor: kapatılamayan bir program dosyalarını kullanıyor veya diskte yeterli alan yok. Hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
         <source>IDS_UPDATER_RUNNING</source>
         <translation>%1 Keelview çalışırken kaldırılamaz. Lütfen %1 Keelview uygulamasını kapatıp tekrar deneyin.</translation>
     </message>
