@@ -3,6 +3,7 @@
 
 #include "core/codehelper.h"
 #include "core/filehelper.h"
+#include "core/fileoperations.h"
 #include "core/installercommand.h"
 #include "core/productnames.h"
 #include "core/setuplog.h"
@@ -291,6 +292,11 @@ void MainWindow::startUnattended()
     case PayloadNewer:
         return startWorker(uninstallThread, UpgradeRemoving);
     case SameVersion:
+        if (!installationWhole()) {
+            SetupLog::write(QStringLiteral("this version is recorded but its files or its entry "
+                                           "are missing: repairing it"));
+            return startWorker(installThread, Installing);
+        }
         SetupLog::write(QStringLiteral("this version is installed already"));
         return exitLater(InstallerCommand::ExitCode::Success);
     case PayloadOlder:
@@ -317,6 +323,15 @@ void MainWindow::endUnattendedRun()
     default:
         return;
     }
+}
+
+// What Windows' list and the link need of an installation: a tool that finds
+// less must not be told that there is nothing to do.
+bool MainWindow::installationWhole() const
+{
+    return PathExists(installFolder + ProductNames::applicationFile)
+        && PathExists(installFolder + ProductNames::setupFile)
+        && settings->UninstallEntryRecorded();
 }
 
 // Through the event loop, which may not run yet.

@@ -73,6 +73,7 @@ private:
     void startUnattended();
     void endUnattendedRun();
     void exitLater(int exitCode);
+    bool installationWhole() const;
 
     SetupSwitches switches;
     QString switchText;

@@ -170,6 +170,16 @@ bool Settings::WriteUninstallEntry()
     return key->sync();
 }
 
+bool Settings::UninstallEntryRecorded() const
+{
+    const QString prefix = UninstallEntry::keyPrefix(Platform::nativeProcessorArchitecture());
+    return prefix.isEmpty()
+        || RegistryKey::openPath(prefix + ProductNames::entryName)
+               ->value(RecordValues::displayVersion)
+               .toString()
+        == currentVersion;
+}
+
 void Settings::RemoveUninstallEntries()
 {
     const QString prefix = UninstallEntry::keyPrefix(Platform::nativeProcessorArchitecture());

@@ -32,6 +32,8 @@ public:
     void DeleteSettingsKey(const QString &company, const QString &product, bool machineScope);
     void RemoveAllSettings();
     bool WriteUninstallEntry();
+    // The entry in Windows' list names the recorded version (or the system has no list).
+    bool UninstallEntryRecorded() const;
     void RemoveUninstallEntries();
 
     QString currentVersion;

@@ -36,7 +36,9 @@ private slots:
 
 namespace {
 
-enum class Installed { Nothing, Older, Same, Newer };
+// An installation as a run leaves it; the last two are the same version with
+// its application file or its entry in Windows' list gone.
+enum class Installed { Nothing, Older, Same, Newer, SameWithoutFiles, SameWithoutEntry };
 
 const QString linkForEveryUser = QStringLiteral("Users/Public/Desktop/Quor Vel Keelview.lnk");
 
@@ -46,6 +48,8 @@ QString versionOf(Installed installed)
     case Installed::Older:
         return QStringLiteral("2.2.0.0");
     case Installed::Same:
+    case Installed::SameWithoutFiles:
+    case Installed::SameWithoutEntry:
         return payloadVersion;
     case Installed::Newer:
         return QStringLiteral("2.4.0.0");
@@ -60,8 +64,11 @@ void seed(const Host &host, Installed installed)
     if (installed == Installed::Nothing)
         return;
     seedInstalledRecord(versionOf(installed), QString(), host.path(productFolder));
-    for (const char *file : {"QuorvelKeelview.exe", "QuorvelKeelviewSetup.exe"})
-        host.create(productFolder + file);
+    if (installed != Installed::SameWithoutEntry)
+        RegistryKey::openPath(entryKey)->setValue("DisplayVersion", versionOf(installed));
+    host.create(productFolder + "QuorvelKeelviewSetup.exe");
+    if (installed != Installed::SameWithoutFiles)
+        host.create(productFolder + "QuorvelKeelview.exe");
 }
 
 // What a run shows: the windows that appeared and the widgets shown in them.
@@ -102,6 +109,10 @@ void TestUnattended::decidesAsTheWindow_data()
         QTest::addRow("%s, nothing installed", mode) << mode << Installed::Nothing << 0 << true;
         QTest::addRow("%s, older version", mode) << mode << Installed::Older << 0 << true;
         QTest::addRow("%s, same version", mode) << mode << Installed::Same << 0 << false;
+        QTest::addRow("%s, same version without its files", mode)
+            << mode << Installed::SameWithoutFiles << 0 << true;
+        QTest::addRow("%s, same version without its entry", mode)
+            << mode << Installed::SameWithoutEntry << 0 << true;
         QTest::addRow("%s, newer version", mode) << mode << Installed::Newer << 1638 << false;
     }
 }
@@ -133,7 +144,10 @@ void TestUnattended::decidesAsTheWindow()
     }
     QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
     QVERIFY(QFileInfo(host.path(currentLink)).isSymLink());
-    QCOMPARE(filesBelow(host.path(productFolder)).size(), 362 + 1);
+    // A repair keeps the setup copy it found beside its own, named after its version.
+    const bool repaired =
+        installed == Installed::SameWithoutFiles || installed == Installed::SameWithoutEntry;
+    QCOMPARE(filesBelow(host.path(productFolder)).size(), 362 + 1 + int(repaired));
     const QString setupCopy =
         '"' + backslashed(host.path(productFolder)) + "QuorvelKeelviewSetup.exe\"";
     QCOMPARE(registryValue(entryKey, "QuietUninstallString").toString(),
