@@ -46,63 +46,12 @@ std::optional<Kind> kindNamed(const QString &name)
     return std::nullopt;
 }
 
-// The registry types a value keeps: each written back as it was read.
-const QString stringType = QStringLiteral("sz");
-const QString dwordType = QStringLiteral("dword");
-const QString qwordType = QStringLiteral("qword");
-const QString binaryType = QStringLiteral("binary");
-const QString multiStringType = QStringLiteral("multi-sz");
-
-QJsonArray valueToJson(const QString &name, const QVariant &value)
-{
-    switch (value.userType()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-        return {name, dwordType, QString::number(value.toUInt())};
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return {name, qwordType, QString::number(value.toULongLong())};
-    case QMetaType::QByteArray:
-        return {name, binaryType, QString::fromLatin1(value.toByteArray().toBase64())};
-    case QMetaType::QStringList:
-        return {name, multiStringType, QJsonArray::fromStringList(value.toStringList())};
-    default:
-        return {name, stringType, value.toString()};
-    }
-}
-
-std::optional<QVariant> valueFromJson(const QString &type, const QJsonValue &data)
-{
-    bool number = false;
-    if (type == stringType && data.isString())
-        return QVariant(data.toString());
-    if (type == dwordType) {
-        const uint dword = data.toString().toUInt(&number);
-        return number ? std::optional<QVariant>(int(dword)) : std::nullopt;
-    }
-    if (type == qwordType) {
-        const qulonglong qword = data.toString().toULongLong(&number);
-        return number ? std::optional<QVariant>(qlonglong(qword)) : std::nullopt;
-    }
-    if (type == binaryType && data.isString())
-        return QVariant(QByteArray::fromBase64(data.toString().toLatin1()));
-    if (type == multiStringType && data.isArray()) {
-        QStringList strings;
-        for (const QJsonValue &string : data.toArray()) {
-            if (!string.isString())
-                return std::nullopt;
-            strings.append(string.toString());
-        }
-        return QVariant(strings);
-    }
-    return std::nullopt;
-}
-
 QJsonArray valuesToJson(const SavedKey::Values &values)
 {
     QJsonArray array;
     for (const auto &[name, value] : values)
-        array.append(valueToJson(name, value));
+        array.append(
+            QJsonArray {name, double(value.type), QString::fromLatin1(value.data.toBase64())});
     return array;
 }
 
@@ -112,12 +61,13 @@ bool valuesFromJson(const QJsonValue &json, SavedKey::Values *values)
         return false;
     for (const QJsonValue &item : json.toArray()) {
         const QJsonArray triple = item.toArray();
-        if (triple.size() != 3 || !triple.at(0).isString() || !triple.at(1).isString())
+        const double type = triple.at(1).toDouble(-1);
+        if (triple.size() != 3 || !triple.at(0).isString() || !triple.at(2).isString() || type < 0
+            || type > 0xffffffff || type != double(quint32(type)))
             return false;
-        const auto value = valueFromJson(triple.at(1).toString(), triple.at(2));
-        if (!value)
-            return false;
-        values->append({triple.at(0).toString(), *value});
+        values->append(
+            {triple.at(0).toString(),
+             {quint32(type), QByteArray::fromBase64(triple.at(2).toString().toLatin1())}});
     }
     return true;
 }

@@ -10,8 +10,9 @@ SavedKey::Values valuesOf(const QString &path, bool withSubkeys)
     const auto key = RegistryKey::openPath(path);
     SavedKey::Values values;
     for (const QString &name : key->allKeys()) {
-        if (withSubkeys || !name.contains(QLatin1Char('/')))
-            values.append({name, key->value(name)});
+        const auto value = key->typedValue(name);
+        if (value && (withSubkeys || !name.contains(QLatin1Char('/'))))
+            values.append({name, *value});
     }
     return values;
 }
@@ -21,9 +22,10 @@ bool writeValues(const QString &path, const SavedKey::Values &values)
     if (values.isEmpty())
         return true;
     const auto key = RegistryKey::openPath(path);
+    bool written = true;
     for (const auto &[name, value] : values)
-        key->setValue(name, value);
-    return key->sync();
+        written = key->setTypedValue(name, value) && written;
+    return written;
 }
 
 QString parentOf(const QString &path)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/registrykey.h"
+
 #include <QPair>
 #include <QString>
-#include <QVariant>
 #include <QVector>
 
 // A registry key of the product as it stood before a run changed it, to be
@@ -11,7 +12,8 @@
 // companyPath is empty for a key that stands alone (an uninstall entry).
 struct SavedKey
 {
-    using Values = QVector<QPair<QString, QVariant>>;
+    // Each with the type it has in the registry.
+    using Values = QVector<QPair<QString, RegistryKey::TypedValue>>;
 
     QString path;
     QString companyPath;

@@ -87,6 +87,9 @@ struct RegistryValue
 };
 bool readRegistryValue(RegistryRoot root, const std::wstring &key, const std::wstring &name,
                        RegistryValue &value);
+// Makes the key when it is missing.
+bool writeRegistryValue(RegistryRoot root, const std::wstring &key, const std::wstring &name,
+                        const RegistryValue &value);
 
 // One running copy per machine: true when this process now holds the named mutex, false
 // when another process does. The mutex lives where only administrators (and the system

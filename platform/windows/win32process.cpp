@@ -1,7 +1,8 @@
 #include "platform/windows/win32.h"
 
-#include <tlhelp32.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <utility>
