@@ -295,6 +295,34 @@ void verifyNextStart(Host &host, Scenario scenario, Start start, const Recording
 
 Q_DECLARE_METATYPE(Scenario)
 
+namespace {
+
+// A scenario's run on a host of its own, its cuts kept outside the host,
+// whose temporary folder lies in it.
+struct RecordedRun
+{
+    explicit RecordedRun(Scenario scenario)
+    {
+        seed(host, scenario);
+        recording = record(host, scenario, cuts.path());
+    }
+
+    QTemporaryDir cuts;
+    Host host;
+    Recording recording;
+};
+
+void addScenarios()
+{
+    QTest::addColumn<Scenario>("scenario");
+    QTest::addRow("upgrade with a service") << Scenario::UpgradeWithService;
+    QTest::addRow("first installation over the user's files")
+        << Scenario::FirstInstallationOverUserFiles;
+    QTest::addRow("removal") << Scenario::Removal;
+}
+
+} // namespace
+
 // The journal is flushed at each write; in memory that costs nothing, and the
 // hosts and their copies here take many hundred writes each.
 void TestInterruptions::initTestCase()
@@ -305,12 +333,8 @@ void TestInterruptions::initTestCase()
 
 void TestInterruptions::cutOffAtEveryStep_data()
 {
-    QTest::addColumn<Scenario>("scenario");
-    QTest::addRow("upgrade with a service") << Scenario::UpgradeWithService;
+    addScenarios();
     QTest::addRow("failed upgrade, cut off in its rollback") << Scenario::FailedUpgrade;
-    QTest::addRow("first installation over the user's files")
-        << Scenario::FirstInstallationOverUserFiles;
-    QTest::addRow("removal") << Scenario::Removal;
 }
 
 // The journal's own finishing, as every start does it before it reads the
@@ -318,10 +342,9 @@ void TestInterruptions::cutOffAtEveryStep_data()
 void TestInterruptions::cutOffAtEveryStep()
 {
     QFETCH(Scenario, scenario);
-    QTemporaryDir cuts; // outside the host, whose temporary folder lies in it
-    Host host;
-    seed(host, scenario);
-    const Recording recording = record(host, scenario, cuts.path());
+    RecordedRun run(scenario);
+    Host &host = run.host;
+    const Recording &recording = run.recording;
     QCOMPARE(recording.exitCode, scenario == Scenario::FailedUpgrade ? 1603 : 0);
     QVERIFY(recording.cuts.size() >= 3);
     verifyWhole(host, scenario, recording.events);
@@ -345,11 +368,7 @@ void TestInterruptions::cutOffAtEveryStep()
 
 void TestInterruptions::nextStart_data()
 {
-    QTest::addColumn<Scenario>("scenario");
-    QTest::addRow("upgrade with a service") << Scenario::UpgradeWithService;
-    QTest::addRow("first installation over the user's files")
-        << Scenario::FirstInstallationOverUserFiles;
-    QTest::addRow("removal") << Scenario::Removal;
+    addScenarios();
 }
 
 // The next start finishes the cut-off run and then does what it was asked:
@@ -359,10 +378,9 @@ void TestInterruptions::nextStart_data()
 void TestInterruptions::nextStart()
 {
     QFETCH(Scenario, scenario);
-    QTemporaryDir cuts; // outside the host, whose temporary folder lies in it
-    Host host;
-    seed(host, scenario);
-    const Recording recording = record(host, scenario, cuts.path());
+    RecordedRun run(scenario);
+    Host &host = run.host;
+    const Recording &recording = run.recording;
     for (const Cut &cut : recording.cuts) {
         if (!cut.firstOfItsKind)
             continue;

@@ -92,15 +92,27 @@ QString filesInUseFile()
                      QStringLiteral("/var/lib/quorvel-setup/FilesInUse.txt"));
 }
 
-bool markInUse(const QString &file)
+namespace {
+
+// A file as the list of files in use names it: by its device and inode.
+QByteArray idLine(const QString &file)
 {
     struct stat status = {};
     if (::stat(QFile::encodeName(file).constData(), &status) != 0)
+        return QByteArray();
+    return QByteArray::number(quint64(status.st_dev)) + ' '
+        + QByteArray::number(quint64(status.st_ino)) + '\n';
+}
+
+} // namespace
+
+bool markInUse(const QString &file)
+{
+    const QByteArray line = idLine(file);
+    if (line.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(filesInUseFile()).path());
     QFile list(filesInUseFile());
-    const QByteArray line = QByteArray::number(quint64(status.st_dev)) + ' '
-        + QByteArray::number(quint64(status.st_ino)) + '\n';
     return list.open(QIODevice::Append) && list.write(line) == line.size();
 }
 
@@ -124,15 +136,6 @@ QString runningProgramsFile()
 {
     return belowRoot(QStringLiteral("Windows/RunningPrograms.txt"),
                      QStringLiteral("/var/lib/quorvel-setup/RunningPrograms.txt"));
-}
-
-QByteArray idLine(const QString &file)
-{
-    struct stat status = {};
-    if (::stat(QFile::encodeName(file).constData(), &status) != 0)
-        return QByteArray();
-    return QByteArray::number(quint64(status.st_dev)) + ' '
-        + QByteArray::number(quint64(status.st_ino)) + '\n';
 }
 
 // Lines of a list file without those given.
