@@ -58,5 +58,11 @@ inline const QString installSource = QStringLiteral("InstallSource");
 inline const QString displayIcon = QStringLiteral("DisplayIcon");
 inline const QString uninstallString = QStringLiteral("UninstallString");
 inline const QString quietUninstallString = QStringLiteral("QuietUninstallString");
+inline const QString installLocation = QStringLiteral("InstallLocation");
+inline const QString installDate = QStringLiteral("InstallDate");
+inline const QString versionMajor = QStringLiteral("VersionMajor");
+inline const QString versionMinor = QStringLiteral("VersionMinor");
+inline const QString noModify = QStringLiteral("NoModify");
+inline const QString noRepair = QStringLiteral("NoRepair");
 
 } // namespace RecordValues

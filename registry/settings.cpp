@@ -9,6 +9,9 @@
 #include "platform/platform.h"
 #include "platform/registrykey.h"
 
+#include <QDate>
+#include <QFileInfo>
+
 namespace {
 
 QString text(const RegistryKey &key, const QString &name)
@@ -209,10 +212,12 @@ bool Settings::WriteUninstallEntry()
     key->setValue(RecordValues::displayName, ProductNames::entryName);
     key->setValue(RecordValues::publisher, ProductNames::publisher);
     key->setValue(RecordValues::displayVersion, window->payloadAppVersion);
-    key->setValue(RecordValues::installSource, WindowsPath::backslashed(setupCopy));
-    // The icon path keeps "/" separators while the two others are backslashed:
-    // entries are written as they always have been.
-    key->setValue(RecordValues::displayIcon, setupCopy);
+    // Where the setup ran from, as Windows Installer records it: a folder with
+    // a trailing backslash.
+    key->setValue(RecordValues::installSource,
+                  WindowsPath::backslashed(QFileInfo(window->setupProgram).absolutePath()
+                                           + QLatin1Char('/')));
+    key->setValue(RecordValues::displayIcon, WindowsPath::backslashed(setupCopy));
     // Unquoted, a path with blanks may start another program.
     const QString quotedCopy =
         QLatin1Char('"') + WindowsPath::backslashed(setupCopy) + QLatin1Char('"');
@@ -220,7 +225,23 @@ bool Settings::WriteUninstallEntry()
     // What deployment tools run to remove the product without anyone there.
     key->setValue(RecordValues::quietUninstallString,
                   quotedCopy + QStringLiteral(" /uninstall /quiet"));
+    writeInventoryValues(*key);
     return key->sync();
+}
+
+// What inventory and detection tools read: where the product lies, since when,
+// which version as numbers, and that the list offers only the removal (a
+// repair is the setup's /repair switch, which the entry does not carry).
+void Settings::writeInventoryValues(RegistryKey &key) const
+{
+    key.setValue(RecordValues::installLocation, WindowsPath::backslashed(window->installFolder));
+    key.setValue(RecordValues::installDate,
+                 QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    const QString &version = window->payloadAppVersion;
+    key.setValue(RecordValues::versionMajor, version.section(QLatin1Char('.'), 0, 0).toInt());
+    key.setValue(RecordValues::versionMinor, version.section(QLatin1Char('.'), 1, 1).toInt());
+    key.setValue(RecordValues::noModify, 1);
+    key.setValue(RecordValues::noRepair, 1);
 }
 
 void Settings::RemoveUninstallEntries()

@@ -5,6 +5,7 @@
 #include <QVariantMap>
 #include <QVector>
 
+class RegistryKey;
 class SetupContext;
 
 // The record's "isInstalled" value. Readers tell only 0 from the rest; a
@@ -57,6 +58,7 @@ private:
     static Snapshot entryKeys(const QStringList &names);
     static bool restore(const Snapshot &keys);
     void deleteKeys(const Snapshot &keys);
+    void writeInventoryValues(RegistryKey &key) const;
 
     SetupContext *window;
     int installStateToWrite = 0;

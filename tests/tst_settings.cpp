@@ -251,15 +251,36 @@ void TestSettings::writtenRecord()
     QCOMPARE(valueAt(key, "isInstalled").userType(), int(QMetaType::Int));
 
     const QString entry = wow + uninstallPath;
-    const QString setupCopy = host->installFolder() + QStringLiteral("QuorvelKeelviewSetup.exe");
-    const QString backslashed = QString(setupCopy).replace(QLatin1Char('/'), QLatin1Char('\\'));
-    QCOMPARE(valueAt(entry, "EstimatedSize"), QVariant(4));
-    QCOMPARE(valueAt(entry, "DisplayName"), QVariant("Quor Vel Keelview"));
-    QCOMPARE(valueAt(entry, "Publisher"), QVariant("Quor Vel Corporation or its affiliates"));
-    QCOMPARE(valueAt(entry, "DisplayVersion"), QVariant("2.3.1.0"));
-    QCOMPARE(valueAt(entry, "InstallSource"), QVariant(backslashed));
-    QCOMPARE(valueAt(entry, "UninstallString"), QVariant('"' + backslashed + '"'));
-    QCOMPARE(valueAt(entry, "DisplayIcon"), QVariant(setupCopy));
+    const QString folder =
+        QString(host->installFolder()).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const QString setupCopy = folder + QStringLiteral("QuorvelKeelviewSetup.exe");
+    const QString ranFrom = QFileInfo(context->setupProgram).absolutePath() + QLatin1Char('/');
+    const QList<QPair<QString, QVariant>> entryValues {
+        {"EstimatedSize", 4},
+        {"DisplayName", "Quor Vel Keelview"},
+        {"Publisher", "Quor Vel Corporation or its affiliates"},
+        {"DisplayVersion", "2.3.1.0"},
+        {"InstallSource", QString(ranFrom).replace(QLatin1Char('/'), QLatin1Char('\\'))},
+        {"DisplayIcon", setupCopy},
+        {"UninstallString", '"' + setupCopy + '"'},
+        {"QuietUninstallString", '"' + setupCopy + "\" /uninstall /quiet"},
+        {"InstallLocation", folder},
+        {"InstallDate", QDate::currentDate().toString("yyyyMMdd")},
+        {"VersionMajor", 2},
+        {"VersionMinor", 3},
+        {"NoModify", 1},
+        {"NoRepair", 1},
+    };
+    QStringList names;
+    for (const auto &[name, value] : entryValues) {
+        QCOMPARE(valueAt(entry, name), value);
+        QCOMPARE(valueAt(entry, name).userType(), value.userType());
+        names.append(name);
+    }
+    QStringList written = RegistryKey::openPath(entry)->allKeys();
+    std::sort(names.begin(), names.end());
+    std::sort(written.begin(), written.end());
+    QCOMPARE(written, names);
 }
 
 // The file as Windows' registry tools read it: typed values in their order.
