@@ -52,8 +52,7 @@ MainWindow::MainWindow(const SetupSwitches &switches, QWidget *parent)
 
     settings->SetInstallState(InstallState::None);
     codeHelper->ReadManifestVersions();
-    if (!settings->ReadLegacySettings())
-        settings->ReadSettings();
+    settings->ReadInstalledRecord(switches.unattended());
     loadLanguage(startupCulture());
 
     if (!Platform::isUserAnAdmin()) {

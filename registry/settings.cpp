@@ -3,6 +3,7 @@
 
 #include "core/codehelper.h"
 #include "core/fileoperations.h"
+#include "core/productfolder.h"
 #include "core/productnames.h"
 #include "core/setupcontext.h"
 #include "core/windowspath.h"
@@ -85,7 +86,24 @@ bool Settings::ReadLegacySettings()
     return true;
 }
 
-void Settings::ReadSettings()
+void Settings::ReadInstalledRecord(bool forMachine)
+{
+    if (ReadLegacySettings() && (!forMachine || userRecordVouchedFor()))
+        return;
+    ReadSettings(forMachine);
+}
+
+// The user's own programs can write below HKEY_CURRENT_USER; only an
+// installation's folder holding the setup copy, which takes an administrator
+// to put there, backs such a record.
+bool Settings::userRecordVouchedFor() const
+{
+    const QString &folder = window->installFolder;
+    return ProductFolder::isRemovable(folder, ProductFolder::programFiles())
+        && FileStandsAt(folder + ProductNames::setupFile);
+}
+
+void Settings::ReadSettings(bool forMachine)
 {
     auto readRecord = [this](const RegistryKey &key) {
         currentVersion = text(key, RecordValues::currentVersion);
@@ -96,9 +114,21 @@ void Settings::ReadSettings()
     };
     readRecord(*RegistryKey::openForReading(RegistryKey::MachineScope, ProductNames::company,
                                             ProductNames::product));
-    if (currentVersion.isEmpty())
-        readRecord(*RegistryKey::openForReading(
-            RegistryKey::UserScope, ProductNames::companyWithoutSpace, ProductNames::product));
+    if (!currentVersion.isEmpty())
+        return;
+    readRecord(*RegistryKey::openForReading(
+        RegistryKey::UserScope, ProductNames::companyWithoutSpace, ProductNames::product));
+    if (forMachine && !userRecordVouchedFor())
+        forgetInstallation();
+}
+
+// The culture stays: it chooses only the language.
+void Settings::forgetInstallation()
+{
+    currentVersion.clear();
+    currentServiceVersion.clear();
+    installedState = InstallState::None;
+    window->installFolder.clear();
 }
 
 bool Settings::WriteSettings()

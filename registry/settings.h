@@ -25,7 +25,10 @@ public:
 
     void SetInstallState(int state);
     bool ReadLegacySettings();
-    void ReadSettings();
+    // forMachine: the record decides what a run for the whole machine does.
+    void ReadSettings(bool forMachine = false);
+    // The legacy record, else the current one.
+    void ReadInstalledRecord(bool forMachine);
     // False when a value of the record or the entry did not reach the registry.
     bool WriteSettings();
     void DeleteSettingsKey(const QString &company, const QString &product, bool machineScope);
@@ -59,6 +62,8 @@ private:
     static bool restore(const Snapshot &keys);
     void deleteKeys(const Snapshot &keys);
     void writeInventoryValues(RegistryKey &key) const;
+    bool userRecordVouchedFor() const;
+    void forgetInstallation();
 
     SetupContext *window;
     int installStateToWrite = 0;

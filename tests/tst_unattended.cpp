@@ -30,6 +30,8 @@ private slots:
     void staleLocksDoNotStopTheSetup_data();
     void staleLocksDoNotStopTheSetup();
     void systemAccountLinksForEveryUser();
+    void userRecordDecidesOnlyWithItsFolder_data();
+    void userRecordDecidesOnlyWithItsFolder();
     void interactiveRunIgnoresTheSwitches();
 };
 
@@ -334,6 +336,52 @@ void TestUnattended::systemAccountLinksForEveryUser()
 
     QCOMPARE(run({"/uninstall", "/quiet"}), 0);
     QVERIFY(!QFileInfo(host.path(linkForEveryUser)).isSymLink());
+}
+
+void TestUnattended::userRecordDecidesOnlyWithItsFolder_data()
+{
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("exitCode");
+    const QString setupCopy = productFolder + "QuorvelKeelviewSetup.exe";
+    const QString downloads = QStringLiteral("Users/me/Downloads/");
+    for (const char *company : {"ZQ", "Quorvel"}) {
+        QTest::addRow("%s, no folder", company) << company << productFolder << QStringList() << 0;
+        QTest::addRow("%s, folder without the setup copy", company)
+            << company << productFolder << QStringList {productFolder + "QuorvelKeelview.exe"} << 0;
+        QTest::addRow("%s, a setup copy outside the product folder", company)
+            << company << downloads << QStringList {downloads + "QuorvelKeelviewSetup.exe"} << 0;
+        QTest::addRow("%s, the product's folder", company)
+            << company << productFolder << QStringList {setupCopy} << 1638;
+    }
+}
+
+// A record below HKEY_CURRENT_USER, which the user's own programs can write,
+// decides a run for the machine only where an installation backs it.
+void TestUnattended::userRecordDecidesOnlyWithItsFolder()
+{
+    QFETCH(QString, company);
+    QFETCH(QString, folder);
+    QFETCH(QStringList, files);
+    QFETCH(int, exitCode);
+    Host host;
+    seedRegistry(
+        RegistryKey::UserScope, company,
+        {{"CurrentVersion", "9.0.0.0"}, {"isInstalled", 3}, {"InstallPath", host.path(folder)}});
+    for (const QString &file : files)
+        host.create(file);
+    {
+        // The window still takes the record's word, and refuses.
+        MainWindow window;
+        QCOMPARE(window.installedVersion, QStringLiteral("9.0.0.0"));
+        QCOMPARE(window.setupState.load(), int(Blocked));
+    }
+
+    QCOMPARE(run({"/quiet"}), exitCode);
+
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(),
+             exitCode == 0 ? payloadVersion : QString());
 }
 
 // Unknown words, and the unattended switches without a mode, leave the
