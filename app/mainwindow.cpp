@@ -118,10 +118,12 @@ bool MainWindow::sequenceRunning() const
         || setupState == UpgradeRemoved;
 }
 
-// The saved culture is the user's earlier choice, the locale a first guess;
-// loadLanguage turns either into a supported culture.
+// The administrator's /lang= before the user's earlier choice, the locale a
+// first guess; loadLanguage turns each into a supported culture.
 QString MainWindow::startupCulture() const
 {
+    if (switches.languageGiven() && !supportedCulture(switches.language()).isEmpty())
+        return switches.language();
     return settings->savedCulture.isEmpty() ? Platform::userLocaleName() : settings->savedCulture;
 }
 

@@ -5,6 +5,7 @@
 #include "core/installercommand.h"
 #include "core/setuplog.h"
 #include "platform/platform.h"
+#include "ui/languagelist.h"
 
 #include <QApplication>
 
@@ -26,6 +27,10 @@ int runSetup(const QStringList &arguments)
     if (!switches.logFile().isEmpty())
         SetupLog::open(switches.logFile());
     SetupLog::write(QStringLiteral("started: ") + switches.text());
+    // Before any change: the administrator asked for something this setup lacks.
+    if (switches.unattended() && switches.languageGiven()
+        && supportedCulture(switches.language()).isEmpty())
+        return endedEarly(ExitCode::InvalidCommandLine, "no language for /lang=");
     // Access denied tells a deployment tool why, where a plain failure would not.
     if (switches.unattended() && !Platform::isUserAnAdmin())
         return endedEarly(ExitCode::AccessDenied, "not run as an administrator");

@@ -22,6 +22,16 @@ SetupSwitches::SetupSwitches(const QStringList &arguments)
         uninstall = uninstall || is(argument, "/uninstall");
         if (is(argument, "/log") && i + 1 < arguments.size())
             log = arguments.at(++i);
+        readLanguage(argument);
     }
     runMode = quiet ? Mode::Quiet : passive ? Mode::Passive : Mode::Interactive;
+}
+
+void SetupSwitches::readLanguage(const QString &argument)
+{
+    const QLatin1String name("/lang=");
+    if (!argument.startsWith(name, Qt::CaseInsensitive))
+        return;
+    languageAsked = true;
+    languageName = argument.mid(name.size());
 }

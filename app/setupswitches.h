@@ -6,8 +6,9 @@
 // What the command line asks of an unattended run: deployment tools start
 // the setup with /quiet (also /S) for no window at all, or /passive for a
 // window that shows its progress and needs no input; /uninstall removes the
-// product in either; /log FILE writes a log. Anything else is ignored, and
-// none of them changes an interactive run.
+// product in either; /log FILE writes a log. /lang=CULTURE chooses the
+// language, of an interactive run too. Anything else is ignored, and none of
+// the others changes an interactive run.
 class SetupSwitches
 {
 public:
@@ -20,12 +21,20 @@ public:
     bool unattended() const { return runMode != Mode::Interactive; }
     bool removal() const { return unattended() && uninstall; }
     QString logFile() const { return log; }
+    // /lang=CULTURE: the run's language, as given; languageGiven() tells
+    // "/lang=" with nothing after it from no /lang= at all.
+    bool languageGiven() const { return languageAsked; }
+    QString language() const { return languageName; }
     // The arguments as one text, which the window searches for its own switches.
     QString text() const { return joined; }
 
 private:
     Mode runMode = Mode::Interactive;
     bool uninstall = false;
+    void readLanguage(const QString &argument);
+
     QString log;
+    bool languageAsked = false;
+    QString languageName;
     QString joined;
 };

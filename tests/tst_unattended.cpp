@@ -31,6 +31,8 @@ private slots:
     void staleLocksDoNotStopTheSetup();
     void systemAccountLinksForEveryUser();
     void userRecordDecidesOnlyWithItsFolder_data();
+    void languageSwitch_data();
+    void languageSwitch();
     void userRecordDecidesOnlyWithItsFolder();
     void interactiveRunIgnoresTheSwitches();
 };
@@ -382,6 +384,41 @@ void TestUnattended::userRecordDecidesOnlyWithItsFolder()
 
     QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(),
              exitCode == 0 ? payloadVersion : QString());
+}
+
+void TestUnattended::languageSwitch_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("recorded"); // empty: nothing changed
+    QTest::addRow("a culture") << QStringList {"/quiet", "/lang=de-DE"} << 0 << "de-DE";
+    QTest::addRow("a locale") << QStringList {"/lang=zh_TW", "/passive"} << 0 << "zh-CHT";
+    QTest::addRow("unknown") << QStringList {"/quiet", "/lang=xx-YY"} << 1639 << "";
+    QTest::addRow("empty") << QStringList {"/quiet", "/lang="} << 1639 << "";
+    QTest::addRow("unknown, for a removal")
+        << QStringList {"/quiet", "/uninstall", "/lang=klingon"} << 1639 << "";
+}
+
+// The run speaks, and records, the administrator's language, whatever the
+// account's locale; a language the setup lacks is a mistake in the command.
+void TestUnattended::languageSwitch()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, recorded);
+    Host host;
+    seed(host, arguments.contains("/uninstall") ? Installed::Same : Installed::Nothing);
+    const QMap<QString, QByteArray> before = host.contents();
+    const QString registryBefore = host.machineRegistryText();
+
+    QCOMPARE(run(arguments), exitCode);
+
+    if (recorded.isEmpty()) {
+        QCOMPARE(host.contents(), before);
+        QCOMPARE(host.machineRegistryText(), registryBefore);
+        return;
+    }
+    QCOMPARE(registryValue(recordKey, "CurrentCulture").toString(), recorded);
 }
 
 // Unknown words, and the unattended switches without a mode, leave the
