@@ -53,6 +53,7 @@ MainWindow::MainWindow(const SetupSwitches &switches, QWidget *parent)
     settings->SetInstallState(InstallState::None);
     codeHelper->ReadManifestVersions();
     settings->ReadInstalledRecord(switches.unattended());
+    desktopLinkWanted = switches.wantsDesktopLink(settings->desktopLinkLeftOut);
     loadLanguage(startupCulture());
 
     if (!Platform::isUserAnAdmin()) {

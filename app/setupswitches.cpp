@@ -23,6 +23,7 @@ SetupSwitches::SetupSwitches(const QStringList &arguments)
         if (is(argument, "/log") && i + 1 < arguments.size())
             log = arguments.at(++i);
         readLanguage(argument);
+        readDesktopLink(argument);
     }
     runMode = quiet ? Mode::Quiet : passive ? Mode::Passive : Mode::Interactive;
 }
@@ -34,4 +35,27 @@ void SetupSwitches::readLanguage(const QString &argument)
         return;
     languageAsked = true;
     languageName = argument.mid(name.size());
+}
+
+// Inno Setup's task list: "!" leaves a task out, "*" also takes its subtasks.
+void SetupSwitches::readDesktopLink(const QString &argument)
+{
+    const QLatin1String mergeTasks("/mergetasks=");
+    if (is(argument, "/nodesktopshortcut"))
+        desktopLink = DesktopLink::Without;
+    if (!argument.startsWith(mergeTasks, Qt::CaseInsensitive))
+        return;
+    for (QString task : argument.mid(mergeTasks.size()).split(QLatin1Char(','))) {
+        task = task.trimmed();
+        const bool leftOut = task.startsWith(QLatin1Char('!'));
+        if (leftOut || task.startsWith(QLatin1Char('*')))
+            task.remove(0, 1);
+        if (is(task, "desktopicon"))
+            desktopLink = leftOut ? DesktopLink::Without : DesktopLink::With;
+    }
+}
+
+bool SetupSwitches::wantsDesktopLink(bool leftOutBefore) const
+{
+    return desktopLink == DesktopLink::AsBefore ? !leftOutBefore : desktopLink == DesktopLink::With;
 }

@@ -13,6 +13,10 @@ class SetupSwitches
 {
 public:
     enum class Mode { Interactive, Passive, Quiet };
+    // /nodesktopshortcut or /mergetasks=!desktopicon leave the link out,
+    // /mergetasks=desktopicon asks for it; without either the earlier
+    // installation's choice holds.
+    enum class DesktopLink { AsBefore, Without, With };
 
     // The program's arguments, without its own path.
     explicit SetupSwitches(const QStringList &arguments = QStringList());
@@ -25,6 +29,7 @@ public:
     // "/lang=" with nothing after it from no /lang= at all.
     bool languageGiven() const { return languageAsked; }
     QString language() const { return languageName; }
+    bool wantsDesktopLink(bool leftOutBefore) const;
     // The arguments as one text, which the window searches for its own switches.
     QString text() const { return joined; }
 
@@ -32,9 +37,11 @@ private:
     Mode runMode = Mode::Interactive;
     bool uninstall = false;
     void readLanguage(const QString &argument);
+    void readDesktopLink(const QString &argument);
 
     QString log;
     bool languageAsked = false;
     QString languageName;
+    DesktopLink desktopLink = DesktopLink::AsBefore;
     QString joined;
 };

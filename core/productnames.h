@@ -49,6 +49,7 @@ inline const QString installPath = QStringLiteral("InstallPath");
 inline const QString isCachePolicy = QStringLiteral("IsCachePolicy");
 inline const QString startMinimized = QStringLiteral("StartMinimized");
 inline const QString startWithWindows = QStringLiteral("StartWithWindows");
+inline const QString noDesktopShortcut = QStringLiteral("NoDesktopShortcut");
 
 inline const QString estimatedSize = QStringLiteral("EstimatedSize");
 inline const QString displayName = QStringLiteral("DisplayName");

@@ -224,6 +224,8 @@ bool InstallThread::removeDeployedFiles(bool upward, const ManifestRules &rules)
 
 bool InstallThread::createShortcut()
 {
+    if (!window->desktopLinkWanted)
+        return true;
     return Shortcuts::create(window->installDir, &window->journal);
 }
 

@@ -111,6 +111,7 @@ void Settings::ReadSettings(bool forMachine)
         savedCulture = text(key, RecordValues::currentCulture);
         installedState = key.value(RecordValues::isInstalled).toInt();
         window->installFolder = text(key, RecordValues::installPath);
+        desktopLinkLeftOut = key.value(RecordValues::noDesktopShortcut).toInt() != 0;
     };
     readRecord(*RegistryKey::openForReading(RegistryKey::MachineScope, ProductNames::company,
                                             ProductNames::product));
@@ -129,6 +130,7 @@ void Settings::forgetInstallation()
     currentServiceVersion.clear();
     installedState = InstallState::None;
     window->installFolder.clear();
+    desktopLinkLeftOut = false;
 }
 
 bool Settings::WriteSettings()
@@ -148,6 +150,11 @@ bool Settings::WriteSettings()
     key->setValue(RecordValues::isCachePolicy, QStringLiteral("0"));
     key->setValue(RecordValues::startMinimized, QStringLiteral("0"));
     key->setValue(RecordValues::startWithWindows, QStringLiteral("0"));
+    // Kept for the next upgrade, which may not say it again.
+    if (window->desktopLinkWanted)
+        key->remove(RecordValues::noDesktopShortcut);
+    else
+        key->setValue(RecordValues::noDesktopShortcut, 1);
     const bool recordWritten = key->sync();
     return WriteUninstallEntry() && recordWritten;
 }

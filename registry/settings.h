@@ -39,6 +39,8 @@ public:
     QString currentVersion;
     QString currentServiceVersion;
     QString savedCulture;
+    // The earlier installation left the desktop link out.
+    bool desktopLinkLeftOut = false;
     int installedState = 0;
 
 private:

@@ -32,6 +32,8 @@ private slots:
     void systemAccountLinksForEveryUser();
     void userRecordDecidesOnlyWithItsFolder_data();
     void languageSwitch_data();
+    void desktopLinkLeftOut_data();
+    void desktopLinkLeftOut();
     void languageSwitch();
     void userRecordDecidesOnlyWithItsFolder();
     void interactiveRunIgnoresTheSwitches();
@@ -419,6 +421,50 @@ void TestUnattended::languageSwitch()
         return;
     }
     QCOMPARE(registryValue(recordKey, "CurrentCulture").toString(), recorded);
+}
+
+void TestUnattended::desktopLinkLeftOut_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Installed>("installed");
+    QTest::addColumn<bool>("leftOutBefore"); // else the earlier installation made its link
+    QTest::addColumn<bool>("link");
+    const QStringList quiet {"/quiet"};
+    const QStringList without {"/quiet", "/nodesktopshortcut"};
+    QTest::addRow("first installation") << without << Installed::Nothing << false << false;
+    QTest::addRow("Inno's spelling") << QStringList {"/MERGETASKS=!desktopicon", "/quiet"}
+                                     << Installed::Nothing << false << false;
+    QTest::addRow("among other tasks") << QStringList {"/quiet", "/mergetasks=other, !DesktopIcon"}
+                                       << Installed::Nothing << false << false;
+    QTest::addRow("over an installation with a link")
+        << without << Installed::Older << false << false;
+    QTest::addRow("upgrade without the switch") << quiet << Installed::Older << true << false;
+    QTest::addRow("asked for again")
+        << QStringList {"/quiet", "/mergetasks=desktopicon"} << Installed::Older << true << true;
+    QTest::addRow("an upgrade as before") << quiet << Installed::Older << false << true;
+}
+
+// No link on any desktop, none left from before, and the record remembers
+// that for the next upgrade.
+void TestUnattended::desktopLinkLeftOut()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Installed, installed);
+    QFETCH(bool, leftOutBefore);
+    QFETCH(bool, link);
+    Host host;
+    seed(host, installed);
+    if (leftOutBefore)
+        seedRegistry(RegistryKey::MachineScope, "Quor Vel", {{"NoDesktopShortcut", 1}});
+    else if (installed != Installed::Nothing)
+        host.create(currentLink + " -> " + productFolder + "QuorvelKeelview.exe");
+
+    QCOMPARE(run(arguments), 0);
+
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
+    QCOMPARE(QFileInfo(host.path(currentLink)).isSymLink(), link);
+    QVERIFY(!QFileInfo(host.path(linkForEveryUser)).isSymLink());
+    QCOMPARE(registryValue(recordKey, "NoDesktopShortcut"), link ? QVariant() : QVariant(1));
 }
 
 // Unknown words, and the unattended switches without a mode, leave the
