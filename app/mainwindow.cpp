@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "installationcheck.h"
 #include "versionorder.h"
 
 #include "core/codehelper.h"
@@ -277,7 +278,8 @@ void MainWindow::refuse()
 
 // Decides as the window's first state would, and starts without a click:
 // nothing installed or an older version, the installation (after the
-// removal of the older one); the same version, nothing to do; a newer one or
+// removal of the older one); the same version, nothing to do unless a repair
+// is asked for or something of it is missing; a newer one or
 // an unreadable payload, no change. A removal asked for removes whatever
 // version is recorded.
 void MainWindow::startUnattended()
@@ -292,9 +294,13 @@ void MainWindow::startUnattended()
     switch (versionComparison) {
     case PayloadNewer:
         return startWorker(uninstallThread, UpgradeRemoving);
-    case SameVersion:
+    case SameVersion: {
+        const QStringList absent = InstallationCheck::missing(*this);
+        if (switches.repair() || !absent.isEmpty())
+            return startRepair(absent);
         SetupLog::write(QStringLiteral("this version is installed already"));
         return exitLater(InstallerCommand::ExitCode::Success);
+    }
     case PayloadOlder:
     case NoPayloadVersion:
         SetupLog::write(QStringLiteral("a newer version is installed, or the payload has none"));
@@ -302,6 +308,18 @@ void MainWindow::startUnattended()
     default:
         return startWorker(installThread, Installing);
     }
+}
+
+// The recorded version installed again over itself: every file written anew,
+// the record, the entry, the link and the service put right, and all of it
+// back as it was if that fails.
+void MainWindow::startRepair(const QStringList &absent)
+{
+    for (const QString &path : absent)
+        SetupLog::write(QStringLiteral("missing: ") + path);
+    SetupLog::write(QStringLiteral("repairing this version"));
+    serviceRecorded = settings->currentServiceVersion.isEmpty() ? 0 : 1;
+    startWorker(installThread, Installing);
 }
 
 // A worker has ended; between an upgrade's removal and its installation the

@@ -71,6 +71,7 @@ private:
     void showMessageWithOk(const QString &message);
     void refuse();
     void startUnattended();
+    void startRepair(const QStringList &absent);
     void endUnattendedRun();
     void exitLater(int exitCode);
 

@@ -20,6 +20,7 @@ SetupSwitches::SetupSwitches(const QStringList &arguments)
         quiet = quiet || is(argument, "/quiet") || argument == QLatin1String("/S");
         passive = passive || is(argument, "/passive");
         uninstall = uninstall || is(argument, "/uninstall");
+        repairAsked = repairAsked || is(argument, "/repair");
         if (is(argument, "/log") && i + 1 < arguments.size())
             log = arguments.at(++i);
         readLanguage(argument);

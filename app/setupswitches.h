@@ -24,6 +24,8 @@ public:
     Mode mode() const { return runMode; }
     bool unattended() const { return runMode != Mode::Interactive; }
     bool removal() const { return unattended() && uninstall; }
+    // /repair: the recorded version installed again over itself.
+    bool repair() const { return unattended() && repairAsked; }
     QString logFile() const { return log; }
     // /lang=CULTURE: the run's language, as given; languageGiven() tells
     // "/lang=" with nothing after it from no /lang= at all.
@@ -36,6 +38,7 @@ public:
 private:
     Mode runMode = Mode::Interactive;
     bool uninstall = false;
+    bool repairAsked = false;
     void readLanguage(const QString &argument);
     void readDesktopLink(const QString &argument);
 

@@ -242,7 +242,7 @@ bool Settings::WriteUninstallEntry()
     const QString prefix = UninstallEntry::keyPrefix(Platform::nativeProcessorArchitecture());
     if (prefix.isEmpty())
         return true;
-    const quint32 sizeInKiB = quint32(FolderSize(window->installFolder) >> 10);
+    const quint32 sizeInKiB = quint32(installedSize() >> 10);
     const QString setupCopy = window->installFolder + ProductNames::setupFile;
     const auto key = RegistryKey::openPath(prefix + ProductNames::entryName);
     key->setValue(RecordValues::estimatedSize, int(sizeInKiB));
@@ -264,6 +264,21 @@ bool Settings::WriteUninstallEntry()
                   quotedCopy + QStringLiteral(" /uninstall /quiet"));
     writeInventoryValues(*key);
     return key->sync();
+}
+
+// Without what the run keeps aside in the folder until it completes: the
+// files a repair or an installation over files left behind replaces.
+qint64 Settings::installedSize() const
+{
+    qint64 size = FolderSize(window->installFolder);
+    for (const QString &kept : window->journal.keptAside()) {
+        const QFileInfo info(kept);
+        const bool inFolder =
+            WindowsPath::slashed(kept).startsWith(window->installFolder, Qt::CaseInsensitive);
+        if (inFolder && !info.isSymLink())
+            size -= info.isDir() ? FolderSize(kept) : info.size();
+    }
+    return size;
 }
 
 // What inventory and detection tools read: where the product lies, since when,
@@ -292,4 +307,16 @@ void Settings::RemoveUninstallEntries()
     const auto legacy = RegistryKey::openPath(prefix + ProductNames::legacyEntryName);
     legacy->clear();
     legacy->sync();
+}
+
+// Asked of the key above it first: on Windows, opening the entry's own key
+// would make it.
+bool Settings::UninstallEntryPresent() const
+{
+    const QString prefix = UninstallEntry::keyPrefix(Platform::nativeProcessorArchitecture());
+    if (prefix.isEmpty())
+        return true;
+    const QString entryPath = prefix + ProductNames::entryName;
+    return RegistryKey::openPath(prefix.chopped(1))->childGroups().contains(ProductNames::entryName)
+        && RegistryKey::openPath(entryPath)->value(RecordValues::displayVersion).isValid();
 }

@@ -35,6 +35,8 @@ public:
     void RemoveAllSettings();
     bool WriteUninstallEntry();
     void RemoveUninstallEntries();
+    // False when the entry that an installation writes is not there.
+    bool UninstallEntryPresent() const;
 
     QString currentVersion;
     QString currentServiceVersion;
@@ -64,6 +66,7 @@ private:
     static bool restore(const Snapshot &keys);
     void deleteKeys(const Snapshot &keys);
     void writeInventoryValues(RegistryKey &key) const;
+    qint64 installedSize() const;
     bool userRecordVouchedFor() const;
     void forgetInstallation();
 

@@ -33,6 +33,8 @@ private slots:
     void userRecordDecidesOnlyWithItsFolder_data();
     void languageSwitch_data();
     void desktopLinkLeftOut_data();
+    void repairOfTheSameVersion_data();
+    void repairOfTheSameVersion();
     void desktopLinkLeftOut();
     void languageSwitch();
     void userRecordDecidesOnlyWithItsFolder();
@@ -42,6 +44,7 @@ private slots:
 namespace {
 
 enum class Installed { Nothing, Older, Same, Newer };
+enum class Damage { None, DeletedProgram, DeletedSetupCopy, ChangedFile, MissingEntry };
 
 const QString linkForEveryUser = QStringLiteral("Users/Public/Desktop/Quor Vel Keelview.lnk");
 
@@ -98,9 +101,48 @@ int run(const QStringList &arguments)
     return runSetup(arguments);
 }
 
+// Nothing of it missing, as a run of this setup leaves it.
+void installCompletely(Host &host)
+{
+    seed(host, Installed::Nothing);
+    QCOMPARE(run({"/quiet"}), 0);
+    host.recorder.clear();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Installed)
+Q_DECLARE_METATYPE(Damage)
+
+namespace {
+
+void damage(const Host &host, Damage damage)
+{
+    switch (damage) {
+    case Damage::DeletedProgram:
+        QVERIFY(QFile::remove(host.path(productFolder + "QuorvelKeelview.exe")));
+        break;
+    case Damage::DeletedSetupCopy:
+        QVERIFY(QFile::remove(host.path(productFolder + "QuorvelKeelviewSetup.exe")));
+        break;
+    case Damage::ChangedFile: {
+        QFile file(host.path(productFolder + "usb_config.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("changed");
+        break;
+    }
+    case Damage::MissingEntry: {
+        const auto entry = RegistryKey::openPath(entryKey);
+        entry->clear();
+        QVERIFY(entry->sync());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
 
 void TestUnattended::decidesAsTheWindow_data()
 {
@@ -126,7 +168,10 @@ void TestUnattended::decidesAsTheWindow()
     QFETCH(int, exitCode);
     QFETCH(bool, changes);
     Host host;
-    seed(host, installed);
+    if (installed == Installed::Same)
+        installCompletely(host);
+    else
+        seed(host, installed);
     const QMap<QString, QByteArray> before = host.contents();
     const ShownWidgets shown;
 
@@ -467,6 +512,49 @@ void TestUnattended::desktopLinkLeftOut()
     QCOMPARE(registryValue(recordKey, "NoDesktopShortcut"), link ? QVariant() : QVariant(1));
 }
 
+void TestUnattended::repairOfTheSameVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<bool>("repaired");
+    const QStringList repair {"/repair", "/quiet"};
+    QTest::addRow("/repair, nothing wrong") << repair << Damage::None << true;
+    QTest::addRow("/repair, a deleted file") << repair << Damage::DeletedProgram << true;
+    QTest::addRow("/repair, a changed file") << repair << Damage::ChangedFile << true;
+    QTest::addRow("/repair, a missing entry") << repair << Damage::MissingEntry << true;
+    QTest::addRow("/repair /passive, a deleted file")
+        << QStringList {"/passive", "/REPAIR"} << Damage::DeletedProgram << true;
+    const QStringList quiet {"/quiet"};
+    QTest::addRow("/quiet, a deleted file") << quiet << Damage::DeletedProgram << true;
+    QTest::addRow("/quiet, a deleted setup copy") << quiet << Damage::DeletedSetupCopy << true;
+    QTest::addRow("/quiet, a missing entry") << quiet << Damage::MissingEntry << true;
+    QTest::addRow("/quiet, a changed file") << quiet << Damage::ChangedFile << false;
+}
+
+// The recorded version installed again over itself heals what a user or a
+// cleaner deleted: the machine ends as a fresh installation left it. A plain
+// run repairs what is missing, not what was changed.
+void TestUnattended::repairOfTheSameVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Damage, damage);
+    QFETCH(bool, repaired);
+    Host host;
+    installCompletely(host);
+    const QMap<QString, QByteArray> installed = host.contents();
+    const QStringList registry = keysWithValues(host.machineRegistryText());
+    ::damage(host, damage);
+    const QMap<QString, QByteArray> damaged = host.contents();
+
+    QCOMPARE(run(arguments), 0);
+
+    QCOMPARE(host.contents(), repaired ? installed : damaged);
+    if (damage != Damage::MissingEntry || repaired)
+        QCOMPARE(keysWithValues(host.machineRegistryText()), registry);
+    const QStringList serviceCommands = host.recorder.events("waited").filter("msiexec");
+    QCOMPARE(serviceCommands.filter("/i").size(), repaired ? 1 : 0);
+}
+
 // Unknown words, and the unattended switches without a mode, leave the
 // window as it would be without them.
 void TestUnattended::interactiveRunIgnoresTheSwitches()
@@ -474,7 +562,8 @@ void TestUnattended::interactiveRunIgnoresTheSwitches()
     Host host;
     seed(host, Installed::Same);
     MainWindow plain;
-    MainWindow withArguments(SetupSwitches({"/uninstall", "/log", "x.log", "/q", "--quiet", "/s"}));
+    MainWindow withArguments(
+        SetupSwitches({"/uninstall", "/repair", "/log", "x.log", "/q", "--quiet", "/s"}));
     QCOMPARE(withArguments.setupState.load(), plain.setupState.load());
     QCOMPARE(findWidget<QLabel>(&withArguments, "messageLabel")->text(),
              findWidget<QLabel>(&plain, "messageLabel")->text());

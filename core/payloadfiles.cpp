@@ -1,0 +1,45 @@
+#include "payloadfiles.h"
+#include "fileoperations.h"
+#include "manifestrules.h"
+
+#include <QDir>
+
+namespace PayloadFiles {
+
+QString targetFolder(const QString &installDir, const ManifestRules &rules, int rule)
+{
+    const QString &destinationFolder = rules.destinationFolders.at(rule);
+    return destinationFolder.isEmpty() ? installDir
+                                       : installDir + QLatin1Char('/') + destinationFolder;
+}
+
+bool isPatternRule(const ManifestRules &rules, int rule)
+{
+    return rules.sourceNames.at(rule).startsWith(QLatin1Char('*'));
+}
+
+QStringList names(const ManifestRules &rules, int rule)
+{
+    if (!isPatternRule(rules, rule))
+        return {rules.destinationNames.at(rule)};
+    QDir archiveFolder(QStringLiteral(":/") + rules.sourceFolders.at(rule));
+    archiveFolder.setNameFilters({rules.sourceNames.at(rule)});
+    archiveFolder.setFilter(QDir::Files);
+    return archiveFolder.entryList();
+}
+
+QStringList missing(const QString &installDir, const ManifestRules &rules)
+{
+    QStringList absent;
+    for (int rule = 0; rule < rules.sourceNames.size(); ++rule) {
+        const QString folder = targetFolder(installDir, rules, rule);
+        for (const QString &name : names(rules, rule)) {
+            const QString path = folder + QLatin1Char('/') + name;
+            if (!FileStandsAt(path))
+                absent.append(path);
+        }
+    }
+    return absent;
+}
+
+} // namespace PayloadFiles
