@@ -7,7 +7,10 @@
 #include "platform/platform.h"
 #include "ui/languagelist.h"
 
+#include "ui/textcatalog.h"
+
 #include <QApplication>
+#include <QMessageBox>
 
 namespace ExitCode = InstallerCommand::ExitCode;
 
@@ -19,6 +22,16 @@ int endedEarly(int exitCode, const char *why)
     return exitCode;
 }
 
+// Into the log when no one is there to read a message.
+int showSwitches(const SetupSwitches &switches)
+{
+    if (switches.unattended())
+        SetupLog::write(SetupSwitches::helpText());
+    else
+        QMessageBox::information(nullptr, TextCatalog::windowTitle(), SetupSwitches::helpText());
+    return ExitCode::Success;
+}
+
 } // namespace
 
 int runSetup(const QStringList &arguments)
@@ -27,6 +40,8 @@ int runSetup(const QStringList &arguments)
     if (!switches.logFile().isEmpty())
         SetupLog::open(switches.logFile());
     SetupLog::write(QStringLiteral("started: ") + switches.text());
+    if (switches.help())
+        return showSwitches(switches);
     // Before any change: the administrator asked for something this setup lacks.
     if (switches.unattended() && switches.languageGiven()
         && supportedCulture(switches.language()).isEmpty())

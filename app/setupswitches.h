@@ -32,6 +32,10 @@ public:
     bool languageGiven() const { return languageAsked; }
     QString language() const { return languageName; }
     bool wantsDesktopLink(bool leftOutBefore) const;
+    // /? or /help: the switches are shown, and nothing else is done.
+    bool help() const { return helpAsked; }
+    // Every switch with what it does, as /? shows them.
+    static QString helpText();
     // The arguments as one text, which the window searches for its own switches.
     QString text() const { return joined; }
 
@@ -39,6 +43,7 @@ private:
     Mode runMode = Mode::Interactive;
     bool uninstall = false;
     bool repairAsked = false;
+    bool helpAsked = false;
     void readLanguage(const QString &argument);
     void readDesktopLink(const QString &argument);
 

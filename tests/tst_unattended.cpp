@@ -4,6 +4,7 @@
 #include "testsupport/fulldisk.h"
 #include "testsupport/registryseed.h"
 
+#include <QMessageBox>
 #include <QProcess>
 
 #include <optional>
@@ -34,6 +35,8 @@ private slots:
     void languageSwitch_data();
     void desktopLinkLeftOut_data();
     void repairOfTheSameVersion_data();
+    void switchesShown_data();
+    void switchesShown();
     void repairOfTheSameVersion();
     void desktopLinkLeftOut();
     void languageSwitch();
@@ -553,6 +556,46 @@ void TestUnattended::repairOfTheSameVersion()
         QCOMPARE(keysWithValues(host.machineRegistryText()), registry);
     const QStringList serviceCommands = host.recorder.events("waited").filter("msiexec");
     QCOMPARE(serviceCommands.filter("/i").size(), repaired ? 1 : 0);
+}
+
+void TestUnattended::switchesShown_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("inMessage"); // else in the log
+    QTest::addRow("/?") << QStringList {"/?"} << true;
+    QTest::addRow("/help with others") << QStringList {"/HELP", "/lang=xx"} << true;
+    QTest::addRow("/quiet /?") << QStringList {"/quiet", "/?"} << false;
+    QTest::addRow("/passive /help /uninstall")
+        << QStringList {"/passive", "/help", "/uninstall"} << false;
+}
+
+// The switches, in a message or the log, and nothing installed or removed,
+// whatever else the command asks.
+void TestUnattended::switchesShown()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, inMessage);
+    Host host;
+    seed(host, Installed::Same);
+    const QMap<QString, QByteArray> before = host.contents();
+    const QString log = host.path("setup.log");
+    QString message;
+    QTimer::singleShot(0, [&message] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->accept();
+        }
+    });
+
+    QCOMPARE(run(arguments + QStringList {"/log", log}), 0);
+
+    const QString shown = inMessage ? message : QString::fromUtf8(contentOf(log));
+    for (const char *name : {"/quiet", "/passive", "/uninstall", "/repair", "/log",
+                             "/lang=", "/nodesktopshortcut", "/mergetasks=!desktopicon", "/help"})
+        QVERIFY2(shown.contains(QLatin1String(name)), name);
+    QCOMPARE(message.isEmpty(), !inMessage);
+    QFile::remove(log);
+    QCOMPARE(host.contents(), before);
 }
 
 // Unknown words, and the unattended switches without a mode, leave the
