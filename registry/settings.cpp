@@ -249,11 +249,7 @@ bool Settings::WriteUninstallEntry()
     key->setValue(RecordValues::displayName, ProductNames::entryName);
     key->setValue(RecordValues::publisher, ProductNames::publisher);
     key->setValue(RecordValues::displayVersion, window->payloadAppVersion);
-    // Where the setup ran from, as Windows Installer records it: a folder with
-    // a trailing backslash.
-    key->setValue(RecordValues::installSource,
-                  WindowsPath::backslashed(QFileInfo(window->setupProgram).absolutePath()
-                                           + QLatin1Char('/')));
+    key->setValue(RecordValues::installSource, WindowsPath::backslashed(sourceFolder()));
     key->setValue(RecordValues::displayIcon, WindowsPath::backslashed(setupCopy));
     // Unquoted, a path with blanks may start another program.
     const QString quotedCopy =
@@ -264,6 +260,16 @@ bool Settings::WriteUninstallEntry()
                   quotedCopy + QStringLiteral(" /uninstall /quiet"));
     writeInventoryValues(*key);
     return key->sync();
+}
+
+// Where the setup ran from, as Windows Installer records it: a folder with a
+// trailing separator, a drive's root ("C:/") included.
+QString Settings::sourceFolder() const
+{
+    QString folder = QFileInfo(window->setupProgram).absolutePath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
 }
 
 // Without what the run keeps aside in the folder until it completes: the

@@ -67,6 +67,7 @@ private:
     void deleteKeys(const Snapshot &keys);
     void writeInventoryValues(RegistryKey &key) const;
     qint64 installedSize() const;
+    QString sourceFolder() const;
     bool userRecordVouchedFor() const;
     void forgetInstallation();
 

@@ -46,6 +46,8 @@ private slots:
     void recordedVersion();
     void writtenRecord();
     void writtenRecordFile();
+    void installSource_data();
+    void installSource();
     void deleteSettingsKey_data();
     void deleteSettingsKey();
     void removeAllSettingsTwice();
@@ -297,6 +299,27 @@ void TestSettings::writtenRecordFile()
                        "\"CurrentCulture\"=\"de-DE\"\r\n");
     QVERIFY2(text.contains(section), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("\"EstimatedSize\"=dword:00000000\r\n\"DisplayName\"")));
+}
+
+void TestSettings::installSource_data()
+{
+    QTest::addColumn<QString>("setupProgram");
+    QTest::addColumn<QString>("installSource");
+    QTest::addRow("a folder") << "/srv/downloads/QuorvelKeelviewSetup.exe"
+                              << "\\srv\\downloads\\";
+    QTest::addRow("a root") << "/QuorvelKeelviewSetup.exe"
+                            << "\\";
+}
+
+// The folder the setup ran from, as Windows Installer keeps it: one
+// trailing separator, a root's own included.
+void TestSettings::installSource()
+{
+    QFETCH(QString, setupProgram);
+    QFETCH(QString, installSource);
+    context->setupProgram = setupProgram;
+    install();
+    QCOMPARE(valueAt(wow + uninstallPath, "InstallSource"), QVariant(installSource));
 }
 
 void TestSettings::deleteSettingsKey_data()
