@@ -6,7 +6,6 @@
 #include "core/setuplog.h"
 #include "platform/platform.h"
 #include "ui/languagelist.h"
-
 #include "ui/textcatalog.h"
 
 #include <QApplication>

@@ -6,9 +6,10 @@
 // What the command line asks of an unattended run: deployment tools start
 // the setup with /quiet (also /S) for no window at all, or /passive for a
 // window that shows its progress and needs no input; /uninstall removes the
-// product in either; /log FILE writes a log. /lang=CULTURE chooses the
-// language, of an interactive run too. Anything else is ignored, and none of
-// the others changes an interactive run.
+// product in either, /repair installs the installed version again; /log FILE
+// writes a log. /lang=CULTURE, /nodesktopshortcut and /? (/help) hold in an
+// interactive run too. Anything else is ignored, and none of the others
+// changes an interactive run.
 class SetupSwitches
 {
 public:
@@ -40,13 +41,13 @@ public:
     QString text() const { return joined; }
 
 private:
+    void readLanguage(const QString &argument);
+    void readDesktopLink(const QString &argument);
+
     Mode runMode = Mode::Interactive;
     bool uninstall = false;
     bool repairAsked = false;
     bool helpAsked = false;
-    void readLanguage(const QString &argument);
-    void readDesktopLink(const QString &argument);
-
     QString log;
     bool languageAsked = false;
     QString languageName;
