@@ -3,9 +3,9 @@
 
 #include "core/codehelper.h"
 #include "core/filehelper.h"
+#include "core/installfolder.h"
 #include "core/productnames.h"
 #include "core/setuplog.h"
-#include "core/windowspath.h"
 #include "install/installthread.h"
 #include "platform/platform.h"
 #include "registry/settings.h"
@@ -513,7 +513,7 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 void MainWindow::launchApplication()
 {
     const QString commandLine = QLatin1Char('"')
-        + WindowsPath::backslashed(installFolder + ProductNames::applicationFile)
+        + InstallFolder::windowsPath(installFolder, ProductNames::applicationFile)
         + QLatin1Char('"');
     Platform::launchApplication(commandLine);
     Platform::sleep(2000);
