@@ -308,13 +308,13 @@ RunOutcome MainWindow::finishedOutcome() const
         .value_or(RunOutcome {});
 }
 
-// Every end of the run that the window decides.
+// The user's way out of the window.
 void MainWindow::endRun(const RunOutcome &outcome)
 {
-    QCoreApplication::exit(loggedExitCode(outcome, switches.unattended()));
+    QCoreApplication::exit(exitCode(outcome, switches.unattended()));
 }
 
-// Through the event loop, which may not run yet.
+// The run's own end, logged, through the event loop, which may not run yet.
 void MainWindow::endRunLater(const RunOutcome &outcome)
 {
     ending = true;

@@ -16,8 +16,10 @@ int runSetup(const QStringList &arguments)
         SetupLog::open(switches.logFile());
     SetupLog::write(QStringLiteral("started: ") + switches.text());
     const UnattendedRun unattended(switches);
+    // Only an unattended run says in its log why it ended here.
     const auto endedEarly = [&switches](const RunOutcome &outcome, const char *why) {
-        return loggedExitCode(outcome, switches.unattended(), why);
+        return switches.unattended() ? loggedExitCode(outcome, true, why)
+                                     : exitCode(outcome, false);
     };
     if (const auto refused = unattended.refusedWithoutAdministrator(Platform::isUserAnAdmin()))
         return endedEarly(*refused, "not run as an administrator");
