@@ -12,9 +12,6 @@ if ! cd "$payload" 2>/dev/null; then
     exit 2
 fi
 
-# The payload holds a licence for each of the setup's languages.
-mapfile -t cultures < <(grep -v '^#' "$here/../../resources/translations/languages.csv" | cut -d, -f1)
-
 failures=0
 fail() {
     echo "MISMATCH: $*" >&2
@@ -40,7 +37,7 @@ declare -A folders=(
     [.]=7
     [app]=27 [app/bearer]=2 [app/iconengines]=1 [app/imageformats]=10 [app/platforms]=1
     [app/resources]=5 [app/translations]=16 [app/translations/qtwebengine_locales]=53
-    [smart]=5 [eula]=${#cultures[@]} [infos]=12
+    [smart]=5 [eula]=17 [infos]=12
     [Img]=1 [Img/to-esp]=2 [Img/to-esp/boot]=0 [Img/to-esp/boot/grub]=1
     [Img/to-esp/boot/grub/x86_64-efi]=260 [Img/to-esp/EFI]=0 [Img/to-esp/EFI/BOOT]=2
     [Img/to-esp/syslinux]=1
@@ -69,7 +66,7 @@ expect_count app/resources '*.pak' 3
 expect_count app/translations '*.qm' 16
 expect_count app/translations/qtwebengine_locales '*.pak' 53
 expect_count smart '*.xml' 5
-expect_count eula '*-eula.html' ${#cultures[@]}
+expect_count eula '*-eula.html' 17
 expect_count infos '*.xml' 3
 expect_count infos '*.png' 9
 
@@ -83,7 +80,9 @@ named=(
     Img/to-esp/syslinux/syslinux.cfg
     infos/devices_info.xml infos/usb_config.xml infos/smart_test_config.xml infos/product_icon_default.png
 )
-for c in "${cultures[@]}"; do
+# The product's licences, one for each language it ships with; the sample payload's own
+# files, counted as the rest of it, and not the setup's languages.
+for c in cs-CZ da-DK nl-NL en-US fr-FR de-DE it-IT ja-JP ko-KR pl-PL pt-PT ru-RU zh-CHS es-ES sv-SE zh-CHT tr-TR; do
     named+=("eula/$c-eula.html")
 done
 for f in "${named[@]}"; do
