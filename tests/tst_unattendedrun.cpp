@@ -135,8 +135,8 @@ void TestUnattendedRun::startUpChecks_data()
     QTest::addRow("interactive, not an administrator") << QStringList() << false << false << -1;
 }
 
-// Administrator rights are asked for before the claim, so that a run without
-// them takes no claim.
+// Missing administrator rights come first: such a run ends with 5 even while
+// another setup runs.
 void TestUnattendedRun::startUpChecks()
 {
     QFETCH(QStringList, arguments);

@@ -10,8 +10,8 @@ class TextCatalog;
 // (display name, culture code) in the language box's order.
 using LanguageList = QVector<QPair<QString, QString>>;
 
-// The supported languages, one column each, in the box's order: the rows of
-// resources/translations/languages.csv.
+// The columns of the language table (resources/translations/languages.csv),
+// in the box's order.
 QStringList supportedCultures();
 QStringList languageNameKeys();
 QStringList ownLanguageNames();
