@@ -4,13 +4,13 @@
 #include "core/filehelper.h"
 #include "core/fileoperations.h"
 #include "core/installercommand.h"
+#include "core/installfolder.h"
 #include "core/manifestrules.h"
 #include "core/productnames.h"
 #include "core/setupcontext.h"
 #include "core/setuplog.h"
 #include "core/shortcuts.h"
 #include "core/versiontext.h"
-#include "core/windowspath.h"
 #include "platform/platform.h"
 #include "registry/settings.h"
 
@@ -44,7 +44,7 @@ void InstallThread::run()
     progressStep();
     progressStep();
     Platform::sleep(10000);
-    const QString folder = WindowsPath::backslashed(window->installFolder);
+    const QString folder = InstallFolder::windowsPath(window->installFolder);
     if (window->serviceRecorded > 0)
         reinstallService(folder);
     progressStep();
@@ -99,8 +99,8 @@ bool InstallThread::createFolders()
 // copy (its record lost, say), the program is already in its place.
 bool InstallThread::copySetupProgram()
 {
-    const QString target =
-        QDir::toNativeSeparators(window->installFolder + ProductNames::setupFile);
+    const QString target = QDir::toNativeSeparators(
+        InstallFolder::path(window->installFolder, ProductNames::setupFile));
     const QString &running = window->setupProgram;
     if (PathExists(target) && QFileInfo(running) == QFileInfo(target))
         return true;
@@ -131,7 +131,7 @@ void InstallThread::keepEarlierSetupProgram(const QString &target)
 void InstallThread::reinstallService(const QString &folder)
 {
     const QString package = folder + ProductNames::servicePackage;
-    bringServicePackage(window->installFolder + ProductNames::servicePackage);
+    bringServicePackage(InstallFolder::path(window->installFolder, ProductNames::servicePackage));
     InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/x"), package));
     Platform::sleep(1000);
     InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/i"), package));
@@ -189,9 +189,7 @@ bool InstallThread::deployManifest(bool overwrite, const ManifestRules &rules)
 bool InstallThread::deployRule(int rule, bool overwrite, const ManifestRules &rules)
 {
     const QString &destinationFolder = rules.destinationFolders.at(rule);
-    const QString target = destinationFolder.isEmpty()
-        ? window->installDir
-        : window->installDir + QLatin1Char('/') + destinationFolder;
+    const QString target = InstallFolder::path(window->installDir, destinationFolder);
     if (!destinationFolder.isEmpty() && !window->journal.ensureFolder(target))
         return false;
     const QString &sourceFolder = rules.sourceFolders.at(rule);

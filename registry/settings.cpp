@@ -3,9 +3,9 @@
 
 #include "core/codehelper.h"
 #include "core/fileoperations.h"
+#include "core/installfolder.h"
 #include "core/productnames.h"
 #include "core/setupcontext.h"
-#include "core/windowspath.h"
 #include "platform/platform.h"
 #include "platform/registrykey.h"
 
@@ -203,19 +203,20 @@ bool Settings::WriteUninstallEntry()
     if (prefix.isEmpty())
         return true;
     const quint32 sizeInKiB = quint32(FolderSize(window->installFolder) >> 10);
-    const QString setupCopy = window->installFolder + ProductNames::setupFile;
+    const QString setupCopy = InstallFolder::path(window->installFolder, ProductNames::setupFile);
     const auto key = RegistryKey::openPath(prefix + ProductNames::entryName);
     key->setValue(RecordValues::estimatedSize, int(sizeInKiB));
     key->setValue(RecordValues::displayName, ProductNames::entryName);
     key->setValue(RecordValues::publisher, ProductNames::publisher);
     key->setValue(RecordValues::displayVersion, window->payloadAppVersion);
-    key->setValue(RecordValues::installSource, WindowsPath::backslashed(setupCopy));
+    const QString windowsCopy =
+        InstallFolder::windowsPath(window->installFolder, ProductNames::setupFile);
+    key->setValue(RecordValues::installSource, windowsCopy);
     // The icon path keeps "/" separators while the two others are backslashed:
     // entries are written as they always have been.
     key->setValue(RecordValues::displayIcon, setupCopy);
     // Unquoted, a path with blanks may start another program.
-    const QString quotedCopy =
-        QLatin1Char('"') + WindowsPath::backslashed(setupCopy) + QLatin1Char('"');
+    const QString quotedCopy = QLatin1Char('"') + windowsCopy + QLatin1Char('"');
     key->setValue(RecordValues::uninstallString, quotedCopy);
     // What deployment tools run to remove the product without anyone there.
     key->setValue(RecordValues::quietUninstallString,
