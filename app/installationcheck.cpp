@@ -2,6 +2,7 @@
 
 #include "core/filehelper.h"
 #include "core/fileoperations.h"
+#include "core/installfolder.h"
 #include "core/payloadfiles.h"
 #include "core/productnames.h"
 #include "core/setupcontext.h"
@@ -15,9 +16,10 @@ QStringList missing(SetupContext &context)
     ManifestRules rules;
     QStringList absent;
     if (context.fileHelper->ParseManifest(rules))
-        absent = PayloadFiles::missing(folder.chopped(1), rules);
-    if (!FileStandsAt(folder + ProductNames::setupFile))
-        absent.append(folder + ProductNames::setupFile);
+        absent = PayloadFiles::missing(folder, rules);
+    const QString setupCopy = InstallFolder::path(folder, ProductNames::setupFile);
+    if (!FileStandsAt(setupCopy))
+        absent.append(setupCopy);
     if (!context.settings->UninstallEntryPresent())
         absent.append(QStringLiteral("the uninstall entry"));
     return absent;

@@ -4,10 +4,9 @@
 
 #include "core/codehelper.h"
 #include "core/filehelper.h"
-#include "core/installercommand.h"
+#include "core/installfolder.h"
 #include "core/productnames.h"
 #include "core/setuplog.h"
-#include "core/windowspath.h"
 #include "install/installthread.h"
 #include "platform/platform.h"
 #include "registry/settings.h"
@@ -31,6 +30,7 @@ const int MessageMargin = 4;
 MainWindow::MainWindow(const SetupSwitches &switches, QWidget *parent)
     : QMainWindow(parent)
     , switches(switches)
+    , unattendedRun(switches)
     , switchText(switches.text())
     , ui(new Ui_MainWindow)
 {
@@ -131,12 +131,14 @@ QString MainWindow::startupCulture() const
 
 void MainWindow::showWithoutAdministratorRights()
 {
+    blockedOutcome = {RunOutcome::NotAllowed};
     showMessageWithOk(catalog.administratorMessage());
 }
 
 void MainWindow::showSetupRunning()
 {
     setupState = Blocked;
+    blockedOutcome = {RunOutcome::AnotherSetupRunning};
     showMessageWithOk(catalog.setupRunningMessage());
 }
 
@@ -253,7 +255,7 @@ void MainWindow::chooseSetupState()
 {
     if (versionComparison < 0) {
         if (silentRefusal)
-            return exitLater(0);
+            return endRunLater({RunOutcome::Refused});
         refuse();
     } else if (versionComparison == SameVersion) {
         setupState = OfferUninstall;
@@ -268,6 +270,7 @@ void MainWindow::chooseSetupState()
 
 void MainWindow::refuse()
 {
+    blockedOutcome = {RunOutcome::Refused};
     ui->messageLabel->setText(catalog.newerVersionRefusal(installedVersion, payloadAppVersion));
     ui->selectLangLabel->hide();
     ui->comboBox->hide();
@@ -276,74 +279,61 @@ void MainWindow::refuse()
     ui->butAction_2->hide();
 }
 
-// Decides as the window's first state would, and starts without a click:
-// nothing installed or an older version, the installation (after the
-// removal of the older one); the same version, nothing to do unless a repair
-// is asked for or something of it is missing; a newer one or
-// an unreadable payload, no change. A removal asked for removes whatever
-// version is recorded.
+// Starts without a click what the window's first state would offer.
 void MainWindow::startUnattended()
 {
     connect(installThread, &QThread::finished, this, &MainWindow::endUnattendedRun);
     connect(uninstallThread, &QThread::finished, this, &MainWindow::endUnattendedRun);
-    if (switches.removal()) {
-        if (versionComparison == NotInstalled)
-            return exitLater(InstallerCommand::ExitCode::Success);
-        return startWorker(uninstallThread, Uninstalling);
-    }
-    switch (versionComparison) {
-    case PayloadNewer:
-        return startWorker(uninstallThread, UpgradeRemoving);
-    case SameVersion: {
-        const QStringList absent = InstallationCheck::missing(*this);
-        if (switches.repair() || !absent.isEmpty())
-            return startRepair(absent);
-        SetupLog::write(QStringLiteral("this version is installed already"));
-        return exitLater(InstallerCommand::ExitCode::Success);
-    }
-    case PayloadOlder:
-    case NoPayloadVersion:
-        SetupLog::write(QStringLiteral("a newer version is installed, or the payload has none"));
-        return exitLater(InstallerCommand::ExitCode::AlreadyInstalled);
-    default:
+    const UnattendedRun::Start start = unattendedRun.start(
+        versionComparison, [this] { return InstallationCheck::missing(*this); });
+    switch (start.sequence) {
+    case UnattendedRun::Sequence::Installation:
         return startWorker(installThread, Installing);
+    case UnattendedRun::Sequence::Removal:
+        return startWorker(uninstallThread, Uninstalling);
+    case UnattendedRun::Sequence::Upgrade:
+        return startWorker(uninstallThread, UpgradeRemoving);
+    case UnattendedRun::Sequence::Repair:
+        return startRepair();
+    case UnattendedRun::Sequence::None:
+        return endRunLater(start.outcome);
     }
 }
 
 // The recorded version installed again over itself: every file written anew,
 // the record, the entry, the link and the service put right, and all of it
 // back as it was if that fails.
-void MainWindow::startRepair(const QStringList &absent)
+void MainWindow::startRepair()
 {
-    for (const QString &path : absent)
-        SetupLog::write(QStringLiteral("missing: ") + path);
-    SetupLog::write(QStringLiteral("repairing this version"));
     serviceRecorded = settings->currentServiceVersion.isEmpty() ? 0 : 1;
     startWorker(installThread, Installing);
 }
 
-// A worker has ended; between an upgrade's removal and its installation the
-// run goes on.
 void MainWindow::endUnattendedRun()
 {
-    switch (setupState) {
-    case InstallDone:
-    case UninstallDone:
-        return exitLater(restartNeeded ? InstallerCommand::ExitCode::RestartRequired
-                                       : InstallerCommand::ExitCode::Success);
-    case InstallFailed:
-    case UninstallFailed:
-        return exitLater(InstallerCommand::ExitCode::Failure);
-    default:
-        return;
-    }
+    if (const auto outcome =
+            unattendedRun.sequenceEnded(setupState, restartNeeded, versionComparison))
+        endRunLater(*outcome);
 }
 
-// Through the event loop, which may not run yet.
-void MainWindow::exitLater(int exitCode)
+// The window's Finish after a sequence.
+RunOutcome MainWindow::finishedOutcome() const
+{
+    return sequenceOutcome(setupState, restartNeeded, versionComparison == PayloadNewer)
+        .value_or(RunOutcome {});
+}
+
+// The user's way out of the window.
+void MainWindow::endRun(const RunOutcome &outcome)
+{
+    QCoreApplication::exit(exitCode(outcome, switches.unattended()));
+}
+
+// The run's own end, logged, through the event loop, which may not run yet.
+void MainWindow::endRunLater(const RunOutcome &outcome)
 {
     ending = true;
-    SetupLog::write(QStringLiteral("exit code %1").arg(exitCode));
+    const int exitCode = loggedExitCode(outcome, switches.unattended());
     QMetaObject::invokeMethod(
         qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
 }
@@ -497,7 +487,7 @@ void MainWindow::on_butAction_clicked()
         // A failed run ends here too, once its clean-up is done.
         if (setupState == UninstallDone || setupState == InstallFailed
             || setupState == UninstallFailed)
-            QCoreApplication::exit(0);
+            endRun(finishedOutcome());
         else if (setupState == InstallDone)
             launchApplication();
     } else if (caption.compare(catalog.IDS_UNINSTALL) == 0) {
@@ -510,14 +500,14 @@ void MainWindow::on_butAction_clicked()
             applyStateTexts();
             applyStateButtons();
         } else {
-            QCoreApplication::exit(0);
+            endRun(blockedOutcome);
         }
     }
 }
 
 void MainWindow::on_butAction_2_clicked()
 {
-    QCoreApplication::quit();
+    endRun({RunOutcome::NothingToDo});
 }
 
 // Keys that no control took, as in a dialog: Return and Enter press the
@@ -538,11 +528,11 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 void MainWindow::launchApplication()
 {
     const QString commandLine = QLatin1Char('"')
-        + WindowsPath::backslashed(installFolder + ProductNames::applicationFile)
+        + InstallFolder::windowsPath(installFolder, ProductNames::applicationFile)
         + QLatin1Char('"');
     Platform::launchApplication(commandLine);
     Platform::sleep(2000);
-    QCoreApplication::exit(0);
+    endRun(finishedOutcome());
 }
 
 void MainWindow::updateProgressBar(int percent)

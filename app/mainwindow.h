@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/runoutcome.h"
 #include "core/setupcontext.h"
 #include "setupswitches.h"
 #include "ui/languagelist.h"
 #include "ui/textcatalog.h"
+#include "unattendedrun.h"
 
 #include <QMainWindow>
 #include <QTranslator>
@@ -71,11 +73,16 @@ private:
     void showMessageWithOk(const QString &message);
     void refuse();
     void startUnattended();
-    void startRepair(const QStringList &absent);
+    void startRepair();
     void endUnattendedRun();
-    void exitLater(int exitCode);
+    RunOutcome finishedOutcome() const;
+    void endRun(const RunOutcome &outcome);
+    void endRunLater(const RunOutcome &outcome);
 
     SetupSwitches switches;
+    UnattendedRun unattendedRun;
+    // How the run ends from the message with only OK that it shows.
+    RunOutcome blockedOutcome;
     QString switchText;
     bool listSwitch = false;
     bool debugSwitch = false;

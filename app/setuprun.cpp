@@ -1,25 +1,17 @@
 #include "setuprun.h"
 #include "mainwindow.h"
 #include "setupswitches.h"
+#include "unattendedrun.h"
 
-#include "core/installercommand.h"
+#include "core/runoutcome.h"
 #include "core/setuplog.h"
 #include "platform/platform.h"
-#include "ui/languagelist.h"
 #include "ui/textcatalog.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-namespace ExitCode = InstallerCommand::ExitCode;
-
 namespace {
-
-int endedEarly(int exitCode, const char *why)
-{
-    SetupLog::write(QStringLiteral("%1: exit code %2").arg(QLatin1String(why)).arg(exitCode));
-    return exitCode;
-}
 
 // Into the log when no one is there to read a message.
 int showSwitches(const SetupSwitches &switches)
@@ -28,7 +20,7 @@ int showSwitches(const SetupSwitches &switches)
         SetupLog::write(SetupSwitches::helpText());
     else
         QMessageBox::information(nullptr, TextCatalog::windowTitle(), SetupSwitches::helpText());
-    return ExitCode::Success;
+    return exitCode(RunOutcome {}, switches.unattended());
 }
 
 } // namespace
@@ -41,22 +33,24 @@ int runSetup(const QStringList &arguments)
     SetupLog::write(QStringLiteral("started: ") + switches.text());
     if (switches.help())
         return showSwitches(switches);
-    // Before any change: the administrator asked for something this setup lacks.
-    if (switches.unattended() && switches.languageGiven()
-        && supportedCulture(switches.language()).isEmpty())
-        return endedEarly(ExitCode::InvalidCommandLine, "no language for /lang=");
-    // Access denied tells a deployment tool why, where a plain failure would not.
-    if (switches.unattended() && !Platform::isUserAnAdmin())
-        return endedEarly(ExitCode::AccessDenied, "not run as an administrator");
-    // A second setup would race the first over the same files and keys.
+    const UnattendedRun unattended(switches);
+    // Only an unattended run says in its log why it ended here.
+    const auto endedEarly = [&switches](const RunOutcome &outcome, const char *why) {
+        return switches.unattended() ? loggedExitCode(outcome, true, why)
+                                     : exitCode(outcome, false);
+    };
+    if (const auto refused = unattended.refusedCommandLine())
+        return endedEarly(*refused, "no language for /lang=");
+    if (const auto refused = unattended.refusedWithoutAdministrator(Platform::isUserAnAdmin()))
+        return endedEarly(*refused, "not run as an administrator");
     const bool claimed = Platform::claimSingleSetup();
-    if (!claimed && switches.unattended())
-        return endedEarly(ExitCode::AnotherInstallation, "another setup is running");
+    if (const auto refused = unattended.refusedWithoutClaim(claimed))
+        return endedEarly(*refused, "another setup is running");
     if (!claimed && Platform::raiseRunningSetup())
-        return 0;
+        return endedEarly({RunOutcome::AnotherSetupRunning}, "another setup is running");
     MainWindow window(switches);
     if (!window.operatingSystemSupported())
-        return switches.unattended() ? endedEarly(ExitCode::Failure, "system not supported") : 0;
+        return endedEarly({RunOutcome::UnsupportedSystem}, "system not supported");
     // Without administrator rights the claim is out of reach anyway: the
     // window says what the user can do about that instead.
     if (!claimed && Platform::isUserAnAdmin())

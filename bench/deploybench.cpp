@@ -37,8 +37,7 @@ int main(int argc, char *argv[])
     }
     WorkerContext context;
     FileHelper &fileHelper = *context.fileHelper;
-    context.installDir = QDir(arguments.at(1)).absolutePath();
-    context.installFolder = context.installDir + QLatin1Char('/');
+    context.setNewInstallFolder(QDir(arguments.at(1)).absolutePath());
     if (!fileHelper.ParseManifest(context.manifestRules) || !QDir().mkpath(context.installDir))
         return 1;
     InstallThread worker(&context);

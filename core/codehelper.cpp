@@ -43,7 +43,6 @@ bool CodeHelper::CreateFolders(QStringList *createdFolders)
     path += QLatin1Char('/') + ProductNames::product;
     if (!EnsureFolder(path, createdFolders))
         return false;
-    window->installDir = path;
-    window->installFolder = path + QLatin1Char('/');
+    window->setNewInstallFolder(path);
     return true;
 }

@@ -1,17 +1,11 @@
 #include "payloadfiles.h"
 #include "fileoperations.h"
+#include "installfolder.h"
 #include "manifestrules.h"
 
 #include <QDir>
 
 namespace PayloadFiles {
-
-QString targetFolder(const QString &installDir, const ManifestRules &rules, int rule)
-{
-    const QString &destinationFolder = rules.destinationFolders.at(rule);
-    return destinationFolder.isEmpty() ? installDir
-                                       : installDir + QLatin1Char('/') + destinationFolder;
-}
 
 bool isPatternRule(const ManifestRules &rules, int rule)
 {
@@ -28,13 +22,14 @@ QStringList names(const ManifestRules &rules, int rule)
     return archiveFolder.entryList();
 }
 
-QStringList missing(const QString &installDir, const ManifestRules &rules)
+QStringList missing(const QString &installFolder, const ManifestRules &rules)
 {
     QStringList absent;
     for (int rule = 0; rule < rules.sourceNames.size(); ++rule) {
-        const QString folder = targetFolder(installDir, rules, rule);
+        const QString folder =
+            InstallFolder::path(installFolder, rules.destinationFolders.at(rule));
         for (const QString &name : names(rules, rule)) {
-            const QString path = folder + QLatin1Char('/') + name;
+            const QString path = InstallFolder::path(folder, name);
             if (!FileStandsAt(path))
                 absent.append(path);
         }

@@ -1,7 +1,7 @@
 #include "shortcuts.h"
+#include "installfolder.h"
 #include "journal.h"
 #include "productnames.h"
-#include "windowspath.h"
 
 #include "platform/platform.h"
 
@@ -21,7 +21,7 @@ QString linkFolder()
 
 QString target(const QString &installDir)
 {
-    return WindowsPath::backslashed(installDir + QLatin1Char('\\') + ProductNames::applicationFile);
+    return InstallFolder::windowsPath(installDir, ProductNames::applicationFile);
 }
 
 // A link the run removes is written back as it was when the run fails.

@@ -4,6 +4,7 @@
 #include "core/filehelper.h"
 #include "core/fileoperations.h"
 #include "core/installercommand.h"
+#include "core/installfolder.h"
 #include "core/manifestrules.h"
 #include "core/payloadfiles.h"
 #include "core/productnames.h"
@@ -11,7 +12,6 @@
 #include "core/setuplog.h"
 #include "core/shortcuts.h"
 #include "core/versiontext.h"
-#include "core/windowspath.h"
 #include "platform/platform.h"
 #include "registry/settings.h"
 
@@ -36,7 +36,7 @@ void InstallThread::run()
     progressStep();
     progressStep();
     Platform::sleep(10000);
-    const QString folder = WindowsPath::backslashed(window->installFolder);
+    const QString folder = InstallFolder::windowsPath(window->installFolder);
     if (window->serviceRecorded > 0)
         reinstallService(folder);
     progressStep();
@@ -91,8 +91,8 @@ bool InstallThread::createFolders()
 // copy (its record lost, say), the program is already in its place.
 bool InstallThread::copySetupProgram()
 {
-    const QString target =
-        QDir::toNativeSeparators(window->installFolder + ProductNames::setupFile);
+    const QString target = QDir::toNativeSeparators(
+        InstallFolder::path(window->installFolder, ProductNames::setupFile));
     const QString &running = window->setupProgram;
     if (PathExists(target) && QFileInfo(running) == QFileInfo(target))
         return true;
@@ -126,7 +126,7 @@ void InstallThread::keepEarlierSetupProgram(const QString &target)
 void InstallThread::reinstallService(const QString &folder)
 {
     const QString package = folder + ProductNames::servicePackage;
-    bringServicePackage(window->installFolder + ProductNames::servicePackage);
+    bringServicePackage(InstallFolder::path(window->installFolder, ProductNames::servicePackage));
     InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/x"), package));
     Platform::sleep(1000);
     InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/i"), package));
@@ -183,8 +183,9 @@ bool InstallThread::deployManifest(bool overwrite, const ManifestRules &rules)
 
 bool InstallThread::deployRule(int rule, bool overwrite, const ManifestRules &rules)
 {
-    const QString target = PayloadFiles::targetFolder(window->installDir, rules, rule);
-    if (!rules.destinationFolders.at(rule).isEmpty() && !window->journal.ensureFolder(target))
+    const QString &destinationFolder = rules.destinationFolders.at(rule);
+    const QString target = InstallFolder::path(window->installDir, destinationFolder);
+    if (!destinationFolder.isEmpty() && !window->journal.ensureFolder(target))
         return false;
     const bool replace = overwrite || PayloadFiles::isPatternRule(rules, rule);
     for (const QString &name : PayloadFiles::names(rules, rule)) {

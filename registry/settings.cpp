@@ -3,6 +3,7 @@
 
 #include "core/codehelper.h"
 #include "core/fileoperations.h"
+#include "core/installfolder.h"
 #include "core/productfolder.h"
 #include "core/productnames.h"
 #include "core/setupcontext.h"
@@ -100,7 +101,7 @@ bool Settings::userRecordVouchedFor() const
 {
     const QString &folder = window->installFolder;
     return ProductFolder::isRemovable(folder, ProductFolder::programFiles())
-        && FileStandsAt(folder + ProductNames::setupFile);
+        && FileStandsAt(InstallFolder::path(folder, ProductNames::setupFile));
 }
 
 void Settings::ReadSettings(bool forMachine)
@@ -243,17 +244,17 @@ bool Settings::WriteUninstallEntry()
     if (prefix.isEmpty())
         return true;
     const quint32 sizeInKiB = quint32(installedSize() >> 10);
-    const QString setupCopy = window->installFolder + ProductNames::setupFile;
     const auto key = RegistryKey::openPath(prefix + ProductNames::entryName);
     key->setValue(RecordValues::estimatedSize, int(sizeInKiB));
     key->setValue(RecordValues::displayName, ProductNames::entryName);
     key->setValue(RecordValues::publisher, ProductNames::publisher);
     key->setValue(RecordValues::displayVersion, window->payloadAppVersion);
-    key->setValue(RecordValues::installSource, WindowsPath::backslashed(sourceFolder()));
-    key->setValue(RecordValues::displayIcon, WindowsPath::backslashed(setupCopy));
+    const QString windowsCopy =
+        InstallFolder::windowsPath(window->installFolder, ProductNames::setupFile);
+    key->setValue(RecordValues::installSource, InstallFolder::windowsPath(sourceFolder()));
+    key->setValue(RecordValues::displayIcon, windowsCopy);
     // Unquoted, a path with blanks may start another program.
-    const QString quotedCopy =
-        QLatin1Char('"') + WindowsPath::backslashed(setupCopy) + QLatin1Char('"');
+    const QString quotedCopy = QLatin1Char('"') + windowsCopy + QLatin1Char('"');
     key->setValue(RecordValues::uninstallString, quotedCopy);
     // What deployment tools run to remove the product without anyone there.
     key->setValue(RecordValues::quietUninstallString,
@@ -292,7 +293,7 @@ qint64 Settings::installedSize() const
 // repair is the setup's /repair switch, which the entry does not carry).
 void Settings::writeInventoryValues(RegistryKey &key) const
 {
-    key.setValue(RecordValues::installLocation, WindowsPath::backslashed(window->installFolder));
+    key.setValue(RecordValues::installLocation, InstallFolder::windowsPath(window->installFolder));
     key.setValue(RecordValues::installDate,
                  QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     const QString &version = window->payloadAppVersion;

@@ -56,6 +56,7 @@ private slots:
     void estimatedSize_data();
     void estimatedSize();
     void removalTakesBothEntriesOnly();
+    void failedRunPutsRecordsBack_data();
     void failedRunPutsRecordsBack();
 
 private:
@@ -422,24 +423,41 @@ void TestSettings::removalTakesBothEntriesOnly()
     QCOMPARE(entry->value("DisplayVersion"), QVariant("2.3.1.0"));
 }
 
+void TestSettings::failedRunPutsRecordsBack_data()
+{
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<bool>("removedFirst");
+    QTest::addRow("removed, then written") << true << true;
+    // Without the removal's own undo behind it, the write's undo alone must
+    // give back what it wrote over or put where nothing was.
+    QTest::addRow("written over the record") << true << false;
+    QTest::addRow("written where none was") << false << false;
+}
+
 // Records of every name and scope, a subkey, a DWORD, a value of the company
 // key itself, the legacy entry and a neighbour: the run removes and writes
 // them, and its undo gives each back.
 void TestSettings::failedRunPutsRecordsBack()
 {
-    seedInstalledRecord(QStringLiteral("2.2.0.0"), QStringLiteral("1.1"), host->installFolder());
+    QFETCH(bool, recorded);
+    QFETCH(bool, removedFirst);
+    if (recorded)
+        seedInstalledRecord(QStringLiteral("2.2.0.0"), QStringLiteral("1.1"),
+                            host->installFolder());
     seedRegistry(RegistryKey::UserScope, QStringLiteral("ZQ"),
                  {{"CurrentVersion", "1.0"}, {"isInstalled", 3}, {"Window/Width", 640}});
     const QString entries = wow + QStringLiteral("Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
     RegistryKey::openPath(entries + "ZQ Keelview")->setValue("DisplayName", "ZQ Keelview");
-    RegistryKey::openPath(entries + "Quor Vel Keelview")->setValue("EstimatedSize", 12);
+    if (recorded)
+        RegistryKey::openPath(entries + "Quor Vel Keelview")->setValue("EstimatedSize", 12);
     RegistryKey::openPath(entries + "Neighbour")->setValue("DisplayName", "kept");
     RegistryKey::openPath(wow + "Quor Vel")->setValue("CompanyValue", 1);
     const QStringList machineBefore =
         keysWithValues(host->readRegistryFile(host->machineRegistryFile()));
     const QStringList userBefore = keysWithValues(host->readRegistryFile(host->userRegistryFile()));
 
-    settings->RemoveAllSettings();
+    if (removedFirst)
+        settings->RemoveAllSettings();
     install();
     QVERIFY(context->journal.rollBack());
 

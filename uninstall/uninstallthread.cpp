@@ -3,12 +3,12 @@
 #include "core/filehelper.h"
 #include "core/fileoperations.h"
 #include "core/installercommand.h"
+#include "core/installfolder.h"
 #include "core/productfolder.h"
 #include "core/productnames.h"
 #include "core/setupcontext.h"
 #include "core/setuplog.h"
 #include "core/shortcuts.h"
-#include "core/windowspath.h"
 #include "platform/platform.h"
 #include "registry/settings.h"
 
@@ -90,8 +90,7 @@ void UninstallThread::run()
 // installation fails.
 void UninstallThread::removeService(const QString &productFolder, bool namedSafely)
 {
-    const QString package =
-        WindowsPath::backslashed(productFolder + QLatin1Char('/') + ProductNames::servicePackage);
+    const QString package = InstallFolder::windowsPath(productFolder, ProductNames::servicePackage);
     for (const QString &command :
          {QStringLiteral("SC.EXE STOP \"") + ProductNames::serviceName + QLatin1Char('"'),
           QStringLiteral("SC.EXE DELETE \"") + ProductNames::serviceName + QLatin1Char('"')}) {

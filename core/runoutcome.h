@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+// How a run ended, as its start-up checks or its sequences found. A new
+// outcome is a value here and its row in exitCode.
+struct RunOutcome
+{
+    enum Kind {
+        Installed,
+        Upgraded,
+        Removed,
+        // The payload's version is installed already, there was nothing to
+        // remove, or the user left the offer.
+        NothingToDo,
+        // A newer version is installed, or the payload has none.
+        Refused,
+        Failed,
+        UnsupportedSystem,
+        AnotherSetupRunning,
+        // Not run as an administrator.
+        NotAllowed,
+        // A switch asks for what the setup lacks.
+        InvalidCommandLine,
+    };
+
+    Kind kind = NothingToDo;
+    // Something of the run waits for the next restart of the system.
+    bool restartPending = false;
+};
+
+// A sequence's end, from the state it left (a SetupState); none while an
+// upgrade goes on from its removal to its installation.
+std::optional<RunOutcome> sequenceOutcome(int endState, bool restartNeeded, bool upgrade);
+
+// The exit code that tells a deployment tool how an unattended run ended; an
+// interactive run ends with 0 whatever happened.
+int exitCode(const RunOutcome &outcome, bool unattended);
+
+// The exit code, written to the log, after why the run ended where it says.
+int loggedExitCode(const RunOutcome &outcome, bool unattended, const char *why = nullptr);
