@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "installationcheck.h"
 #include "versionorder.h"
 
 #include "core/codehelper.h"
@@ -52,8 +53,8 @@ MainWindow::MainWindow(const SetupSwitches &switches, QWidget *parent)
 
     settings->SetInstallState(InstallState::None);
     codeHelper->ReadManifestVersions();
-    if (!settings->ReadLegacySettings())
-        settings->ReadSettings();
+    settings->ReadInstalledRecord(switches.unattended());
+    desktopLinkWanted = switches.wantsDesktopLink(settings->desktopLinkLeftOut);
     loadLanguage(startupCulture());
 
     if (!Platform::isUserAnAdmin()) {
@@ -119,10 +120,12 @@ bool MainWindow::sequenceRunning() const
         || setupState == UpgradeRemoved;
 }
 
-// The saved culture is the user's earlier choice, the locale a first guess;
-// loadLanguage turns either into a supported culture.
+// The administrator's /lang= before the user's earlier choice, the locale a
+// first guess; loadLanguage turns each into a supported culture.
 QString MainWindow::startupCulture() const
 {
+    if (switches.languageGiven() && !supportedCulture(switches.language()).isEmpty())
+        return switches.language();
     return settings->savedCulture.isEmpty() ? Platform::userLocaleName() : settings->savedCulture;
 }
 
@@ -281,7 +284,8 @@ void MainWindow::startUnattended()
 {
     connect(installThread, &QThread::finished, this, &MainWindow::endUnattendedRun);
     connect(uninstallThread, &QThread::finished, this, &MainWindow::endUnattendedRun);
-    const UnattendedRun::Start start = unattendedRun.start(versionComparison);
+    const UnattendedRun::Start start = unattendedRun.start(
+        versionComparison, [this] { return InstallationCheck::missing(*this); });
     switch (start.sequence) {
     case UnattendedRun::Sequence::Installation:
         return startWorker(installThread, Installing);
@@ -289,9 +293,20 @@ void MainWindow::startUnattended()
         return startWorker(uninstallThread, Uninstalling);
     case UnattendedRun::Sequence::Upgrade:
         return startWorker(uninstallThread, UpgradeRemoving);
+    case UnattendedRun::Sequence::Repair:
+        return startRepair();
     case UnattendedRun::Sequence::None:
         return endRunLater(start.outcome);
     }
+}
+
+// The recorded version installed again over itself: every file written anew,
+// the record, the entry, the link and the service put right, and all of it
+// back as it was if that fails.
+void MainWindow::startRepair()
+{
+    serviceRecorded = settings->currentServiceVersion.isEmpty() ? 0 : 1;
+    startWorker(installThread, Installing);
 }
 
 void MainWindow::endUnattendedRun()

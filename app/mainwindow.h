@@ -73,6 +73,7 @@ private:
     void showMessageWithOk(const QString &message);
     void refuse();
     void startUnattended();
+    void startRepair();
     void endUnattendedRun();
     RunOutcome finishedOutcome() const;
     void endRun(const RunOutcome &outcome);

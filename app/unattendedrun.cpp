@@ -2,10 +2,20 @@
 
 #include "core/setuplog.h"
 #include "core/setupstate.h"
+#include "ui/languagelist.h"
 
 UnattendedRun::UnattendedRun(const SetupSwitches &switches)
     : switches(switches)
 {
+}
+
+// Before any change: the administrator asked for a language this setup lacks.
+std::optional<RunOutcome> UnattendedRun::refusedCommandLine() const
+{
+    if (switches.unattended() && switches.languageGiven()
+        && supportedCulture(switches.language()).isEmpty())
+        return RunOutcome {RunOutcome::InvalidCommandLine};
+    return std::nullopt;
 }
 
 std::optional<RunOutcome> UnattendedRun::refusedWithoutAdministrator(bool administrator) const
@@ -24,10 +34,11 @@ std::optional<RunOutcome> UnattendedRun::refusedWithoutClaim(bool claimed) const
 }
 
 // Nothing installed or an older version, the installation (after the removal
-// of the older one); the same version, nothing to do; a newer one or an
-// unreadable payload, no change. A removal asked for removes whatever version
-// is recorded.
-UnattendedRun::Start UnattendedRun::start(int versionComparison) const
+// of the older one); the same version, nothing to do unless a repair is asked
+// for or something of it is missing; a newer one or an unreadable payload, no
+// change. A removal asked for removes whatever version is recorded.
+UnattendedRun::Start UnattendedRun::start(int versionComparison,
+                                          const std::function<QStringList()> &missing) const
 {
     if (switches.removal()) {
         if (versionComparison == NotInstalled)
@@ -37,9 +48,17 @@ UnattendedRun::Start UnattendedRun::start(int versionComparison) const
     switch (versionComparison) {
     case PayloadNewer:
         return {Sequence::Upgrade};
-    case SameVersion:
+    case SameVersion: {
+        const QStringList absent = missing();
+        for (const QString &path : absent)
+            SetupLog::write(QStringLiteral("missing: ") + path);
+        if (switches.repair() || !absent.isEmpty()) {
+            SetupLog::write(QStringLiteral("repairing this version"));
+            return {Sequence::Repair};
+        }
         SetupLog::write(QStringLiteral("this version is installed already"));
         return {};
+    }
     case PayloadOlder:
     case NoPayloadVersion:
         SetupLog::write(QStringLiteral("a newer version is installed, or the payload has none"));

@@ -4,6 +4,9 @@
 
 #include "core/runoutcome.h"
 
+#include <QStringList>
+
+#include <functional>
 #include <optional>
 
 // What a run started by a deployment tool does, decided as the window's first
@@ -12,7 +15,7 @@
 class UnattendedRun
 {
 public:
-    enum class Sequence { None, Installation, Removal, Upgrade };
+    enum class Sequence { None, Installation, Removal, Upgrade, Repair };
 
     // Either a sequence to run, or none and how the run ends at once.
     struct Start
@@ -23,13 +26,17 @@ public:
 
     explicit UnattendedRun(const SetupSwitches &switches);
 
-    // The start-up checks, in their order: the first before the claim on the
-    // single setup, the second after it. None for an interactive run.
+    // The start-up checks, in their order: the first two before the claim on
+    // the single setup, the last after it. None for an interactive run.
+    std::optional<RunOutcome> refusedCommandLine() const;
     std::optional<RunOutcome> refusedWithoutAdministrator(bool administrator) const;
     std::optional<RunOutcome> refusedWithoutClaim(bool claimed) const;
 
-    // For the payload's version against the recorded one (a VersionComparison).
-    Start start(int versionComparison) const;
+    // For the payload's version against the recorded one (a VersionComparison);
+    // missing tells what an installation of the same version lacks.
+    Start start(
+        int versionComparison,
+        const std::function<QStringList()> &missing = [] { return QStringList(); }) const;
     // A sequence has ended in the given state: how the run ended, or none
     // while it goes on.
     std::optional<RunOutcome> sequenceEnded(int endState, bool restartNeeded,

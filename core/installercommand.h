@@ -14,6 +14,7 @@ enum : int {
     Failure = 1603,
     AnotherInstallation = 1618,
     AlreadyInstalled = 1638,
+    InvalidCommandLine = 1639,
     RestartRequired = 3010,
 };
 }

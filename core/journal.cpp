@@ -43,6 +43,7 @@ QString Journal::moveAside(const QString &path)
         QStringLiteral("moved ") + path + QStringLiteral(" to ") + aside,
         [path, aside] { return MoveEntry(aside, path); },
         [aside] { return RemoveWhenPossible(aside); });
+    keptPaths.append(aside);
     return aside;
 }
 
@@ -65,6 +66,7 @@ bool Journal::rollBack()
             restored = false;
         }
     }
+    keptPaths.clear();
     return restored;
 }
 
@@ -76,5 +78,6 @@ bool Journal::commit()
             gone = change.letGo() && gone;
     }
     changes.clear();
+    keptPaths.clear();
     return gone;
 }

@@ -41,6 +41,8 @@ int exitCode(const RunOutcome &outcome, bool unattended)
     case RunOutcome::NotAllowed:
         // Access denied tells a deployment tool why, where a plain failure would not.
         return ExitCode::AccessDenied;
+    case RunOutcome::InvalidCommandLine:
+        return ExitCode::InvalidCommandLine;
     }
     return ExitCode::Failure;
 }

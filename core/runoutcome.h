@@ -20,6 +20,8 @@ struct RunOutcome
         AnotherSetupRunning,
         // Not run as an administrator.
         NotAllowed,
+        // A switch asks for what the setup lacks.
+        InvalidCommandLine,
     };
 
     Kind kind = NothingToDo;

@@ -49,6 +49,8 @@ public:
     QString payloadServiceVersion;
     QString installedVersion;
     std::atomic<int> setupState {Blocked};
+    // False when the administrator left the desktop link out.
+    bool desktopLinkWanted = true;
     // Something of the run waits for the next restart of the system.
     bool restartNeeded = false;
     int versionComparison = NotInstalled;

@@ -6,6 +6,7 @@
 #include "core/installercommand.h"
 #include "core/installfolder.h"
 #include "core/manifestrules.h"
+#include "core/payloadfiles.h"
 #include "core/productnames.h"
 #include "core/setupcontext.h"
 #include "core/setuplog.h"
@@ -16,15 +17,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-bool isPatternRule(const QString &sourceName)
-{
-    return sourceName.startsWith(QLatin1Char('*'));
-}
-
-} // namespace
 
 InstallThread::InstallThread(SetupContext *window)
     : SetupWorker(window)
@@ -117,9 +109,12 @@ bool InstallThread::copySetupProgram()
 
 // The earlier setup program stays beside the new one, named after its
 // recorded version; without a version that a file name can carry (anyone may
-// write the record) there is no name to keep it under.
+// write the record) there is no name to keep it under. A repair's earlier
+// copy is of this very version.
 void InstallThread::keepEarlierSetupProgram(const QString &target)
 {
+    if (window->versionComparison == SameVersion)
+        return;
     const QString &version = window->settings->currentVersion;
     const QString kept = target + QLatin1Char('.') + version;
     if (VersionText::isPlain(version) && CopyWritable(target, kept))
@@ -192,16 +187,10 @@ bool InstallThread::deployRule(int rule, bool overwrite, const ManifestRules &ru
     const QString target = InstallFolder::path(window->installDir, destinationFolder);
     if (!destinationFolder.isEmpty() && !window->journal.ensureFolder(target))
         return false;
-    const QString &sourceFolder = rules.sourceFolders.at(rule);
-    FileHelper *files = window->fileHelper;
-    if (!isPatternRule(rules.sourceNames.at(rule)))
-        return files->CopyFromResource(rules.destinationNames.at(rule), sourceFolder, target,
-                                       overwrite);
-    QDir archiveFolder(QStringLiteral(":/") + sourceFolder);
-    archiveFolder.setNameFilters({rules.sourceNames.at(rule)});
-    archiveFolder.setFilter(QDir::Files);
-    for (const QString &name : archiveFolder.entryList()) {
-        if (!files->CopyFromResource(name, sourceFolder, target, true))
+    const bool replace = overwrite || PayloadFiles::isPatternRule(rules, rule);
+    for (const QString &name : PayloadFiles::names(rules, rule)) {
+        if (!window->fileHelper->CopyFromResource(name, rules.sourceFolders.at(rule), target,
+                                                  replace))
             return false;
     }
     return true;
@@ -222,6 +211,8 @@ bool InstallThread::removeDeployedFiles(bool upward, const ManifestRules &rules)
 
 bool InstallThread::createShortcut()
 {
+    if (!window->desktopLinkWanted)
+        return true;
     return Shortcuts::create(window->installDir, &window->journal);
 }
 

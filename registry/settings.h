@@ -5,6 +5,7 @@
 #include <QVariantMap>
 #include <QVector>
 
+class RegistryKey;
 class SetupContext;
 
 // The record's "isInstalled" value. Readers tell only 0 from the rest; a
@@ -24,17 +25,24 @@ public:
 
     void SetInstallState(int state);
     bool ReadLegacySettings();
-    void ReadSettings();
+    // forMachine: the record decides what a run for the whole machine does.
+    void ReadSettings(bool forMachine = false);
+    // The legacy record, else the current one.
+    void ReadInstalledRecord(bool forMachine);
     // False when a value of the record or the entry did not reach the registry.
     bool WriteSettings();
     void DeleteSettingsKey(const QString &company, const QString &product, bool machineScope);
     void RemoveAllSettings();
     bool WriteUninstallEntry();
     void RemoveUninstallEntries();
+    // False when the entry that an installation writes is not there.
+    bool UninstallEntryPresent() const;
 
     QString currentVersion;
     QString currentServiceVersion;
     QString savedCulture;
+    // The earlier installation left the desktop link out.
+    bool desktopLinkLeftOut = false;
     int installedState = 0;
 
 private:
@@ -57,6 +65,11 @@ private:
     static Snapshot entryKeys(const QStringList &names);
     static bool restore(const Snapshot &keys);
     void deleteKeys(const Snapshot &keys);
+    void writeInventoryValues(RegistryKey &key) const;
+    qint64 installedSize() const;
+    QString sourceFolder() const;
+    bool userRecordVouchedFor() const;
+    void forgetInstallation();
 
     SetupContext *window;
     int installStateToWrite = 0;

@@ -4,6 +4,7 @@
 #include "testsupport/fulldisk.h"
 #include "testsupport/registryseed.h"
 
+#include <QMessageBox>
 #include <QProcess>
 
 #include <optional>
@@ -30,12 +31,23 @@ private slots:
     void staleLocksDoNotStopTheSetup_data();
     void staleLocksDoNotStopTheSetup();
     void systemAccountLinksForEveryUser();
+    void userRecordDecidesOnlyWithItsFolder_data();
+    void languageSwitch_data();
+    void desktopLinkLeftOut_data();
+    void repairOfTheSameVersion_data();
+    void switchesShown_data();
+    void switchesShown();
+    void repairOfTheSameVersion();
+    void desktopLinkLeftOut();
+    void languageSwitch();
+    void userRecordDecidesOnlyWithItsFolder();
     void interactiveRunIgnoresTheSwitches();
 };
 
 namespace {
 
 enum class Installed { Nothing, Older, Same, Newer };
+enum class Damage { None, DeletedProgram, DeletedSetupCopy, ChangedFile, MissingEntry };
 
 const QString linkForEveryUser = QStringLiteral("Users/Public/Desktop/Quor Vel Keelview.lnk");
 
@@ -92,9 +104,48 @@ int run(const QStringList &arguments)
     return runSetup(arguments);
 }
 
+// Nothing of it missing, as a run of this setup leaves it.
+void installCompletely(Host &host)
+{
+    seed(host, Installed::Nothing);
+    QCOMPARE(run({"/quiet"}), 0);
+    host.recorder.clear();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Installed)
+Q_DECLARE_METATYPE(Damage)
+
+namespace {
+
+void damage(const Host &host, Damage damage)
+{
+    switch (damage) {
+    case Damage::DeletedProgram:
+        QVERIFY(QFile::remove(host.path(productFolder + "QuorvelKeelview.exe")));
+        break;
+    case Damage::DeletedSetupCopy:
+        QVERIFY(QFile::remove(host.path(productFolder + "QuorvelKeelviewSetup.exe")));
+        break;
+    case Damage::ChangedFile: {
+        QFile file(host.path(productFolder + "usb_config.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("changed");
+        break;
+    }
+    case Damage::MissingEntry: {
+        const auto entry = RegistryKey::openPath(entryKey);
+        entry->clear();
+        QVERIFY(entry->sync());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
 
 void TestUnattended::decidesAsTheWindow_data()
 {
@@ -120,7 +171,10 @@ void TestUnattended::decidesAsTheWindow()
     QFETCH(int, exitCode);
     QFETCH(bool, changes);
     Host host;
-    seed(host, installed);
+    if (installed == Installed::Same)
+        installCompletely(host);
+    else
+        seed(host, installed);
     const QMap<QString, QByteArray> before = host.contents();
     const ShownWidgets shown;
 
@@ -336,6 +390,214 @@ void TestUnattended::systemAccountLinksForEveryUser()
     QVERIFY(!QFileInfo(host.path(linkForEveryUser)).isSymLink());
 }
 
+void TestUnattended::userRecordDecidesOnlyWithItsFolder_data()
+{
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("exitCode");
+    const QString setupCopy = productFolder + "QuorvelKeelviewSetup.exe";
+    const QString downloads = QStringLiteral("Users/me/Downloads/");
+    for (const char *company : {"ZQ", "Quorvel"}) {
+        QTest::addRow("%s, no folder", company) << company << productFolder << QStringList() << 0;
+        QTest::addRow("%s, folder without the setup copy", company)
+            << company << productFolder << QStringList {productFolder + "QuorvelKeelview.exe"} << 0;
+        QTest::addRow("%s, a setup copy outside the product folder", company)
+            << company << downloads << QStringList {downloads + "QuorvelKeelviewSetup.exe"} << 0;
+        QTest::addRow("%s, the product's folder", company)
+            << company << productFolder << QStringList {setupCopy} << 1638;
+    }
+}
+
+// A record below HKEY_CURRENT_USER, which the user's own programs can write,
+// decides a run for the machine only where an installation backs it.
+void TestUnattended::userRecordDecidesOnlyWithItsFolder()
+{
+    QFETCH(QString, company);
+    QFETCH(QString, folder);
+    QFETCH(QStringList, files);
+    QFETCH(int, exitCode);
+    Host host;
+    seedRegistry(
+        RegistryKey::UserScope, company,
+        {{"CurrentVersion", "9.0.0.0"}, {"isInstalled", 3}, {"InstallPath", host.path(folder)}});
+    for (const QString &file : files)
+        host.create(file);
+    {
+        // The window still takes the record's word, and refuses.
+        MainWindow window;
+        QCOMPARE(window.installedVersion, QStringLiteral("9.0.0.0"));
+        QCOMPARE(window.setupState.load(), int(Blocked));
+    }
+
+    QCOMPARE(run({"/quiet"}), exitCode);
+
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(),
+             exitCode == 0 ? payloadVersion : QString());
+}
+
+void TestUnattended::languageSwitch_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("recorded"); // empty: nothing changed
+    QTest::addRow("a culture") << QStringList {"/quiet", "/lang=de-DE"} << 0 << "de-DE";
+    QTest::addRow("a locale") << QStringList {"/lang=zh_TW", "/passive"} << 0 << "zh-CHT";
+    QTest::addRow("unknown") << QStringList {"/quiet", "/lang=xx-YY"} << 1639 << "";
+    QTest::addRow("empty") << QStringList {"/quiet", "/lang="} << 1639 << "";
+    QTest::addRow("unknown, for a removal")
+        << QStringList {"/quiet", "/uninstall", "/lang=klingon"} << 1639 << "";
+}
+
+// The run speaks, and records, the administrator's language, whatever the
+// account's locale; a language the setup lacks is a mistake in the command.
+void TestUnattended::languageSwitch()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, recorded);
+    Host host;
+    seed(host, arguments.contains("/uninstall") ? Installed::Same : Installed::Nothing);
+    const QMap<QString, QByteArray> before = host.contents();
+    const QString registryBefore = host.machineRegistryText();
+
+    QCOMPARE(run(arguments), exitCode);
+
+    if (recorded.isEmpty()) {
+        QCOMPARE(host.contents(), before);
+        QCOMPARE(host.machineRegistryText(), registryBefore);
+        return;
+    }
+    QCOMPARE(registryValue(recordKey, "CurrentCulture").toString(), recorded);
+}
+
+void TestUnattended::desktopLinkLeftOut_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Installed>("installed");
+    QTest::addColumn<bool>("leftOutBefore"); // else the earlier installation made its link
+    QTest::addColumn<bool>("link");
+    const QStringList quiet {"/quiet"};
+    const QStringList without {"/quiet", "/nodesktopshortcut"};
+    QTest::addRow("first installation") << without << Installed::Nothing << false << false;
+    QTest::addRow("Inno's spelling") << QStringList {"/MERGETASKS=!desktopicon", "/quiet"}
+                                     << Installed::Nothing << false << false;
+    QTest::addRow("among other tasks") << QStringList {"/quiet", "/mergetasks=other, !DesktopIcon"}
+                                       << Installed::Nothing << false << false;
+    QTest::addRow("over an installation with a link")
+        << without << Installed::Older << false << false;
+    QTest::addRow("upgrade without the switch") << quiet << Installed::Older << true << false;
+    QTest::addRow("asked for again")
+        << QStringList {"/quiet", "/mergetasks=desktopicon"} << Installed::Older << true << true;
+    QTest::addRow("an upgrade as before") << quiet << Installed::Older << false << true;
+}
+
+// No link on any desktop, none left from before, and the record remembers
+// that for the next upgrade.
+void TestUnattended::desktopLinkLeftOut()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Installed, installed);
+    QFETCH(bool, leftOutBefore);
+    QFETCH(bool, link);
+    Host host;
+    seed(host, installed);
+    if (leftOutBefore)
+        seedRegistry(RegistryKey::MachineScope, "Quor Vel", {{"NoDesktopShortcut", 1}});
+    else if (installed != Installed::Nothing)
+        host.create(currentLink + " -> " + productFolder + "QuorvelKeelview.exe");
+
+    QCOMPARE(run(arguments), 0);
+
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
+    QCOMPARE(QFileInfo(host.path(currentLink)).isSymLink(), link);
+    QVERIFY(!QFileInfo(host.path(linkForEveryUser)).isSymLink());
+    QCOMPARE(registryValue(recordKey, "NoDesktopShortcut"), link ? QVariant() : QVariant(1));
+}
+
+void TestUnattended::repairOfTheSameVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<bool>("repaired");
+    const QStringList repair {"/repair", "/quiet"};
+    QTest::addRow("/repair, nothing wrong") << repair << Damage::None << true;
+    QTest::addRow("/repair, a deleted file") << repair << Damage::DeletedProgram << true;
+    QTest::addRow("/repair, a changed file") << repair << Damage::ChangedFile << true;
+    QTest::addRow("/repair, a missing entry") << repair << Damage::MissingEntry << true;
+    QTest::addRow("/repair /passive, a deleted file")
+        << QStringList {"/passive", "/REPAIR"} << Damage::DeletedProgram << true;
+    const QStringList quiet {"/quiet"};
+    QTest::addRow("/quiet, a deleted file") << quiet << Damage::DeletedProgram << true;
+    QTest::addRow("/quiet, a deleted setup copy") << quiet << Damage::DeletedSetupCopy << true;
+    QTest::addRow("/quiet, a missing entry") << quiet << Damage::MissingEntry << true;
+    QTest::addRow("/quiet, a changed file") << quiet << Damage::ChangedFile << false;
+}
+
+// The recorded version installed again over itself heals what a user or a
+// cleaner deleted: the machine ends as a fresh installation left it. A plain
+// run repairs what is missing, not what was changed.
+void TestUnattended::repairOfTheSameVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Damage, damage);
+    QFETCH(bool, repaired);
+    Host host;
+    installCompletely(host);
+    const QMap<QString, QByteArray> installed = host.contents();
+    const QStringList registry = keysWithValues(host.machineRegistryText());
+    ::damage(host, damage);
+    const QMap<QString, QByteArray> damaged = host.contents();
+
+    QCOMPARE(run(arguments), 0);
+
+    QCOMPARE(host.contents(), repaired ? installed : damaged);
+    if (damage != Damage::MissingEntry || repaired)
+        QCOMPARE(keysWithValues(host.machineRegistryText()), registry);
+    const QStringList serviceCommands = host.recorder.events("waited").filter("msiexec");
+    QCOMPARE(serviceCommands.filter("/i").size(), repaired ? 1 : 0);
+}
+
+void TestUnattended::switchesShown_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("inMessage"); // else in the log
+    QTest::addRow("/?") << QStringList {"/?"} << true;
+    QTest::addRow("/help with others") << QStringList {"/HELP", "/lang=xx"} << true;
+    QTest::addRow("/quiet /?") << QStringList {"/quiet", "/?"} << false;
+    QTest::addRow("/passive /help /uninstall")
+        << QStringList {"/passive", "/help", "/uninstall"} << false;
+}
+
+// The switches, in a message or the log, and nothing installed or removed,
+// whatever else the command asks.
+void TestUnattended::switchesShown()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, inMessage);
+    Host host;
+    seed(host, Installed::Same);
+    const QMap<QString, QByteArray> before = host.contents();
+    const QString log = host.path("setup.log");
+    QString message;
+    QTimer::singleShot(0, [&message] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->accept();
+        }
+    });
+
+    QCOMPARE(run(arguments + QStringList {"/log", log}), 0);
+
+    const QString shown = inMessage ? message : QString::fromUtf8(contentOf(log));
+    for (const char *name : {"/quiet", "/passive", "/uninstall", "/repair", "/log",
+                             "/lang=", "/nodesktopshortcut", "/mergetasks=!desktopicon", "/help"})
+        QVERIFY2(shown.contains(QLatin1String(name)), name);
+    QCOMPARE(message.isEmpty(), !inMessage);
+    QFile::remove(log);
+    QCOMPARE(host.contents(), before);
+}
+
 // Unknown words, and the unattended switches without a mode, leave the
 // window as it would be without them.
 void TestUnattended::interactiveRunIgnoresTheSwitches()
@@ -343,7 +605,8 @@ void TestUnattended::interactiveRunIgnoresTheSwitches()
     Host host;
     seed(host, Installed::Same);
     MainWindow plain;
-    MainWindow withArguments(SetupSwitches({"/uninstall", "/log", "x.log", "/q", "--quiet", "/s"}));
+    MainWindow withArguments(
+        SetupSwitches({"/uninstall", "/repair", "/log", "x.log", "/q", "--quiet", "/s"}));
     QCOMPARE(withArguments.setupState.load(), plain.setupState.load());
     QCOMPARE(findWidget<QLabel>(&withArguments, "messageLabel")->text(),
              findWidget<QLabel>(&plain, "messageLabel")->text());

@@ -24,6 +24,8 @@ class TestUnattendedRun : public QObject
 private slots:
     void start_data();
     void start();
+    void repair_data();
+    void repair();
     void sequenceEnded_data();
     void sequenceEnded();
     void startUpChecks_data();
@@ -66,6 +68,42 @@ void TestUnattendedRun::start()
     QCOMPARE(start.sequence, sequence);
     if (sequence == Sequence::None)
         QCOMPARE(::exitCode(start.outcome, true), exitCode);
+}
+
+void TestUnattendedRun::repair_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("versionComparison");
+    QTest::addColumn<QStringList>("missing");
+    QTest::addColumn<Sequence>("sequence");
+    const QStringList repair {"/repair", "/quiet"};
+    const QStringList aFile {"C:/Program Files (x86)/Quor Vel/Keelview/QuorvelKeelview.exe"};
+    QTest::addRow("same version, complete")
+        << quiet << int(SameVersion) << QStringList() << Sequence::None;
+    QTest::addRow("same version, a file missing")
+        << quiet << int(SameVersion) << aFile << Sequence::Repair;
+    QTest::addRow("/repair, complete")
+        << repair << int(SameVersion) << QStringList() << Sequence::Repair;
+    QTest::addRow("/repair over an older version")
+        << repair << int(PayloadNewer) << QStringList() << Sequence::Upgrade;
+    QTest::addRow("/repair with a newer version installed")
+        << repair << int(PayloadOlder) << QStringList() << Sequence::None;
+    QTest::addRow("/repair, nothing installed")
+        << repair << int(NotInstalled) << QStringList() << Sequence::Installation;
+    QTest::addRow("/repair /uninstall") << QStringList {"/repair", "/uninstall", "/quiet"}
+                                        << int(SameVersion) << aFile << Sequence::Removal;
+}
+
+// The recorded version is installed again over itself when asked, or when
+// something of it is missing; any other version decides as before.
+void TestUnattendedRun::repair()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, versionComparison);
+    QFETCH(QStringList, missing);
+    QFETCH(Sequence, sequence);
+    const UnattendedRun run {SetupSwitches(arguments)};
+    QCOMPARE(run.start(versionComparison, [missing] { return missing; }).sequence, sequence);
 }
 
 void TestUnattendedRun::sequenceEnded_data()
@@ -133,10 +171,15 @@ void TestUnattendedRun::startUpChecks_data()
     QTest::addRow("neither") << quiet << false << false << 5;
     QTest::addRow("another setup running") << quiet << true << false << 1618;
     QTest::addRow("interactive, not an administrator") << QStringList() << false << false << -1;
+    QTest::addRow("unknown language") << QStringList {"/quiet", "/lang=xx"} << true << true << 1639;
+    QTest::addRow("unknown language, not an administrator")
+        << QStringList {"/quiet", "/lang=xx"} << false << false << 1639;
+    QTest::addRow("interactive, unknown language")
+        << QStringList {"/lang=xx"} << true << true << -1;
 }
 
-// Missing administrator rights come first: such a run ends with 5 even while
-// another setup runs.
+// An invalid command line comes first, then missing administrator rights:
+// such a run ends with 5 even while another setup runs.
 void TestUnattendedRun::startUpChecks()
 {
     QFETCH(QStringList, arguments);
@@ -144,7 +187,9 @@ void TestUnattendedRun::startUpChecks()
     QFETCH(bool, claimed);
     QFETCH(int, exitCode);
     const UnattendedRun run {SetupSwitches(arguments)};
-    std::optional<RunOutcome> refused = run.refusedWithoutAdministrator(administrator);
+    std::optional<RunOutcome> refused = run.refusedCommandLine();
+    if (!refused)
+        refused = run.refusedWithoutAdministrator(administrator);
     if (!refused)
         refused = run.refusedWithoutClaim(claimed);
     QCOMPARE(refused ? ::exitCode(*refused, true) : -1, exitCode);
@@ -162,6 +207,7 @@ void TestUnattendedRun::interactiveRunEndsWithZero_data()
     QTest::addRow("unsupported system") << int(RunOutcome::UnsupportedSystem);
     QTest::addRow("another setup running") << int(RunOutcome::AnotherSetupRunning);
     QTest::addRow("not allowed") << int(RunOutcome::NotAllowed);
+    QTest::addRow("invalid command line") << int(RunOutcome::InvalidCommandLine);
 }
 
 // Whatever happened and whatever waits for the restart.

@@ -55,19 +55,27 @@ LanguageList buildLanguageList(const TextCatalog &catalog)
     return list;
 }
 
+QString nearestCulture(const QString &name)
+{
+    const QString supported = supportedCulture(name);
+    return supported.isEmpty() ? QString::fromLatin1(fallbackCulture) : supported;
+}
+
 // QLocale fills in the script a name leaves out from the country (zh_HK is
 // Traditional, zh_SG Simplified), and takes anything it cannot read as "C".
-QString nearestCulture(const QString &name)
+QString supportedCulture(const QString &name)
 {
     for (const Language &entry : languages) {
         if (name.compare(QLatin1String(entry.culture), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(entry.culture);
     }
+    if (name.isEmpty())
+        return QString();
     const QLocale locale(name);
     for (const Language &entry : languages) {
         if (entry.language == locale.language()
             && (entry.script == QLocale::AnyScript || entry.script == locale.script()))
             return QString::fromLatin1(entry.culture);
     }
-    return QString::fromLatin1(fallbackCulture);
+    return QString();
 }

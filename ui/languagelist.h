@@ -25,3 +25,5 @@ LanguageList buildLanguageList(const TextCatalog &catalog);
 // same script), else "en-US". Whatever the name holds, the result is one of
 // the supported codes, so it can name a catalog without naming a file.
 QString nearestCulture(const QString &name);
+// The same without the fallback: empty when no supported culture serves the name.
+QString supportedCulture(const QString &name);

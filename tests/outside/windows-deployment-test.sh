@@ -2,8 +2,9 @@
 # Runs the Windows setup program under 32-bit Wine as a deployment tool does: unattended, in a
 # fresh prefix, judged by its exit code (read through cmd's start /wait, which keeps all of it),
 # Windows' own tools (reg query) and the files, with no window on the screen at any time:
-#   /quiet installs; a second /quiet changes nothing; the entry's QuietUninstallString removes;
-#   a newer version recorded: 1638 and nothing changed.
+#   /quiet /lang=de-DE /nodesktopshortcut installs without a link; a second /quiet changes
+#   nothing; /repair /quiet brings a deleted program back; the entry's QuietUninstallString
+#   removes; a newer version recorded: 1638 and nothing changed.
 #   tests/outside/windows-deployment-test.sh <QuorvelKeelviewSetup.exe> <work folder>
 set -Eeuo pipefail
 trap 'echo "FAILED: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -47,9 +48,13 @@ windows_path() {
 }
 
 scenario=install
-echo "== /quiet in a fresh prefix"
-run_unattended "\"$(windows_path "$setup_program")\" /quiet"
+echo "== /quiet /lang=de-DE /nodesktopshortcut in a fresh prefix"
+run_unattended "\"$(windows_path "$setup_program")\" /quiet /lang=de-DE /nodesktopshortcut"
 check "exit code 0" test "$status" = 0
+check "no desktop link" test -z "$(shortcut)"
+check "culture de-DE" test "$(record_value CurrentCulture)" = de-DE
+check "InstallLocation" test "$(registry_value "$entry_key" InstallLocation)" = \
+    "$windows_install_folder\\"
 check "record version $payload_version" test "$(registry_value "$record_key" CurrentVersion)" = \
     "$payload_version"
 check "entry version $payload_version" test "$(registry_value "$entry_key" DisplayVersion)" = \
@@ -65,6 +70,14 @@ before=$(machine_state)
 run_unattended "\"$(windows_path "$setup_program")\" /quiet"
 check "exit code 0" test "$status" = 0
 check "nothing changed" test "$(machine_state)" = "$before"
+
+scenario=repair
+echo "== /repair /quiet after the program was deleted"
+rm "$install_folder/QuorvelKeelview.exe"
+run_unattended "\"$(windows_path "$setup_program")\" /repair /quiet"
+check "exit code 0" test "$status" = 0
+check "the program back" test -f "$install_folder/QuorvelKeelview.exe"
+check "still no desktop link" test -z "$(shortcut)"
 
 scenario=removal
 echo "== the entry's QuietUninstallString"
