@@ -18,3 +18,35 @@ function(write_resource_list output prefix)
     string(APPEND content "  </qresource>\n</RCC>\n")
     file(CONFIGURE OUTPUT "${output}" CONTENT "${content}" @ONLY)
 endfunction()
+
+# Records the XXH3 hash and size of each archive file in a file of its own at
+# ":/.checksums/<alias>", which deployment checks every byte it writes against.
+# ENTRIES are "<alias>|<absolute path>"; the recorded files' entries are appended
+# to the list named by out_var, and the command that writes them to target.
+function(add_checksum_entries out_var target folder)
+    cmake_parse_arguments(arg "" "" "ENTRIES" ${ARGN})
+    set(listing "")
+    set(recorded_entries "")
+    set(outputs "")
+    set(sources "")
+    foreach(entry ${arg_ENTRIES})
+        string(REPLACE "|" ";" parts "${entry}")
+        list(GET parts 0 alias)
+        list(GET parts 1 path)
+        set(record "${folder}/.checksums/${alias}")
+        string(APPEND listing "${record}|${path}\n")
+        list(APPEND recorded_entries ".checksums/${alias}|${record}")
+        list(APPEND outputs "${record}")
+        list(APPEND sources "${path}")
+    endforeach()
+    set(listing_file "${folder}/checksums.list")
+    file(CONFIGURE OUTPUT "${listing_file}" CONTENT "${listing}" @ONLY)
+    find_program(XXHSUM xxhsum REQUIRED)
+    add_custom_command(OUTPUT ${outputs}
+        COMMAND ${CMAKE_COMMAND} -DLISTING=${listing_file} -DXXHSUM=${XXHSUM}
+                -P ${PROJECT_SOURCE_DIR}/cmake/WriteChecksums.cmake
+        DEPENDS ${sources} ${listing_file} ${PROJECT_SOURCE_DIR}/cmake/WriteChecksums.cmake
+        COMMENT "Recording the checksums of ${target}" VERBATIM)
+    add_custom_target(${target} DEPENDS ${outputs})
+    set(${out_var} ${${out_var}} ${recorded_entries} PARENT_SCOPE)
+endfunction()

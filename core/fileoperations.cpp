@@ -1,21 +1,82 @@
 #include "fileoperations.h"
 #include "productfolder.h"
+#include "setuplog.h"
 
 #include "platform/platform.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QResource>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <vector>
 
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 #include <zstd.h>
 
 namespace {
+
+// Where the build records each archive file's hash and size, by the file's path.
+const QLatin1String checksumFolder(":/.checksums/");
+// Large writes: each write is a call into the system, under Wine a round trip to its server.
+constexpr size_t writeChunk = 4 << 20;
+
+struct Recorded
+{
+    XXH64_hash_t hash = 0;
+    qint64 size = -1;
+};
+
+// Nothing recorded (size -1) when the record is missing or unreadable.
+Recorded recordedFor(const QString &archivePath)
+{
+    const QList<QByteArray> fields =
+        QResource(checksumFolder + archivePath.mid(2)).uncompressedData().trimmed().split(' ');
+    Recorded recorded;
+    bool hashRead = false;
+    bool sizeRead = false;
+    if (fields.size() == 2) {
+        recorded.hash = fields.at(0).toULongLong(&hashRead, 16);
+        recorded.size = fields.at(1).toLongLong(&sizeRead);
+    }
+    return hashRead && sizeRead ? recorded : Recorded();
+}
+
+enum class Copied { Written, WriteFailed, Damaged };
+
+// Hashes what it writes in the same pass, so that what reached the file is what was checked.
+class CheckedWriter
+{
+public:
+    explicit CheckedWriter(QFile *file)
+        : file(file)
+    {
+        XXH3_64bits_reset(&state);
+    }
+
+    bool write(const char *data, size_t size)
+    {
+        XXH3_64bits_update(&state, data, size);
+        written += qint64(size);
+        return file->write(data, qint64(size)) == qint64(size);
+    }
+
+    bool matches(const Recorded &recorded) const
+    {
+        return written == recorded.size && XXH3_64bits_digest(&state) == recorded.hash;
+    }
+
+private:
+    QFile *file;
+    XXH3_state_t state;
+    qint64 written = 0;
+};
 
 // One decompression context and buffer, kept across copies: fresh ones for
 // each file cost a page fault per 4 KiB, which took a third of the deployment
@@ -27,10 +88,10 @@ struct ZstdStream
     std::mutex lock;
     const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx *)> context {ZSTD_createDCtx(),
                                                                        ZSTD_freeDCtx};
-    std::vector<char> buffer = std::vector<char>(ZSTD_DStreamOutSize());
+    std::vector<char> buffer = std::vector<char>(writeChunk);
 };
 
-bool writeZstd(const QResource &resource, QFile *file)
+Copied writeZstd(const QResource &resource, CheckedWriter *writer)
 {
     static ZstdStream stream;
     const std::lock_guard<std::mutex> locked(stream.lock);
@@ -41,29 +102,58 @@ bool writeZstd(const QResource &resource, QFile *file)
     for (;;) {
         ZSTD_outBuffer out {buffer.data(), buffer.size(), 0};
         const size_t left = ZSTD_decompressStream(context, &out, &in);
-        if (ZSTD_isError(left) || file->write(buffer.data(), qint64(out.pos)) != qint64(out.pos))
-            return false;
+        if (ZSTD_isError(left))
+            return Copied::Damaged;
+        if (!writer->write(buffer.data(), out.pos))
+            return Copied::WriteFailed;
         if (left == 0)
-            return in.pos == in.size;
+            return in.pos == in.size ? Copied::Written : Copied::Damaged;
         if (in.pos == in.size && out.pos < out.size)
-            return false;
+            return Copied::Damaged;
     }
 }
 
 // A stored resource is written straight from the mapped archive.
-bool writeResource(const QResource &resource, QFile *file)
+Copied writeStored(const char *data, qint64 size, CheckedWriter *writer)
+{
+    for (qint64 at = 0; at < size; at += qint64(writeChunk)) {
+        if (!writer->write(data + at, size_t(std::min<qint64>(size - at, writeChunk))))
+            return Copied::WriteFailed;
+    }
+    return Copied::Written;
+}
+
+Copied writeResource(const QResource &resource, CheckedWriter *writer)
 {
     switch (resource.compressionAlgorithm()) {
     case QResource::NoCompression:
-        return file->write(reinterpret_cast<const char *>(resource.data()), resource.size())
-            == resource.size();
+        return writeStored(reinterpret_cast<const char *>(resource.data()), resource.size(),
+                           writer);
     case QResource::ZstdCompression:
-        return writeZstd(resource, file);
+        return writeZstd(resource, writer);
     default: {
         const QByteArray data = resource.uncompressedData();
-        return file->write(data) == data.size();
+        return writeStored(data.constData(), data.size(), writer);
     }
     }
+}
+
+// Every byte is checked against what the build recorded as it is written: a
+// damaged archive fails the copy, with the file named in the log.
+Copied writeChecked(const QString &source, QFile *file)
+{
+    const Recorded recorded = recordedFor(source);
+    CheckedWriter writer(file);
+    const Copied copied =
+        recorded.size < 0 ? Copied::Damaged : writeResource(QResource(source), &writer);
+    if (copied == Copied::Written && !writer.matches(recorded))
+        return Copied::Damaged;
+    return copied;
+}
+
+void reportDamaged(const QString &source)
+{
+    SetupLog::write(QStringLiteral("damaged in the archive: ") + source);
 }
 
 // Into a file that must not exist yet, and without the temporary file and
@@ -76,8 +166,11 @@ bool copyResource(const QString &source, const QString &destination)
     QFile file(destination);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
-    const bool written = writeResource(QResource(source), &file) && file.flush();
+    const Copied copied = writeChecked(source, &file);
+    const bool written = copied == Copied::Written && file.flush();
     file.close();
+    if (copied == Copied::Damaged)
+        reportDamaged(source);
     // Through a fresh object: QFile::remove keeps a file whose close failed.
     if (!written)
         QFile::remove(destination);
@@ -100,6 +193,24 @@ bool CopyWritable(const QString &source, const QString &destination)
         return true;
     QFile::remove(destination);
     return false;
+}
+
+// Cheap, before anything changes: every recorded file is there at its
+// recorded size, which a truncated or garbled archive's index no longer gives.
+bool ArchiveIntact()
+{
+    if (!QFileInfo(checksumFolder).isDir())
+        return false;
+    QDirIterator records(checksumFolder, QDir::Files, QDirIterator::Subdirectories);
+    while (records.hasNext()) {
+        const QString source = QStringLiteral(":/") + records.next().mid(checksumFolder.size());
+        const qint64 size = QFileInfo(source).isFile() ? QResource(source).uncompressedSize() : -1;
+        if (size != recordedFor(source).size) {
+            reportDamaged(source);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool RemoveFile(const QString &path)
