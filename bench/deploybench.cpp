@@ -1,4 +1,5 @@
 #include "core/filehelper.h"
+#include "core/fileoperations.h"
 #include "core/setupcontext.h"
 #include "install/installthread.h"
 #include "tests/testsupport/workercontext.h"
@@ -49,8 +50,12 @@ int main(int argc, char *argv[])
         waitForCaller();
     QElapsedTimer timer;
     timer.start();
-    const bool deployed = worker.deployManifest(true, context.manifestRules);
-    std::printf("{\"ok\": %s, \"steps\": %d, \"copy_seconds\": %.4f}\n",
-                deployed ? "true" : "false", steps, timer.nsecsElapsed() / 1e9);
+    // As the install does before its first change.
+    const bool intact = ArchiveIntact();
+    const qint64 checked = timer.nsecsElapsed();
+    const bool deployed = intact && worker.deployManifest(true, context.manifestRules);
+    std::printf("{\"ok\": %s, \"steps\": %d, \"check_seconds\": %.4f, \"copy_seconds\": %.4f}\n",
+                deployed ? "true" : "false", steps, checked / 1e9,
+                (timer.nsecsElapsed() - checked) / 1e9);
     return deployed ? 0 : 1;
 }
