@@ -10,8 +10,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QResource>
+#include <QThreadPool>
 
-#include <algorithm>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -50,105 +51,126 @@ Recorded recordedFor(const QString &archivePath)
 
 enum class Copied { Written, WriteFailed, Damaged };
 
-// Hashes what it writes in the same pass, so that what reached the file is what was checked.
-class CheckedWriter
+// Decoding and hashing run on this one thread beside the one that writes, so
+// that a chunk is decoded while the one before it is written. One thread for
+// the whole run: a thread per file would cost more than it saves on small ones.
+QThreadPool &sideThread()
 {
-public:
-    explicit CheckedWriter(QFile *file)
-        : file(file)
-    {
-        XXH3_64bits_reset(&state);
-    }
+    static QThreadPool pool;
+    static const bool configured = [] {
+        pool.setMaxThreadCount(1);
+        pool.setExpiryTimeout(-1);
+        return true;
+    }();
+    Q_UNUSED(configured)
+    return pool;
+}
 
-    bool write(const char *data, size_t size)
-    {
-        XXH3_64bits_update(&state, data, size);
-        written += qint64(size);
-        return file->write(data, qint64(size)) == qint64(size);
-    }
+// Runs work on the side thread; the returned future is waited on before what
+// work touches is used again.
+std::future<void> besideWriting(std::function<void()> work)
+{
+    auto task = std::make_shared<std::packaged_task<void()>>(std::move(work));
+    std::future<void> done = task->get_future();
+    sideThread().start([task] { (*task)(); });
+    return done;
+}
 
-    bool matches(const Recorded &recorded) const
-    {
-        return written == recorded.size && XXH3_64bits_digest(&state) == recorded.hash;
-    }
+// Smaller files are hashed where they are written: handing them over costs more.
+constexpr qint64 hashedBeside = 1 << 20;
 
-private:
-    QFile *file;
-    XXH3_state_t state;
-    qint64 written = 0;
+Copied writeStored(const char *data, qint64 size, XXH3_state_t *state,
+                   const Platform::WritePiece &write)
+{
+    const auto hash = [=] { XXH3_64bits_update(state, data, size_t(size)); };
+    if (size < hashedBeside) {
+        hash();
+        return write(data, size_t(size)) ? Copied::Written : Copied::WriteFailed;
+    }
+    std::future<void> hashed = besideWriting(hash);
+    const bool written = write(data, size_t(size));
+    hashed.wait();
+    return written ? Copied::Written : Copied::WriteFailed;
+}
+
+struct Chunk
+{
+    std::vector<char> bytes = std::vector<char>(writeChunk);
+    size_t size = 0;
+    bool last = false;
+    bool damaged = false;
 };
 
-// One decompression context and buffer, kept across copies: fresh ones for
-// each file cost a page fault per 4 KiB, which took a third of the deployment
-// time, and whole-file buffers as much memory as the largest file. Shared
-// under a lock rather than kept per thread, so that nothing has to be torn
-// down when a worker thread exits.
+// Fills the chunk from the frame unless the frame ends first, and hashes it.
+// The frame must end exactly where the file's data does.
+void decodeChunk(ZSTD_DCtx *context, ZSTD_inBuffer *in, XXH3_state_t *state, Chunk *chunk)
+{
+    ZSTD_outBuffer out {chunk->bytes.data(), chunk->bytes.size(), 0};
+    chunk->last = false;
+    chunk->damaged = false;
+    while (out.pos < out.size && !chunk->last) {
+        const size_t left = ZSTD_decompressStream(context, &out, in);
+        const bool ended = !ZSTD_isError(left) && left == 0;
+        const bool starved = in->pos == in->size && out.pos < out.size;
+        chunk->last = ended || starved || ZSTD_isError(left);
+        chunk->damaged = chunk->last && !(ended && in->pos == in->size);
+    }
+    chunk->size = out.pos;
+    XXH3_64bits_update(state, chunk->bytes.data(), chunk->size);
+}
+
+// One decompression context and two chunks, kept across copies: fresh ones
+// for each file cost a page fault per 4 KiB, which took a third of the
+// deployment time, and whole-file buffers as much memory as the largest file.
 struct ZstdStream
 {
     std::mutex lock;
     const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx *)> context {ZSTD_createDCtx(),
                                                                        ZSTD_freeDCtx};
-    std::vector<char> buffer = std::vector<char>(writeChunk);
+    Chunk chunks[2];
 };
 
-Copied writeZstd(const QResource &resource, CheckedWriter *writer)
+Copied writeZstd(const QResource &resource, XXH3_state_t *state, const Platform::WritePiece &write)
 {
     static ZstdStream stream;
     const std::lock_guard<std::mutex> locked(stream.lock);
     ZSTD_DCtx *const context = stream.context.get();
-    std::vector<char> &buffer = stream.buffer;
     ZSTD_DCtx_reset(context, ZSTD_reset_session_only);
     ZSTD_inBuffer in {resource.data(), size_t(resource.size()), 0};
+    Chunk *current = &stream.chunks[0];
+    Chunk *next = &stream.chunks[1];
+    decodeChunk(context, &in, state, current);
     for (;;) {
-        ZSTD_outBuffer out {buffer.data(), buffer.size(), 0};
-        const size_t left = ZSTD_decompressStream(context, &out, &in);
-        if (ZSTD_isError(left))
+        if (current->damaged)
             return Copied::Damaged;
-        if (!writer->write(buffer.data(), out.pos))
+        std::future<void> decoded;
+        if (!current->last)
+            decoded = besideWriting([=, &in] { decodeChunk(context, &in, state, next); });
+        const bool written = write(current->bytes.data(), current->size);
+        if (decoded.valid())
+            decoded.wait();
+        if (!written)
             return Copied::WriteFailed;
-        if (left == 0)
-            return in.pos == in.size ? Copied::Written : Copied::Damaged;
-        if (in.pos == in.size && out.pos < out.size)
-            return Copied::Damaged;
+        if (current->last)
+            return Copied::Written;
+        std::swap(current, next);
     }
 }
 
-// A stored resource is written straight from the mapped archive.
-Copied writeStored(const char *data, qint64 size, CheckedWriter *writer)
-{
-    for (qint64 at = 0; at < size; at += qint64(writeChunk)) {
-        if (!writer->write(data + at, size_t(std::min<qint64>(size - at, writeChunk))))
-            return Copied::WriteFailed;
-    }
-    return Copied::Written;
-}
-
-Copied writeResource(const QResource &resource, CheckedWriter *writer)
+Copied writeResource(const QResource &resource, XXH3_state_t *state,
+                     const Platform::WritePiece &write)
 {
     switch (resource.compressionAlgorithm()) {
     case QResource::NoCompression:
-        return writeStored(reinterpret_cast<const char *>(resource.data()), resource.size(),
-                           writer);
+        return writeStored(reinterpret_cast<const char *>(resource.data()), resource.size(), state,
+                           write);
     case QResource::ZstdCompression:
-        return writeZstd(resource, writer);
+        return writeZstd(resource, state, write);
     default: {
         const QByteArray data = resource.uncompressedData();
-        return writeStored(data.constData(), data.size(), writer);
+        return writeStored(data.constData(), data.size(), state, write);
     }
     }
-}
-
-// Every byte is checked against what the build recorded as it is written: a
-// damaged archive fails the copy, with the file named in the log.
-Copied writeChecked(const QString &source, QFile *file)
-{
-    const Recorded recorded = recordedFor(source);
-    CheckedWriter writer(file);
-    const Copied copied =
-        recorded.size < 0 ? Copied::Damaged : writeResource(QResource(source), &writer);
-    if (copied == Copied::Written && !writer.matches(recorded))
-        return Copied::Damaged;
-    return copied;
 }
 
 void reportDamaged(const QString &source)
@@ -156,24 +178,38 @@ void reportDamaged(const QString &source)
     SetupLog::write(QStringLiteral("damaged in the archive: ") + source);
 }
 
-// Into a file that must not exist yet, and without the temporary file and
-// the sync per file of QFile::copy, which made deployment take twice as long
-// as unpacking a tar of the same files. A failed copy leaves nothing behind.
+// Every byte is checked against what the build recorded as it is written: a
+// damaged archive fails the copy, with the file named in the log. Into a file
+// that must not exist yet, made writable from the start, in few large writes
+// and without the temporary file and the sync per file of QFile::copy, which
+// made deployment take twice as long as unpacking a tar of the same files. A
+// failed copy leaves nothing behind.
 bool copyResource(const QString &source, const QString &destination)
 {
     if (!QFileInfo(source).isFile())
         return false;
-    QFile file(destination);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    const Copied copied = writeChecked(source, &file);
-    const bool written = copied == Copied::Written && file.flush();
-    file.close();
+    const Recorded recorded = recordedFor(source);
+    Copied copied = Copied::WriteFailed;
+    const bool written = Platform::fillNewFile(destination, [&](const Platform::WritePiece &write) {
+        if (recorded.size < 0) {
+            copied = Copied::Damaged;
+            return false;
+        }
+        XXH3_state_t state;
+        XXH3_64bits_reset(&state);
+        qint64 size = 0;
+        const Platform::WritePiece counted = [&](const char *data, size_t length) {
+            size += qint64(length);
+            return write(data, length);
+        };
+        copied = writeResource(QResource(source), &state, counted);
+        if (copied == Copied::Written
+            && (size != recorded.size || XXH3_64bits_digest(&state) != recorded.hash))
+            copied = Copied::Damaged;
+        return copied == Copied::Written;
+    });
     if (copied == Copied::Damaged)
         reportDamaged(source);
-    // Through a fresh object: QFile::remove keeps a file whose close failed.
-    if (!written)
-        QFile::remove(destination);
     return written;
 }
 
@@ -184,10 +220,9 @@ bool copyResource(const QString &source, const QString &destination)
 bool CopyWritable(const QString &source, const QString &destination)
 {
     // Neither copy overwrites; an existing destination fails it.
-    const bool copied = source.startsWith(QLatin1String(":/"))
-        ? copyResource(source, destination)
-        : Platform::copyFile(source, destination);
-    if (!copied)
+    if (source.startsWith(QLatin1String(":/")))
+        return copyResource(source, destination);
+    if (!Platform::copyFile(source, destination))
         return false;
     if (Platform::makeWritable(destination))
         return true;
