@@ -243,6 +243,7 @@ def install_rounds(rounds, commands, copies):
                 common.verify_tree(prefix.target(), copies, full=round_index == 0)
             if name == SETUP_ROW:
                 deployment = common.checked_deployment(result["output"])
+                result["start"] = deployment["start_seconds"]
                 result["check"] = deployment["check_seconds"]
                 result["deployment"] = (deployment["check_seconds"] + deployment["copy_seconds"]
                                         + result["sync_seconds"])
@@ -393,7 +394,8 @@ def main(args):
                f"window {mib(startup['large']['RssAnon'])} with the 250 MB payload, "
                f"{mib(startup['sample']['RssAnon'])} with the sample payload; the setup's "
                "start-up check of its archive took "
-               f"{installs[SETUP_ROW]['check'] * 1000:.1f} ms of its deployment.")
+               f"{installs[SETUP_ROW]['check'] * 1000:.1f} ms of its deployment, its `main` "
+               f"{installs[SETUP_ROW]['start'] * 1000:.1f} ms until the deployment began.")
     text = "\n\n".join([contender_table(installs, sizes),
                          common.table(target_figures(installs, sizes, memory, startup)), summary])
     print(text)

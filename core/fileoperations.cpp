@@ -101,9 +101,9 @@ struct Chunk
     bool damaged = false;
 };
 
-// Fills the chunk from the frame unless the frame ends first, and hashes it.
-// The frame must end exactly where the file's data does.
-void decodeChunk(ZSTD_DCtx *context, ZSTD_inBuffer *in, XXH3_state_t *state, Chunk *chunk)
+// Fills the chunk from the frame unless the frame ends first. The frame must
+// end exactly where the file's data does.
+void decodeChunk(ZSTD_DCtx *context, ZSTD_inBuffer *in, Chunk *chunk)
 {
     ZSTD_outBuffer out {chunk->bytes.data(), chunk->bytes.size(), 0};
     chunk->last = false;
@@ -116,7 +116,6 @@ void decodeChunk(ZSTD_DCtx *context, ZSTD_inBuffer *in, XXH3_state_t *state, Chu
         chunk->damaged = chunk->last && !(ended && in->pos == in->size);
     }
     chunk->size = out.pos;
-    XXH3_64bits_update(state, chunk->bytes.data(), chunk->size);
 }
 
 // One decompression context and two chunks, kept across copies: fresh ones
@@ -139,14 +138,16 @@ Copied writeZstd(const QResource &resource, XXH3_state_t *state, const Platform:
     ZSTD_inBuffer in {resource.data(), size_t(resource.size()), 0};
     Chunk *current = &stream.chunks[0];
     Chunk *next = &stream.chunks[1];
-    decodeChunk(context, &in, state, current);
+    decodeChunk(context, &in, current);
     for (;;) {
         if (current->damaged)
             return Copied::Damaged;
         std::future<void> decoded;
         if (!current->last)
-            decoded = besideWriting([=, &in] { decodeChunk(context, &in, state, next); });
+            decoded = besideWriting([=, &in] { decodeChunk(context, &in, next); });
+        // Decoding is the slower half: the writing thread hashes.
         const bool written = write(current->bytes.data(), current->size);
+        XXH3_64bits_update(state, current->bytes.data(), current->size);
         if (decoded.valid())
             decoded.wait();
         if (!written)
