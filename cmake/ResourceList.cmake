@@ -1,3 +1,10 @@
+# "<first>|<second>" into the two variables named.
+macro(split_entry entry first_var second_var)
+    string(REPLACE "|" ";" _split_parts "${entry}")
+    list(GET _split_parts 0 ${first_var})
+    list(GET _split_parts 1 ${second_var})
+endmacro()
+
 # Writes a Qt resource list. Each entry of FILES is "<alias>|<absolute path>".
 # The file is rewritten only when its content changes, so an unchanged payload
 # is not compiled again.
@@ -5,9 +12,7 @@ function(write_resource_list output prefix)
     cmake_parse_arguments(arg "" "" "FILES" ${ARGN})
     set(content "<RCC>\n  <qresource prefix=\"${prefix}\">\n")
     foreach(entry ${arg_FILES})
-        string(REPLACE "|" ";" parts "${entry}")
-        list(GET parts 0 alias)
-        list(GET parts 1 path)
+        split_entry("${entry}" alias path)
         foreach(text alias path)
             string(REPLACE "&" "&amp;" ${text} "${${text}}")
             string(REPLACE "<" "&lt;" ${text} "${${text}}")
@@ -30,9 +35,7 @@ function(add_checksum_entries out_var target folder)
     set(outputs "")
     set(sources "")
     foreach(entry ${arg_ENTRIES})
-        string(REPLACE "|" ";" parts "${entry}")
-        list(GET parts 0 alias)
-        list(GET parts 1 path)
+        split_entry("${entry}" alias path)
         set(record "${folder}/.checksums/${alias}")
         string(APPEND listing "${record}|${path}\n")
         list(APPEND recorded_entries ".checksums/${alias}|${record}")

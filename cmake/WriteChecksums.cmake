@@ -1,13 +1,12 @@
 # Run by add_checksum_entries: LISTING holds "<record>|<path>" lines; each
 # record gets "<XXH3 of the file, 16 hex digits> <size in bytes>", rewritten
 # only when it changes. One xxhsum for all files, its lines in their order.
+include(${CMAKE_CURRENT_LIST_DIR}/ResourceList.cmake)
 file(STRINGS "${LISTING}" lines)
 set(records "")
 set(paths "")
 foreach(line ${lines})
-    string(REPLACE "|" ";" parts "${line}")
-    list(GET parts 0 record)
-    list(GET parts 1 path)
+    split_entry("${line}" record path)
     list(APPEND records "${record}")
     list(APPEND paths "${path}")
 endforeach()

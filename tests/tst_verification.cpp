@@ -2,9 +2,7 @@
 #include "core/manifestrules.h"
 #include "core/setuplog.h"
 #include "install/installthread.h"
-#include "testsupport/hostfixture.h"
-#include "testsupport/recorder.h"
-#include "testsupport/workercontext.h"
+#include "testsupport/deploymentfixture.h"
 
 #include <QResource>
 #include <QTemporaryDir>
@@ -65,14 +63,11 @@ private slots:
 
 private:
     bool useArchive(const QString &damagedFile);
-    QString installed(const QString &name) const { return window->installFolder + name; }
+    QString installed(const QString &name) const { return fixture->installed(name); }
 
     QTemporaryDir scratch;
     QString registered;
-    std::unique_ptr<HostFixture> host;
-    std::unique_ptr<Recorder> recorder;
-    std::unique_ptr<WorkerContext> window;
-    std::unique_ptr<InstallThread> worker;
+    std::unique_ptr<DeploymentFixture> fixture;
 };
 
 void TestVerification::initTestCase()
@@ -83,21 +78,12 @@ void TestVerification::initTestCase()
 
 void TestVerification::init()
 {
-    host = std::make_unique<HostFixture>();
-    recorder = std::make_unique<Recorder>();
-    window = std::make_unique<WorkerContext>();
-    window->installFolder = host->installFolder();
-    window->installDir = window->installFolder.chopped(1);
-    QDir().mkpath(window->installDir);
-    worker = std::make_unique<InstallThread>(window.get());
+    fixture = std::make_unique<DeploymentFixture>();
 }
 
 void TestVerification::cleanup()
 {
-    worker.reset();
-    window.reset();
-    recorder.reset();
-    host.reset();
+    fixture.reset();
     if (!registered.isEmpty())
         QResource::unregisterResource(registered, QStringLiteral("/"));
     registered.clear();
@@ -145,7 +131,8 @@ void TestVerification::damagedFileFailsTheDeployment()
     QVERIFY(useArchive(damaged));
     const QByteArray earlier("earlier version");
     for (const QString &name : {storedFile, compressedFile})
-        host->writeFile(QDir(host->root()).relativeFilePath(installed(name)), earlier);
+        fixture->host.writeFile(QDir(fixture->host.root()).relativeFilePath(installed(name)),
+                                earlier);
     ManifestRules rules;
     rules.sourceNames << QStringLiteral("*");
     rules.sourceFolders << QStringLiteral("verified");
@@ -153,7 +140,7 @@ void TestVerification::damagedFileFailsTheDeployment()
     rules.destinationFolders << QString();
     rules.processors << QStringLiteral("na");
 
-    const bool deployed = worker->deployManifest(true, rules);
+    const bool deployed = fixture->worker.deployManifest(true, rules);
     const QString log = QString::fromUtf8(contentOf(scratch.filePath(QStringLiteral("setup.log"))));
     if (damaged.isEmpty()) {
         QVERIFY(deployed);
@@ -165,7 +152,7 @@ void TestVerification::damagedFileFailsTheDeployment()
     QVERIFY2(log.contains(QStringLiteral("damaged in the archive: :/verified/") + damaged),
              qPrintable(log));
     QVERIFY(!QFileInfo::exists(installed(damaged)) || contentOf(installed(damaged)) == earlier);
-    QVERIFY(window->journal.rollBack());
+    QVERIFY(fixture->window.journal.rollBack());
     for (const QString &name : {storedFile, compressedFile})
         QCOMPARE(contentOf(installed(name)), earlier);
 }
