@@ -25,7 +25,9 @@ namespace {
 
 // Where the build records each archive file's hash and size, by the file's path.
 const QLatin1String checksumFolder(":/.checksums/");
-// Large writes: each write is a call into the system, under Wine a round trip to its server.
+// Compressed files are decoded and written in chunks this large: each write is
+// a call into the system, under Wine a round trip to its server. A stored
+// file goes in one write.
 constexpr size_t writeChunk = 4 << 20;
 
 struct Recorded
@@ -54,17 +56,16 @@ enum class Copied { Written, WriteFailed, Damaged };
 // Decoding and hashing run on this one thread beside the one that writes, so
 // that a chunk is decoded while the one before it is written. One thread for
 // the whole run: a thread per file would cost more than it saves on small ones.
-QThreadPool &sideThread()
+struct SideThread
 {
-    static QThreadPool pool;
-    static const bool configured = [] {
+    SideThread()
+    {
         pool.setMaxThreadCount(1);
         pool.setExpiryTimeout(-1);
-        return true;
-    }();
-    Q_UNUSED(configured)
-    return pool;
-}
+    }
+
+    QThreadPool pool;
+};
 
 // Runs work on the side thread; the returned future is waited on before what
 // work touches is used again.
@@ -72,7 +73,8 @@ std::future<void> besideWriting(std::function<void()> work)
 {
     auto task = std::make_shared<std::packaged_task<void()>>(std::move(work));
     std::future<void> done = task->get_future();
-    sideThread().start([task] { (*task)(); });
+    static SideThread side;
+    side.pool.start([task] { (*task)(); });
     return done;
 }
 
