@@ -25,6 +25,8 @@ InstallThread::InstallThread(SetupContext *window)
 
 void InstallThread::run()
 {
+    if (!ArchiveIntact())
+        return fail(false, QStringLiteral("the archive is damaged"));
     prepare();
     if (!createFolders())
         return fail(false, QStringLiteral("the install folder could not be made"));

@@ -46,6 +46,12 @@ bool deleteFile(const QString &path); // one file, never a folder
 bool deleteAtRestart(const QString &path);
 // Into a new file; false when the destination exists.
 bool copyFile(const QString &source, const QString &destination);
+// Writes one piece of a file; false when it could not be written whole.
+using WritePiece = std::function<bool(const char *data, size_t size)>;
+// Creates a new file, writable (and runnable where the system decides that by
+// its name) from the start, and fills it through the writer given to fill;
+// false, with nothing left behind, when the destination exists or fill fails.
+bool fillNewFile(const QString &path, const std::function<bool(const WritePiece &)> &fill);
 // Makes a file copied out of the archive writable (and runnable where the
 // system decides that by its name).
 bool makeWritable(const QString &path);

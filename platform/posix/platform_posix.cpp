@@ -12,6 +12,7 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <fcntl.h>
@@ -31,6 +32,29 @@ bool copyAll(QFile *reader, QFile *writer)
         if (writer->write(buffer.constData(), read) != read)
             return false;
     }
+}
+
+// Windows decides by the extension what runs.
+mode_t writableMode(const QString &path)
+{
+    const bool program = path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
+    const mode_t readWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+    const mode_t run = S_IXUSR | S_IXGRP | S_IXOTH;
+    return program ? readWrite | run : readWrite;
+}
+
+bool writeAll(int into, const char *data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(into, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= size_t(written);
+    }
+    return true;
 }
 
 } // namespace
@@ -198,14 +222,26 @@ bool copyFile(const QString &source, const QString &destination)
     return copied;
 }
 
+// The mode is set through the new descriptor, past the umask.
+bool fillNewFile(const QString &path, const std::function<bool(const WritePiece &)> &fill)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const Descriptor into(
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!into.isOpen())
+        return false;
+    const int file = into.get();
+    const bool filled = ::fchmod(file, writableMode(path)) == 0
+        && fill([file](const char *data, size_t size) { return writeAll(file, data, size); });
+    if (!filled)
+        ::unlink(name.constData());
+    return filled;
+}
+
 bool makeWritable(const QString &path)
 {
-    // Windows decides by the extension what runs.
-    const bool program = path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
-    const mode_t readWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
-    const mode_t run = S_IXUSR | S_IXGRP | S_IXOTH;
     const Descriptor file(PlainFile::open(AT_FDCWD, QFile::encodeName(path).constData(), O_RDONLY));
-    return file.isOpen() && ::fchmod(file.get(), program ? readWrite | run : readWrite) == 0;
+    return file.isOpen() && ::fchmod(file.get(), writableMode(path)) == 0;
 }
 
 bool moveEntry(const QString &from, const QString &to)

@@ -45,6 +45,10 @@ bool moveEntry(const std::wstring &from, const std::wstring &to);
 std::vector<unsigned char> readPlainFile(const std::wstring &path);
 // Writes bytes into a new file; false when something stands at path.
 bool writeNewFile(const std::wstring &path, const std::vector<unsigned char> &bytes);
+// A new file, filled through write calls of the given pieces; deleted again when fill fails.
+bool writeNewFileInPieces(
+    const std::wstring &path,
+    const std::function<bool(const std::function<bool(const char *, size_t)> &)> &fill);
 // Writes linkFile, replacing it, as a shell link to target that works in the target's folder.
 bool createShellLink(const std::wstring &target, const std::wstring &linkFile);
 void sleepMs(unsigned long milliseconds);

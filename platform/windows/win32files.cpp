@@ -305,4 +305,22 @@ bool writeNewFile(const std::wstring &path, const std::vector<unsigned char> &by
     });
 }
 
+bool writeNewFileInPieces(
+    const std::wstring &path,
+    const std::function<bool(const std::function<bool(const char *, size_t)> &)> &fill)
+{
+    return fillNewFile(path, [&fill](HANDLE into) {
+        return fill([into](const char *data, size_t size) {
+            // WriteFile takes at most 4 GiB a call.
+            for (size_t at = 0; at < size;) {
+                const DWORD piece = DWORD(std::min<size_t>(size - at, 1u << 30));
+                if (!writeAll(into, data + at, piece))
+                    return false;
+                at += piece;
+            }
+            return true;
+        });
+    });
+}
+
 } // namespace Win32
