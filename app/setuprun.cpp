@@ -1,5 +1,6 @@
 #include "setuprun.h"
 #include "mainwindow.h"
+#include "removalcopy.h"
 #include "setupswitches.h"
 
 #include "core/installercommand.h"
@@ -23,6 +24,11 @@ int endedEarly(int exitCode, const char *why)
 int runSetup(const QStringList &arguments)
 {
     const SetupSwitches switches(arguments);
+    if (switches.removal() && RemovalCopy::runsFromInstalledCopy()) {
+        const int exitCode = RemovalCopy::continueFromCopy(arguments);
+        if (exitCode != RemovalCopy::NotContinued)
+            return exitCode;
+    }
     if (!switches.logFile().isEmpty())
         SetupLog::open(switches.logFile());
     SetupLog::write(QStringLiteral("started: ") + switches.text());

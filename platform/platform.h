@@ -35,12 +35,21 @@ QString commonDesktopFolder();
 // True for a run under the system's own account (LocalSystem), as deployment
 // tools start setups: it has no interactive user, and so no desktop anyone sees.
 bool isSystemAccount();
+// False when nobody can see the program's windows: it runs on a window station
+// that is not the interactive one (a service's, the system account's in session 0).
+bool hasVisibleDesktop();
 
 // File operations that must be the system's own. The program runs elevated
 // and never acts through a link it did not make: a file reached through a
 // symbolic link or junction, or one that other names also lead to (a hard
 // link), is neither copied from, opened for writing nor changed in mode.
 bool deleteFile(const QString &path); // one file, never a folder
+// A new folder below the system's temporary folder that only administrators
+// can open, made by this call; empty when it cannot be made.
+QString makePrivateTempFolder();
+// Windows keeps the file of a running program from being deleted; the
+// emulated host marks its own as Windows would. Called once at start.
+void holdRunningProgramFile();
 // Has a file, or a folder that is empty by then, deleted at the next restart of
 // the system; for what is in use now, such as the running program.
 bool deleteAtRestart(const QString &path);
@@ -100,6 +109,7 @@ struct Hooks
     std::function<void(const QString &)> launchApplication;
     std::function<bool()> isUserAnAdmin;
     std::function<bool()> isSystemAccount;
+    std::function<bool()> hasVisibleDesktop;
     std::function<int()> windowsVersion;
     std::function<int()> nativeProcessorArchitecture;
     std::function<QString()> userLocaleName;

@@ -22,6 +22,7 @@ private slots:
     void decidesAsTheWindow();
     void removal_data();
     void removal();
+    void removalFromTheInstalledCopy();
     void failures_data();
     void failures();
     void silentRefusalOfAnInteractiveRun();
@@ -90,6 +91,38 @@ int run(const QStringList &arguments)
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
     guard.start(30000);
     return runSetup(arguments);
+}
+
+QProcessEnvironment offscreen()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    return environment;
+}
+
+// The setup program itself, started as a deployment tool starts it.
+int runProgram(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(offscreen());
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+// What waits for the next restart, relative to the host root.
+QStringList pendingDeletions(const Host &host)
+{
+    QStringList paths;
+    const QList<QByteArray> lines = contentOf(EmulatedHost::pendingDeletionsFile()).split('\n');
+    for (const QByteArray &line : lines) {
+        if (!line.isEmpty())
+            paths << QDir(host.fixture.root())
+                         .relativeFilePath(
+                             QFile::decodeName(QByteArray::fromPercentEncoding(line)));
+    }
+    return paths;
 }
 
 } // namespace
@@ -180,6 +213,33 @@ void TestUnattended::removal()
     QCOMPARE(host.entries(), QStringList());
 }
 
+// The uninstall entry's own command, run by the setup copy that Windows holds
+// while it runs: it continues from a copy in a private temporary folder, and
+// nothing of the product is left or waits for the restart.
+void TestUnattended::removalFromTheInstalledCopy()
+{
+    Host host;
+    seed(host, Installed::Same);
+    const QString setupCopy = host.path(productFolder + "QuorvelKeelviewSetup.exe");
+    QFile::remove(setupCopy);
+    QVERIFY(QFile::copy(qEnvironmentVariable("KEELVIEW_SETUP_PROGRAM"), setupCopy));
+    const QString log = host.path("Current/removal.log");
+
+    QCOMPARE(runProgram(setupCopy, {"/uninstall", "/quiet", "/log", log}), 0);
+
+    QVERIFY(!QFileInfo::exists(host.path(companyFolder)));
+    QVERIFY(!registryValue(recordKey, "CurrentVersion").isValid());
+    const QStringList pending = pendingDeletions(host);
+    QCOMPARE(pending.size(), 2);
+    for (const QString &path : pending)
+        QVERIFY2(path.startsWith("Windows/Temp/QuorvelKeelviewSetup-"), qPrintable(path));
+    QVERIFY(QString::fromUtf8(contentOf(log)).endsWith("exit code 0\n"));
+    EmulatedHost::restart();
+    QCOMPARE(
+        QDir(EmulatedHost::systemTempFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        QStringList());
+}
+
 void TestUnattended::failures_data()
 {
     QTest::addColumn<bool>("admin");
@@ -259,9 +319,7 @@ void TestUnattended::anotherSetupRunning()
     Host host;
     seed(host, Installed::Nothing);
     QProcess first;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    first.setProcessEnvironment(environment);
+    first.setProcessEnvironment(offscreen());
     first.start(qEnvironmentVariable("KEELVIEW_SETUP_PROGRAM"), QStringList());
     QVERIFY(first.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(EmulatedHost::setupLockFile()), 30000);

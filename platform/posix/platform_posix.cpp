@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "platform/systemcalls.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -47,6 +49,12 @@ bool isUserAnAdmin()
 bool isSystemAccount()
 {
     return EmulatedHost::isSystemAccount();
+}
+
+// The system account's window station is session 0's, which no user sees.
+bool hasVisibleDesktop()
+{
+    return !EmulatedHost::isSystemAccount();
 }
 
 int windowsVersion()
@@ -121,6 +129,23 @@ QString desktopFolder()
 QString commonDesktopFolder()
 {
     return EmulatedHost::commonDesktopFolder();
+}
+
+QString makePrivateTempFolder()
+{
+    const QString parent = EmulatedHost::systemTempFolder();
+    QDir().mkpath(parent);
+    // Mode 0700: only the administrator, the emulated host's root, can open it.
+    QByteArray pattern = QFile::encodeName(parent + QStringLiteral("/QuorvelKeelviewSetup-XXXXXX"));
+    return ::mkdtemp(pattern.data()) ? QFile::decodeName(pattern) : QString();
+}
+
+void holdRunningProgramFile()
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    const QString hostRoot = EmulatedHost::root();
+    if (!hostRoot.isEmpty() && program.startsWith(hostRoot + QLatin1Char('/')))
+        EmulatedHost::markInUse(program, ::getpid());
 }
 
 bool deleteFile(const QString &path)

@@ -32,6 +32,17 @@ bool deleteFile(const QString &path)
     return Win32::deleteFile(QDir::toNativeSeparators(path).toStdWString());
 }
 
+QString makePrivateTempFolder()
+{
+    std::wstring folder;
+    return Win32::makePrivateTempFolder(folder)
+        ? QDir::fromNativeSeparators(QString::fromStdWString(folder))
+        : QString();
+}
+
+// Windows does it itself.
+void holdRunningProgramFile() { }
+
 QString commonDesktopFolder()
 {
     return QDir::fromNativeSeparators(QString::fromStdWString(Win32::commonDesktopFolder()));
@@ -112,6 +123,11 @@ bool isUserAnAdmin()
 bool isSystemAccount()
 {
     return Win32::isSystemAccount();
+}
+
+bool hasVisibleDesktop()
+{
+    return Win32::hasVisibleWindowStation();
 }
 
 int windowsVersion()

@@ -21,6 +21,9 @@ bool programFilesFolder(std::wstring &folder);
 std::wstring systemFolder(); // empty when the system cannot tell
 
 bool deleteFile(const std::wstring &path);
+// A new folder below the system's temporary folder that only administrators and the system
+// account can open.
+bool makePrivateTempFolder(std::wstring &folder);
 bool deleteAtRestart(const std::wstring &path);
 // Neither reads, writes nor changes a file reached through a reparse point or one
 // that other names lead to (more than one link).
@@ -96,6 +99,9 @@ bool claimSingleInstance(const std::wstring &mutexName);
 bool raiseOtherInstance();
 // True when the process runs as LocalSystem.
 bool isSystemAccount();
+// False when no user can see the process's windows: its window station is not the
+// interactive one (a service's, session 0's).
+bool hasVisibleWindowStation();
 // CSIDL_COMMON_DESKTOPDIRECTORY; empty when the system cannot tell.
 std::wstring commonDesktopFolder();
 

@@ -58,6 +58,15 @@ bool isSystemAccount()
         && IsWellKnownSid(reinterpret_cast<TOKEN_USER *>(buffer)->User.Sid, WinLocalSystemSid);
 }
 
+bool hasVisibleWindowStation()
+{
+    USEROBJECTFLAGS flags {};
+    const HWINSTA station = GetProcessWindowStation();
+    if (!station || !GetUserObjectInformationW(station, UOI_FLAGS, &flags, sizeof flags, nullptr))
+        return true;
+    return (flags.dwFlags & WSF_VISIBLE) != 0;
+}
+
 bool programFilesFolder(std::wstring &folder)
 {
     const std::wstring found = shellFolder(CSIDL_PROGRAM_FILES);
