@@ -18,6 +18,8 @@
 #include <QKeyEvent>
 #include <QSysInfo>
 
+#include <algorithm>
+
 namespace {
 
 const int FixedWidth = 480;
@@ -200,11 +202,16 @@ void MainWindow::applyCaptionAndLink()
     ui->selectLangLabel->setText(catalog.IDS_SELECT_LANGUAGE);
 }
 
-// The switch text is the program's arguments.
+// The switch text is the program's arguments. A switch is a whole argument:
+// "-S" inside a log's path is none.
 void MainWindow::readSwitches()
 {
-    const QString text = switchText.toUpper();
-    auto found = [&text](const char *name) { return text.indexOf(QLatin1String(name)) >= 0; };
+    const QStringList arguments = switches.arguments();
+    auto found = [&arguments](const char *name) {
+        return std::any_of(arguments.begin(), arguments.end(), [name](const QString &argument) {
+            return argument.toUpper() == QLatin1String(name);
+        });
+    };
     listSwitch = listSwitch || found("-LISTA");
     debugSwitch = debugSwitch || found("-DEBUG");
     httpSwitch = httpSwitch || found("-HTTP");

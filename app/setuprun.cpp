@@ -23,7 +23,7 @@ int endedEarly(int exitCode, const char *why)
 
 int runSetup(const QStringList &arguments)
 {
-    const SetupSwitches switches(arguments);
+    const SetupSwitches switches(arguments, Platform::hasVisibleDesktop());
     if (switches.removal() && RemovalCopy::runsFromInstalledCopy()) {
         const int exitCode = RemovalCopy::continueFromCopy(arguments);
         if (exitCode != RemovalCopy::NotContinued)

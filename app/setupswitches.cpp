@@ -1,5 +1,7 @@
 #include "setupswitches.h"
 
+#include <algorithm>
+
 namespace {
 
 bool is(const QString &argument, const char *name)
@@ -7,21 +9,43 @@ bool is(const QString &argument, const char *name)
     return argument.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
+bool isAnyOf(const QString &argument, std::initializer_list<const char *> names)
+{
+    return std::any_of(names.begin(), names.end(),
+                       [&argument](const char *name) { return is(argument, name); });
+}
+
+// Windows Installer's, Inno Setup's and the usual Unix-style spellings, which
+// administrators type from habit.
+bool isQuiet(const QString &argument)
+{
+    // NSIS's switch is case-sensitive; a lower-case "/s" means nothing.
+    return argument == QLatin1String("/S")
+        || isAnyOf(argument,
+                   {"/quiet", "/q", "/qn", "/silent", "/verysilent", "--quiet", "-quiet"});
+}
+
+bool isPassive(const QString &argument)
+{
+    return isAnyOf(argument, {"/passive", "/qb", "/qr"});
+}
+
 } // namespace
 
-SetupSwitches::SetupSwitches(const QStringList &arguments)
+SetupSwitches::SetupSwitches(const QStringList &arguments, bool desktopVisible)
     : joined(arguments.join(QLatin1Char(' ')))
+    , given(arguments)
 {
     bool quiet = false;
     bool passive = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        // NSIS's switch is case-sensitive; a lower-case "/s" means nothing.
-        quiet = quiet || is(argument, "/quiet") || argument == QLatin1String("/S");
-        passive = passive || is(argument, "/passive");
+        quiet = quiet || isQuiet(argument);
+        passive = passive || isPassive(argument);
         uninstall = uninstall || is(argument, "/uninstall");
         if (is(argument, "/log") && i + 1 < arguments.size())
             log = arguments.at(++i);
     }
+    quiet = quiet || !desktopVisible;
     runMode = quiet ? Mode::Quiet : passive ? Mode::Passive : Mode::Interactive;
 }

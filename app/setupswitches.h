@@ -4,28 +4,34 @@
 #include <QStringList>
 
 // What the command line asks of an unattended run: deployment tools start
-// the setup with /quiet (also /S) for no window at all, or /passive for a
-// window that shows its progress and needs no input; /uninstall removes the
-// product in either; /log FILE writes a log. Anything else is ignored, and
-// none of them changes an interactive run.
+// the setup with /quiet (also /S and the spellings other installers take) for
+// no window at all, or /passive for a window that shows its progress and
+// needs no input; /uninstall removes the product in either; /log FILE writes
+// a log. Anything else is ignored, and none of them changes an interactive
+// run. Each switch is a whole argument, never part of one.
 class SetupSwitches
 {
 public:
     enum class Mode { Interactive, Passive, Quiet };
 
-    // The program's arguments, without its own path.
-    explicit SetupSwitches(const QStringList &arguments = QStringList());
+    // The program's arguments, without its own path. A run whose window
+    // nobody could see (desktopVisible false) waits for nobody: it is quiet.
+    explicit SetupSwitches(const QStringList &arguments = QStringList(),
+                           bool desktopVisible = true);
 
     Mode mode() const { return runMode; }
     bool unattended() const { return runMode != Mode::Interactive; }
     bool removal() const { return unattended() && uninstall; }
     QString logFile() const { return log; }
-    // The arguments as one text, which the window searches for its own switches.
+    // The arguments as one text, as the log shows them.
     QString text() const { return joined; }
+    // The arguments one by one, which the window reads its own switches from.
+    QStringList arguments() const { return given; }
 
 private:
     Mode runMode = Mode::Interactive;
     bool uninstall = false;
     QString log;
     QString joined;
+    QStringList given;
 };

@@ -31,7 +31,11 @@ private slots:
     void staleLocksDoNotStopTheSetup_data();
     void staleLocksDoNotStopTheSetup();
     void systemAccountLinksForEveryUser();
+    void interactiveRunIgnoresTheSwitches_data();
     void interactiveRunIgnoresTheSwitches();
+    void otherInstallersSpellings_data();
+    void otherInstallersSpellings();
+    void nobodySeesTheWindow();
 };
 
 namespace {
@@ -128,6 +132,7 @@ QStringList pendingDeletions(const Host &host)
 } // namespace
 
 Q_DECLARE_METATYPE(Installed)
+Q_DECLARE_METATYPE(SetupSwitches::Mode)
 
 void TestUnattended::decidesAsTheWindow_data()
 {
@@ -394,17 +399,68 @@ void TestUnattended::systemAccountLinksForEveryUser()
     QVERIFY(!QFileInfo(host.path(linkForEveryUser)).isSymLink());
 }
 
+void TestUnattended::interactiveRunIgnoresTheSwitches_data()
+{
+    QTest::addColumn<Installed>("installed");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addRow("unknown words")
+        << Installed::Same << QStringList {"/uninstall", "/log", "x.log", "/s", "-q"};
+    // The refusal's "-S" is a whole argument, not a part of a path.
+    QTest::addRow("-S inside a log path")
+        << Installed::Newer << QStringList {"/log", "C:\\logs\\my-setup.log"};
+}
+
 // Unknown words, and the unattended switches without a mode, leave the
 // window as it would be without them.
 void TestUnattended::interactiveRunIgnoresTheSwitches()
 {
+    QFETCH(Installed, installed);
+    QFETCH(QStringList, arguments);
     Host host;
-    seed(host, Installed::Same);
+    seed(host, installed);
     MainWindow plain;
-    MainWindow withArguments(SetupSwitches({"/uninstall", "/log", "x.log", "/q", "--quiet", "/s"}));
+    MainWindow withArguments {SetupSwitches(arguments)};
+    QVERIFY(!withArguments.endsAtOnce());
     QCOMPARE(withArguments.setupState.load(), plain.setupState.load());
     QCOMPARE(findWidget<QLabel>(&withArguments, "messageLabel")->text(),
              findWidget<QLabel>(&plain, "messageLabel")->text());
+}
+
+void TestUnattended::otherInstallersSpellings_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<SetupSwitches::Mode>("mode");
+    for (const char *quiet : {"/quiet", "/QUIET", "/S", "/q", "/Q", "/qn", "/QN", "/silent",
+                              "/SILENT", "/verysilent", "/VERYSILENT", "--quiet", "-quiet"})
+        QTest::addRow("%s", quiet) << quiet << SetupSwitches::Mode::Quiet;
+    for (const char *passive : {"/passive", "/Passive", "/qb", "/QB", "/qr", "/QR"})
+        QTest::addRow("%s", passive) << passive << SetupSwitches::Mode::Passive;
+    for (const char *none : {"/s", "/qx", "/quietly", "quiet", "/q/n", "x/quiet"})
+        QTest::addRow("%s", none) << none << SetupSwitches::Mode::Interactive;
+}
+
+// Each switch is a whole argument: "/q" is quiet, "/quietly" nothing.
+void TestUnattended::otherInstallersSpellings()
+{
+    QFETCH(QString, argument);
+    QFETCH(SetupSwitches::Mode, mode);
+    QCOMPARE(SetupSwitches({argument, "/NORESTART"}).mode(), mode);
+}
+
+// Run as the system account, in a session nobody sees, the setup shows no
+// window that would wait for ever: it acts as /quiet.
+void TestUnattended::nobodySeesTheWindow()
+{
+    Host host;
+    seed(host, Installed::Nothing);
+    const ShownWidgets shown;
+    qputenv("QUORVEL_HOST_ACCOUNT", "SYSTEM");
+    const int exitCode = run({});
+    qunsetenv("QUORVEL_HOST_ACCOUNT");
+
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(shown.windows, QStringList());
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
 }
 
 QTEST_MAIN(TestUnattended)
