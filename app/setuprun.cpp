@@ -24,21 +24,22 @@ int endedEarly(int exitCode, const char *why)
 int runSetup(const QStringList &arguments)
 {
     const SetupSwitches switches(arguments, Platform::hasVisibleDesktop());
+    // Access denied tells a deployment tool why, where a plain failure would not.
+    if (switches.unattended() && !Platform::isUserAnAdmin())
+        return ExitCode::AccessDenied;
     if (switches.removal() && RemovalCopy::runsFromInstalledCopy()) {
         const int exitCode = RemovalCopy::continueFromCopy(arguments);
         if (exitCode != RemovalCopy::NotContinued)
             return exitCode;
     }
-    if (!switches.logFile().isEmpty())
-        SetupLog::open(switches.logFile());
-    SetupLog::write(QStringLiteral("started: ") + switches.text());
-    // Access denied tells a deployment tool why, where a plain failure would not.
-    if (switches.unattended() && !Platform::isUserAnAdmin())
-        return endedEarly(ExitCode::AccessDenied, "not run as an administrator");
-    // A second setup would race the first over the same files and keys.
+    // A second setup would race the first over the same files and keys, and
+    // its log, if it opened one, over the first one's.
     const bool claimed = Platform::claimSingleSetup();
     if (!claimed && switches.unattended())
-        return endedEarly(ExitCode::AnotherInstallation, "another setup is running");
+        return ExitCode::AnotherInstallation;
+    if (switches.logAsked() && !SetupLog::open(switches.logFile()))
+        return ExitCode::OpenLogFailed;
+    SetupLog::write(QStringLiteral("started: ") + switches.text());
     if (!claimed && Platform::raiseRunningSetup())
         return 0;
     MainWindow window(switches);

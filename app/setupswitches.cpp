@@ -25,6 +25,14 @@ bool isQuiet(const QString &argument)
                    {"/quiet", "/q", "/qn", "/silent", "/verysilent", "--quiet", "-quiet"});
 }
 
+// "/uninstall" after a "/log" whose path a template left empty; a path on the
+// emulated host starts with "/" too, but holds further separators.
+bool isSwitch(const QString &argument)
+{
+    return argument.startsWith(QLatin1Char('/')) && argument.indexOf(QLatin1Char('/'), 1) < 0
+        && !argument.contains(QLatin1Char('\\'));
+}
+
 bool isPassive(const QString &argument)
 {
     return isAnyOf(argument, {"/passive", "/qb", "/qr"});
@@ -43,7 +51,10 @@ SetupSwitches::SetupSwitches(const QStringList &arguments, bool desktopVisible)
         quiet = quiet || isQuiet(argument);
         passive = passive || isPassive(argument);
         uninstall = uninstall || is(argument, "/uninstall");
-        if (is(argument, "/log") && i + 1 < arguments.size())
+        if (!is(argument, "/log"))
+            continue;
+        logSwitch = true;
+        if (i + 1 < arguments.size() && !isSwitch(arguments.at(i + 1)))
             log = arguments.at(++i);
     }
     quiet = quiet || !desktopVisible;

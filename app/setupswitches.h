@@ -22,7 +22,11 @@ public:
     Mode mode() const { return runMode; }
     bool unattended() const { return runMode != Mode::Interactive; }
     bool removal() const { return unattended() && uninstall; }
-    QString logFile() const { return log; }
+    // Asked for with /log; its file is empty when the argument after /log is
+    // missing or is a switch ("/" and a word), as in a template whose log
+    // path was left empty.
+    bool logAsked() const { return unattended() && logSwitch; }
+    QString logFile() const { return logAsked() ? log : QString(); }
     // The arguments as one text, as the log shows them.
     QString text() const { return joined; }
     // The arguments one by one, which the window reads its own switches from.
@@ -31,6 +35,7 @@ public:
 private:
     Mode runMode = Mode::Interactive;
     bool uninstall = false;
+    bool logSwitch = false;
     QString log;
     QString joined;
     QStringList given;

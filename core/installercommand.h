@@ -12,6 +12,7 @@ enum : int {
     Success = 0,
     AccessDenied = 5,
     Failure = 1603,
+    OpenLogFailed = 1622,
     AnotherInstallation = 1618,
     AlreadyInstalled = 1638,
     RestartRequired = 3010,

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QFile;
+
 // The only door to the operating system. The logic asks for what it needs by
 // name; which system answers is decided by what the build links
 // (platform/windows/ or the emulated host in platform/posix/).
@@ -44,6 +46,12 @@ bool hasVisibleDesktop();
 // symbolic link or junction, or one that other names also lead to (a hard
 // link), is neither copied from, opened for writing nor changed in mode.
 bool deleteFile(const QString &path); // one file, never a folder
+// Opens the log that an administrator asked for, new or emptied. Never
+// through a link (symbolic link, junction, any reparse point) on the way,
+// never into a file that other names lead to, and never into an existing file
+// that an administrator does not own: whoever can write the folder must not
+// choose what the elevated run overwrites. False when refused or not opened.
+bool openLogFile(const QString &path, QFile *file);
 // A new folder below the system's temporary folder that only administrators
 // can open, made by this call; empty when it cannot be made.
 QString makePrivateTempFolder();

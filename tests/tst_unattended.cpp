@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <sys/file.h>
+#include <unistd.h>
 
 using namespace EndToEnd;
 
@@ -27,6 +28,8 @@ private slots:
     void failures();
     void silentRefusalOfAnInteractiveRun();
     void logOnlyWhenAskedFor();
+    void unsafeLogs_data();
+    void unsafeLogs();
     void anotherSetupRunning();
     void staleLocksDoNotStopTheSetup_data();
     void staleLocksDoNotStopTheSetup();
@@ -230,7 +233,7 @@ void TestUnattended::removalFromTheInstalledCopy()
     QVERIFY(QFile::copy(qEnvironmentVariable("KEELVIEW_SETUP_PROGRAM"), setupCopy));
     const QString log = host.path("Current/removal.log");
 
-    QCOMPARE(runProgram(setupCopy, {"/uninstall", "/quiet", "/log", log}), 0);
+    QCOMPARE(runProgram(setupCopy, {"/uninstall", "/quiet", "/log", backslashed(log)}), 0);
 
     QVERIFY(!QFileInfo::exists(host.path(companyFolder)));
     QVERIFY(!registryValue(recordKey, "CurrentVersion").isValid());
@@ -303,18 +306,79 @@ void TestUnattended::logOnlyWhenAskedFor()
     seed(logged, Installed::Nothing);
     const QString log = logged.path("Current/setup.log");
 
-    QCOMPARE(run({"/quiet", "/log", log}), 0);
+    QCOMPARE(run({"/quiet", "/log", backslashed(log)}), 0);
 
     QStringList expected = QStringList(withoutLog) << "Current/setup.log";
     expected.sort();
     QCOMPARE(logged.entries(), expected);
     const QString text = QString::fromUtf8(contentOf(log));
-    for (const QString &line : {QStringLiteral("started: /quiet /log ") + log,
+    for (const QString &line : {"started: /quiet /log " + backslashed(log),
                                 "created " + logged.path(productFolder) + "QuorvelKeelview.exe",
                                 "ran \"" + backslashed(logged.path(productFolder))
                                     + "vcredist_x86.exe\" /quiet /norestart: exit code 0",
                                 QStringLiteral("installed"), QStringLiteral("exit code 0")})
         QVERIFY2(text.contains(line), qPrintable(line));
+}
+
+void TestUnattended::unsafeLogs_data()
+{
+    QTest::addColumn<QStringList>("planted"); // as Host::create makes them
+    QTest::addColumn<QString>("hardLink"); // a second name for Elsewhere/target
+    QTest::addColumn<bool>("foreignOwner");
+    QTest::addColumn<QStringList>("arguments"); // "LOG" stands for Users/Public/setup.log
+    const QStringList logged {"/quiet", "/log", "LOG"};
+    QTest::addRow("a link to another file")
+        << QStringList {"Users/Public/setup.log -> Elsewhere/target"} << "" << false << logged;
+    QTest::addRow("a dangling link")
+        << QStringList {"Users/Public/setup.log -> Windows/System32/version.dll"} << "" << false
+        << logged;
+    QTest::addRow("a linked folder on the way")
+        << QStringList {"Users/Public/logs -> Elsewhere"} << "" << false
+        << QStringList {"/quiet", "/log", "LOG/../logs/target"};
+    QTest::addRow("a hard link") << QStringList() << "Users/Public/setup.log" << false << logged;
+    QTest::addRow("a file a user owns")
+        << QStringList {"Users/Public/setup.log"} << "" << true << logged;
+    QTest::addRow("a folder that does not exist")
+        << QStringList() << "" << false << QStringList {"/quiet", "/log", "LOG/../Missing/a.log"};
+    QTest::addRow("a switch after /log")
+        << QStringList() << "" << false << QStringList {"/quiet", "/log", "/uninstall"};
+    QTest::addRow("an empty log path")
+        << QStringList() << "" << false << QStringList {"/uninstall", "/quiet", "/log", ""};
+    QTest::addRow("nothing after /log")
+        << QStringList() << "" << false << QStringList {"/passive", "/log"};
+}
+
+// A log that cannot be opened safely, where a user could choose what the
+// elevated run overwrites or creates, ends the run before any change with
+// Windows Installer's 1622.
+void TestUnattended::unsafeLogs()
+{
+    QFETCH(QStringList, planted);
+    QFETCH(QString, hardLink);
+    QFETCH(bool, foreignOwner);
+    QFETCH(QStringList, arguments);
+    Host host;
+    seed(host, Installed::Same);
+    host.create("Elsewhere/target");
+    host.create("Users/Public/");
+    for (const QString &entry : planted)
+        host.create(entry);
+    if (!hardLink.isEmpty())
+        QVERIFY(::link(QFile::encodeName(host.path("Elsewhere/target")).constData(),
+                       QFile::encodeName(host.path(hardLink)).constData())
+                == 0);
+    if (foreignOwner)
+        QVERIFY(::chown(QFile::encodeName(host.path(planted.first())).constData(), 1000, 1000)
+                == 0);
+    arguments.replaceInStrings("LOG", backslashed(host.path("Users/Public/setup.log")));
+    const QMap<QString, QByteArray> before = host.contents();
+    const QString machine = host.machineRegistryText();
+
+    QCOMPARE(run(arguments), 1622);
+
+    QCOMPARE(host.contents(), before);
+    QCOMPARE(host.machineRegistryText(), machine);
+    QVERIFY(!QFileInfo::exists(host.path("Windows/System32/version.dll")));
 }
 
 // While another setup runs, an unattended one ends with 1618 and an
@@ -332,6 +396,10 @@ void TestUnattended::anotherSetupRunning()
     const QStringList before = host.entries();
 
     QCOMPARE(run({"/quiet"}), 1618);
+    // Nor does it empty the log of the one that runs.
+    host.create("Current/first.log");
+    QCOMPARE(run({"/quiet", "/log", backslashed(host.path("Current/first.log"))}), 1618);
+    QCOMPARE(contentOf(host.path("Current/first.log")), QByteArray("Current/first.log"));
     QString message;
     QTimer::singleShot(0, [&message] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -347,7 +415,9 @@ void TestUnattended::anotherSetupRunning()
     QCOMPARE(message,
              QStringLiteral("Another Quor Vel Keelview setup is running. Please wait "
                             "until it has finished, then try again."));
-    QCOMPARE(host.entries(), before);
+    QStringList expected = QStringList(before) << "Current/first.log";
+    expected.sort();
+    QCOMPARE(host.entries(), expected);
     first.kill();
     first.waitForFinished();
 }

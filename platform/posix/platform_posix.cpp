@@ -13,6 +13,7 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -129,6 +130,40 @@ QString desktopFolder()
 QString commonDesktopFolder()
 {
     return EmulatedHost::commonDesktopFolder();
+}
+
+// Walks from "/" one folder at a time, never through a link.
+bool openLogFile(const QString &path, QFile *file)
+{
+    const QString native = QDir::cleanPath(EmulatedHost::toNativePath(path));
+    if (!native.startsWith(QLatin1Char('/')))
+        return false;
+    const QStringList names = native.mid(1).split(QLatin1Char('/'));
+    int folder = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; folder >= 0 && i + 1 < names.size(); ++i) {
+        const int inner = ::openat(folder, QFile::encodeName(names.at(i)).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(folder);
+        folder = inner;
+    }
+    if (folder < 0)
+        return false;
+    const QByteArray name = QFile::encodeName(names.last());
+    int log = ::openat(folder, name.constData(),
+                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (log < 0 && errno == EEXIST) {
+        log = ::openat(folder, name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat status = {};
+        const bool plain = log >= 0 && ::fstat(log, &status) == 0 && S_ISREG(status.st_mode)
+            && status.st_nlink == 1 && status.st_uid == 0 && ::ftruncate(log, 0) == 0;
+        if (!plain && log >= 0) {
+            ::close(log);
+            log = -1;
+        }
+    }
+    ::close(folder);
+    return log >= 0
+        && file->open(log, QIODevice::WriteOnly | QIODevice::Text, QFileDevice::AutoCloseHandle);
 }
 
 QString makePrivateTempFolder()

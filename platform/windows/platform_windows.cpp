@@ -3,8 +3,13 @@
 #include "platform/windows/win32.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QSysInfo>
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
 
 namespace Platform {
 
@@ -30,6 +35,21 @@ QString desktopFolder()
 bool deleteFile(const QString &path)
 {
     return Win32::deleteFile(QDir::toNativeSeparators(path).toStdWString());
+}
+
+bool openLogFile(const QString &path, QFile *file)
+{
+    const auto handle = reinterpret_cast<intptr_t>(
+        Win32::openLogFile(QDir::toNativeSeparators(path).toStdWString()));
+    if (handle == intptr_t(-1))
+        return false;
+    const int descriptor = _open_osfhandle(handle, _O_WRONLY);
+    if (descriptor < 0) {
+        CloseHandle(reinterpret_cast<HANDLE>(handle));
+        return false;
+    }
+    return file->open(descriptor, QIODevice::WriteOnly | QIODevice::Text,
+                      QFileDevice::AutoCloseHandle);
 }
 
 QString makePrivateTempFolder()

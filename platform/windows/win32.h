@@ -21,6 +21,10 @@ bool programFilesFolder(std::wstring &folder);
 std::wstring systemFolder(); // empty when the system cannot tell
 
 bool deleteFile(const std::wstring &path);
+// The log a run writes, new or emptied: never reached through a reparse point, never a file
+// that other names lead to, and never an existing file that administrators (or the system
+// account) do not own. A HANDLE, INVALID_HANDLE_VALUE when it is refused or cannot be opened.
+void *openLogFile(const std::wstring &path);
 // A new folder below the system's temporary folder that only administrators and the system
 // account can open.
 bool makePrivateTempFolder(std::wstring &folder);
