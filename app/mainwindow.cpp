@@ -320,7 +320,7 @@ void MainWindow::endUnattendedRun()
                                        : InstallerCommand::ExitCode::Success);
     case InstallFailed:
     case UninstallFailed:
-        return exitLater(InstallerCommand::ExitCode::Failure);
+        return exitLater(failureExitCode);
     default:
         return;
     }
@@ -502,9 +502,14 @@ void MainWindow::on_butAction_clicked()
     }
 }
 
+// Cancel ends an interactive run with 0; an unattended one shows it only
+// after a failure, whose code it ends with.
 void MainWindow::on_butAction_2_clicked()
 {
-    QCoreApplication::quit();
+    if (switches.unattended())
+        exitLater(failureExitCode);
+    else
+        QCoreApplication::quit();
 }
 
 // Keys that no control took, as in a dialog: Return and Enter press the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "installercommand.h"
 #include "journal.h"
 #include "manifestrules.h"
 #include "setupstate.h"
@@ -40,6 +41,10 @@ public:
     std::atomic<int> setupState {Blocked};
     // Something of the run waits for the next restart of the system.
     bool restartNeeded = false;
+    // Why a failed run failed, as Windows Installer codes it: 1618 when an
+    // installer it started found another installation running, so that a
+    // deployment tool tries again later.
+    int failureExitCode = InstallerCommand::ExitCode::Failure;
     int versionComparison = NotInstalled;
     int serviceRecorded = 0;
 

@@ -6,6 +6,7 @@
 
 #include <QProcess>
 
+#include <atomic>
 #include <optional>
 #include <sys/file.h>
 #include <unistd.h>
@@ -24,6 +25,9 @@ private slots:
     void removal_data();
     void removal();
     void removalFromTheInstalledCopy();
+    void installersOutcomes_data();
+    void installersOutcomes();
+    void cancelAfterAFailure();
     void failures_data();
     void failures();
     void silentRefusalOfAnInteractiveRun();
@@ -241,11 +245,94 @@ void TestUnattended::removalFromTheInstalledCopy()
     QCOMPARE(pending.size(), 2);
     for (const QString &path : pending)
         QVERIFY2(path.startsWith("Windows/Temp/QuorvelKeelviewSetup-"), qPrintable(path));
-    QVERIFY(QString::fromUtf8(contentOf(log)).endsWith("exit code 0\n"));
+    const QString text = QString::fromUtf8(contentOf(log));
+    for (const QString &line :
+         {QStringLiteral("ran taskkill /im QuorvelKeelview.exe /f: exit code"),
+          "deleted " + host.path(productFolder) + "QuorvelKeelview.exe",
+          "deleted " + host.path(productFolder).chopped(1)})
+        QVERIFY2(text.contains(line), qPrintable(line));
+    QVERIFY(text.endsWith("exit code 0\n"));
     EmulatedHost::restart();
     QCOMPARE(
         QDir(EmulatedHost::systemTempFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
         QStringList());
+}
+
+void TestUnattended::installersOutcomes_data()
+{
+    QTest::addColumn<bool>("serviceRecorded"); // an older version with its service
+    QTest::addColumn<QString>("command"); // the command that answers
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("installed");
+    QTest::addRow("runtime: another installation") << false << "vcredist" << 1618 << 1618 << false;
+    QTest::addRow("runtime: restart started") << false << "vcredist" << 1641 << 3010 << true;
+    QTest::addRow("runtime: restart required") << false << "vcredist" << 3010 << 3010 << true;
+    QTest::addRow("runtime: fatal error") << false << "vcredist" << 1603 << 1603 << false;
+    QTest::addRow("service installation fails") << true << "msiexec /i" << 1603 << 1603 << false;
+    QTest::addRow("service: nothing to remove") << true << "msiexec /x" << 1605 << 0 << true;
+}
+
+// What the installers answer reaches the deployment tool: a busy Windows
+// Installer as 1618 to try again, a restart as 3010, a failure with its
+// rollback, the older version back.
+void TestUnattended::installersOutcomes()
+{
+    QFETCH(bool, serviceRecorded);
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    QFETCH(int, exitCode);
+    QFETCH(bool, installed);
+    Host host;
+    seed(host, serviceRecorded ? Installed::Older : Installed::Nothing);
+    if (serviceRecorded)
+        seedInstalledRecord(versionOf(Installed::Older), "1.0.0.0", host.path(productFolder));
+    const QVariant before = registryValue(recordKey, "CurrentVersion");
+    host.recorder.exitCode = [command, answer](const QString &line) {
+        return line.contains(command) ? answer : 0;
+    };
+
+    QCOMPARE(run({"/quiet"}), exitCode);
+
+    QCOMPARE(registryValue(recordKey, "CurrentVersion"),
+             installed ? QVariant(payloadVersion) : before);
+    QCOMPARE(QFileInfo::exists(host.path(productFolder + "QuorvelKeelview.exe")),
+             installed || serviceRecorded);
+}
+
+// Cancel, shown while a failed /passive run cleans up, ends the run with the
+// failure's code, not with success.
+void TestUnattended::cancelAfterAFailure()
+{
+    Host host;
+    seed(host, Installed::Nothing);
+    std::atomic<bool> failed {false};
+    std::atomic<bool> cancelled {false};
+    host.recorder.exitCode = [&failed](const QString &line) {
+        failed = line.contains("vcredist");
+        return failed ? 1603 : 0;
+    };
+    // The clean-up waits for the click, as it would at its real pace.
+    Platform::Hooks holding = Platform::hooks();
+    holding.sleep = [&failed, &cancelled](unsigned long) {
+        while (failed && !cancelled)
+            QThread::msleep(5);
+    };
+    const Platform::ScopedHooks held(holding);
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout, [&cancelled] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *cancel = window->findChild<QPushButton *>("butAction_2");
+            if (cancel && cancel->isVisible() && !cancelled) {
+                cancelled = true;
+                cancel->click();
+            }
+        }
+    });
+    clicker.start(5);
+
+    QCOMPARE(run({"/passive"}), 1603);
+    QVERIFY(cancelled);
 }
 
 void TestUnattended::failures_data()
