@@ -34,6 +34,7 @@ MainWindow::MainWindow(const SetupSwitches &switches, QWidget *parent)
     , switches(switches)
     , switchText(switches.text())
     , ui(new Ui_MainWindow)
+    , holdsClaim(switches.unattended())
 {
     ui->setupUi(this);
     messageFormHeight = ui->messageLabel->height();
@@ -475,9 +476,37 @@ void MainWindow::startWorker(SetupWorker *worker, int state)
     worker->start(QThread::InheritPriority);
 }
 
+// The claim lasts to the end of the run. What another setup did while the
+// window waited is read again: when the installed version changed, the
+// window shows what it finds instead of acting on what it showed.
+bool MainWindow::claimForAction()
+{
+    if (holdsClaim)
+        return true;
+    if (!Platform::claimSingleSetup()) {
+        showSetupRunning();
+        return false;
+    }
+    holdsClaim = true;
+    const int shown = versionComparison;
+    settings->SetInstallState(InstallState::None);
+    if (!settings->ReadLegacySettings())
+        settings->ReadSettings();
+    versionComparison = compareInstalledVersion();
+    if (versionComparison == shown)
+        return true;
+    chooseSetupState();
+    return false;
+}
+
 void MainWindow::on_butAction_clicked()
 {
     const QString caption = ui->butAction->text();
+    const bool starts = caption.compare(catalog.IDS_INSTALL) == 0
+        || caption.compare(catalog.IDS_UNINSTALL) == 0
+        || (caption.compare(catalog.IDS_OK) == 0 && setupState == OfferUpgrade);
+    if (starts && !claimForAction())
+        return;
     if (caption.compare(catalog.IDS_INSTALL) == 0) {
         startWorker(installThread, Installing);
     } else if (caption.compare(catalog.IDS_FINISH) == 0) {

@@ -42,6 +42,10 @@ int runSetup(const QStringList &arguments)
     SetupLog::write(QStringLiteral("started: ") + switches.text());
     if (!claimed && Platform::raiseRunningSetup())
         return 0;
+    // A window claims only once its action starts: one left open at its first
+    // page must not keep every deployment waiting.
+    if (claimed && !switches.unattended())
+        Platform::releaseSingleSetup();
     MainWindow window(switches);
     if (!window.operatingSystemSupported())
         return switches.unattended() ? endedEarly(ExitCode::Failure, "system not supported") : 0;

@@ -90,6 +90,8 @@ bool restoreShellLink(const QString &linkFile, const QByteArray &saved);
 // administrator can make or hold the claim, so no other user can keep the
 // setup from running by taking it first.
 bool claimSingleSetup();
+// Gives the claim up, so that another setup can make it.
+void releaseSingleSetup();
 // Brings the window of the setup that holds the claim to the front; false
 // when no such window can be found.
 bool raiseRunningSetup();

@@ -35,6 +35,7 @@ private slots:
     void unsafeLogs_data();
     void unsafeLogs();
     void anotherSetupRunning();
+    void windowShowsWhatChangedMeanwhile();
     void staleLocksDoNotStopTheSetup_data();
     void staleLocksDoNotStopTheSetup();
     void systemAccountLinksForEveryUser();
@@ -474,12 +475,7 @@ void TestUnattended::anotherSetupRunning()
 {
     Host host;
     seed(host, Installed::Nothing);
-    QProcess first;
-    first.setProcessEnvironment(offscreen());
-    first.start(qEnvironmentVariable("KEELVIEW_SETUP_PROGRAM"), QStringList());
-    QVERIFY(first.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(EmulatedHost::setupLockFile()), 30000);
-    QTest::qWait(500); // its lock is taken once its file is there
+    const HeldClaim first;
     const QStringList before = host.entries();
 
     QCOMPARE(run({"/quiet"}), 1618);
@@ -505,8 +501,23 @@ void TestUnattended::anotherSetupRunning()
     QStringList expected = QStringList(before) << "Current/first.log";
     expected.sort();
     QCOMPARE(host.entries(), expected);
-    first.kill();
-    first.waitForFinished();
+}
+
+// An idle window claims nothing; pressed after another setup installed the
+// same version meanwhile, it shows the removal offer instead of installing.
+void TestUnattended::windowShowsWhatChangedMeanwhile()
+{
+    Host host;
+    seed(host, Installed::Nothing);
+    Window idle;
+    QCOMPARE(idle.state(), int(OfferInstall));
+    seed(host, Installed::Same);
+
+    idle.action()->click();
+
+    QCOMPARE(idle.state(), int(OfferUninstall));
+    QCOMPARE(idle.message(), MainWindow().findChild<QLabel *>("messageLabel")->text());
+    QCOMPARE(host.recorder.events("waited"), QStringList());
 }
 
 void TestUnattended::staleLocksDoNotStopTheSetup_data()

@@ -199,13 +199,23 @@ bool deleteFile(const QString &path)
     return ::unlink(QFile::encodeName(path).constData()) == 0;
 }
 
+namespace {
+
+// One claim per host: a process that changes hosts, as tests do, claims anew.
+QHash<QString, int> &heldLocks()
+{
+    static QHash<QString, int> held;
+    return held;
+}
+
+} // namespace
+
 // A lock file below the host root, held by an advisory lock that ends with
 // the process: whatever the file holds, or whatever stands in its place, only
 // a live setup holding the lock counts.
 bool claimSingleSetup()
 {
-    // One claim per host: a process that changes hosts, as tests do, claims anew.
-    static QHash<QString, int> held;
+    QHash<QString, int> &held = heldLocks();
     const QString lockFile = EmulatedHost::setupLockFile();
     if (held.contains(lockFile))
         return true;
@@ -224,6 +234,16 @@ bool claimSingleSetup()
     }
     held.insert(lockFile, lock);
     return true;
+}
+
+void releaseSingleSetup()
+{
+    QHash<QString, int> &held = heldLocks();
+    const auto lock = held.find(EmulatedHost::setupLockFile());
+    if (lock == held.end())
+        return;
+    ::close(*lock);
+    held.erase(lock);
 }
 
 // Another process's window is the window manager's to raise, which the

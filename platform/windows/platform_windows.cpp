@@ -73,6 +73,11 @@ bool claimSingleSetup()
     return Win32::claimSingleInstance(L"QuorVelKeelviewSetup");
 }
 
+void releaseSingleSetup()
+{
+    Win32::releaseSingleInstance();
+}
+
 bool raiseRunningSetup()
 {
     return Win32::raiseOtherInstance();

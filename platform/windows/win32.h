@@ -98,6 +98,7 @@ bool readRegistryValue(RegistryRoot root, const std::wstring &key, const std::ws
 // account) can make or open it, across the sessions of every user, so that no other user
 // can make it first and keep every setup from running.
 bool claimSingleInstance(const std::wstring &mutexName);
+void releaseSingleInstance();
 // Brings to the front the window of another process started from a file named as ours;
 // false when there is none.
 bool raiseOtherInstance();
