@@ -39,6 +39,7 @@ private slots:
     void staleLocksDoNotStopTheSetup_data();
     void staleLocksDoNotStopTheSetup();
     void systemAccountLinksForEveryUser();
+    void systemAccountRemovesEveryUsersLinks();
     void interactiveRunIgnoresTheSwitches_data();
     void interactiveRunIgnoresTheSwitches();
     void otherInstallersSpellings_data();
@@ -565,6 +566,29 @@ void TestUnattended::systemAccountLinksForEveryUser()
 
     QCOMPARE(run({"/uninstall", "/quiet"}), 0);
     QVERIFY(!QFileInfo(host.path(linkForEveryUser)).isSymLink());
+}
+
+// Installations by two users put links on their own desktops; the system
+// account's removal takes them, and only them, from every profile.
+void TestUnattended::systemAccountRemovesEveryUsersLinks()
+{
+    Host host;
+    seed(host, Installed::Same);
+    const QStringList planted {
+        "Users/anna/Desktop/Quor Vel Keelview.lnk -> Elsewhere/a",
+        "Users/ben/Desktop/ZQ Keelview.lnk -> Elsewhere/b", "Users/ben/Desktop/notes.txt",
+        "Users/carl/Desktop -> Elsewhere/carl", "Elsewhere/carl/Quor Vel Keelview.lnk"};
+    for (const QString &entry : planted)
+        host.create(entry);
+    qputenv("QUORVEL_HOST_ACCOUNT", "SYSTEM");
+    const int exitCode = run({"/uninstall", "/quiet"});
+    qunsetenv("QUORVEL_HOST_ACCOUNT");
+
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(host.entries(),
+             QStringList({"Elsewhere/", "Elsewhere/carl/", "Elsewhere/carl/Quor Vel Keelview.lnk",
+                          "Users/anna/", "Users/anna/Desktop/", "Users/ben/", "Users/ben/Desktop/",
+                          "Users/ben/Desktop/notes.txt", "Users/carl/", "Users/carl/Desktop"}));
 }
 
 void TestUnattended::interactiveRunIgnoresTheSwitches_data()

@@ -53,6 +53,11 @@ QString commonDesktopFolder()
                      QStringLiteral("/usr/share/quorvel-setup/Desktop"));
 }
 
+QString userProfilesFolder()
+{
+    return belowRoot(QStringLiteral("Users"), QStringLiteral("/home"));
+}
+
 bool isSystemAccount()
 {
     return qEnvironmentVariable("QUORVEL_HOST_ACCOUNT") == QLatin1String("SYSTEM");

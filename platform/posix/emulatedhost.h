@@ -13,6 +13,8 @@ QString root(); // empty when QUORVEL_HOST_ROOT is unset
 QString programFilesFolder();
 QString desktopFolder();
 QString commonDesktopFolder();
+// Every user's profile folder lies in it, "Public" (and "Default") but no user's.
+QString userProfilesFolder();
 // The account the run emulates: "SYSTEM" in QUORVEL_HOST_ACCOUNT stands for
 // LocalSystem, as deployment tools run setups.
 bool isSystemAccount();

@@ -166,6 +166,17 @@ bool openLogFile(const QString &path, QFile *file)
         && file->open(log, QIODevice::WriteOnly | QIODevice::Text, QFileDevice::AutoCloseHandle);
 }
 
+QStringList userProfileDesktops()
+{
+    QStringList desktops;
+    const QDir profiles(EmulatedHost::userProfilesFolder());
+    for (const QString &user : profiles.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (user != QLatin1String("Public") && user != QLatin1String("Default"))
+            desktops << profiles.filePath(user) + QStringLiteral("/Desktop");
+    }
+    return desktops;
+}
+
 QString makePrivateTempFolder()
 {
     const QString parent = EmulatedHost::systemTempFolder();

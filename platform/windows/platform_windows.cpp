@@ -52,6 +52,15 @@ bool openLogFile(const QString &path, QFile *file)
                       QFileDevice::AutoCloseHandle);
 }
 
+QStringList userProfileDesktops()
+{
+    QStringList desktops;
+    for (const std::wstring &profile : Win32::userProfileFolders())
+        desktops << QDir::fromNativeSeparators(QString::fromStdWString(profile))
+                + QStringLiteral("/Desktop");
+    return desktops;
+}
+
 QString makePrivateTempFolder()
 {
     std::wstring folder;

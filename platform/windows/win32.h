@@ -107,6 +107,8 @@ bool isSystemAccount();
 // False when no user can see the process's windows: its window station is not the
 // interactive one (a service's, session 0's).
 bool hasVisibleWindowStation();
+// The folders of the user profiles that Windows lists.
+std::vector<std::wstring> userProfileFolders();
 // CSIDL_COMMON_DESKTOPDIRECTORY; empty when the system cannot tell.
 std::wstring commonDesktopFolder();
 

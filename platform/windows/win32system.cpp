@@ -67,6 +67,36 @@ bool hasVisibleWindowStation()
     return (flags.dwFlags & WSF_VISIBLE) != 0;
 }
 
+// The profiles of real users (their account identifiers start S-1-5-21-), as the profile
+// list names them; the system's own accounts have no desktop anyone uses.
+std::vector<std::wstring> userProfileFolders()
+{
+    std::vector<std::wstring> folders;
+    HKEY list = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE,
+                      L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList", 0,
+                      KEY_READ | KEY_WOW64_64KEY, &list)
+        != ERROR_SUCCESS)
+        return folders;
+    wchar_t name[256];
+    for (DWORD index = 0;; ++index) {
+        DWORD nameSize = 256;
+        if (RegEnumKeyExW(list, index, name, &nameSize, nullptr, nullptr, nullptr, nullptr)
+            != ERROR_SUCCESS)
+            break;
+        if (std::wstring(name, nameSize).rfind(L"S-1-5-21-", 0) != 0)
+            continue;
+        wchar_t path[MAX_PATH];
+        DWORD pathSize = sizeof path;
+        if (RegGetValueW(list, name, L"ProfileImagePath", RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ,
+                         nullptr, path, &pathSize)
+            == ERROR_SUCCESS)
+            folders.emplace_back(path);
+    }
+    RegCloseKey(list);
+    return folders;
+}
+
 bool programFilesFolder(std::wstring &folder)
 {
     const std::wstring found = shellFolder(CSIDL_PROGRAM_FILES);
