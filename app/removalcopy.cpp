@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QRegularExpression>
 
 namespace RemovalCopy {
 
@@ -26,31 +25,11 @@ QString installedCopy()
         + ProductNames::product + QLatin1Char('/') + ProductNames::setupFile;
 }
 
-// As Windows programs split their command line again.
-QString quoted(const QString &argument)
-{
-    static const QRegularExpression needsQuotes(QStringLiteral("[\\s\"]"));
-    if (!argument.isEmpty() && !argument.contains(needsQuotes))
-        return argument;
-    QString text = QStringLiteral("\"");
-    int backslashes = 0;
-    for (const QChar c : argument) {
-        if (c == QLatin1Char('\\')) {
-            ++backslashes;
-            continue;
-        }
-        const int doubled = c == QLatin1Char('"') ? 2 * backslashes + 1 : backslashes;
-        text += QString(doubled, QLatin1Char('\\')) + c;
-        backslashes = 0;
-    }
-    return text + QString(2 * backslashes, QLatin1Char('\\')) + QLatin1Char('"');
-}
-
 QString commandLine(const QString &program, const QStringList &arguments)
 {
     QString line = QLatin1Char('"') + WindowsPath::backslashed(program) + QLatin1Char('"');
     for (const QString &argument : arguments)
-        line += QLatin1Char(' ') + quoted(argument);
+        line += QLatin1Char(' ') + WindowsPath::quotedArgument(argument);
     return line;
 }
 
