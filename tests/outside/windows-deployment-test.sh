@@ -21,8 +21,7 @@ scenario=""
 machine_state() {
     wine reg query "HKLM\\Software\\$company" /s /reg:32 </dev/null 2>/dev/null | tr -d '\r' || true
     key_values "$entry_key"
-    find "$company_folder" -printf '%p %s %T@\n' 2>/dev/null |
-        sort
+    { find "$company_folder" -printf '%p %s %T@\n' 2>/dev/null || true; } | sort
 }
 
 # Runs a command line through cmd and waits for it; sets status to its whole exit code. A
@@ -84,8 +83,11 @@ remove_with_quiet_uninstall_string() {
     check "record gone" test -z "$(registry_value "$record_key" CurrentVersion)"
     check "entry gone" test -z "$(registry_value "$entry_key" DisplayVersion)"
     check "no product folder" test ! -e "$company_folder"
+    local pending
+    pending=$(pending_at_restart)
+    echo "waiting for the restart: ${pending:-nothing}"
     check "nothing of the product waits for the restart" \
-        test -z "$(pending_at_restart | grep -iv '^\\??\\C:\\windows\\Temp\\QuorvelKeelviewSetup-')"
+        test -z "$(grep -iv '^\\??\\C:\\windows\\Temp\\QuorvelKeelviewSetup-' <<<"$pending" || true)"
 }
 
 scenario=removal
