@@ -175,8 +175,6 @@ namespace Win32 {
 // process's end, however it ends.
 bool claimSingleInstance(const std::wstring &mutexName)
 {
-    if (heldMutex)
-        return true;
     AdministratorsOnly security;
     if (!security.valid())
         return false;
