@@ -104,6 +104,8 @@ void releaseSingleInstance();
 bool raiseOtherInstance();
 // True when the process runs as LocalSystem.
 bool isSystemAccount();
+// True when sid (a PSID) is the process's own user.
+bool isProcessUser(void *sid);
 // False when no user can see the process's windows: its window station is not the
 // interactive one (a service's, session 0's).
 bool hasVisibleWindowStation();

@@ -18,20 +18,8 @@ bool reachedWithoutReparsePoint(const std::wstring &path)
     return true;
 }
 
-// This process's own user, which owns what it made where the default owner is the creator.
-bool isOwnUser(PSID owner)
-{
-    HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
-        return false;
-    alignas(TOKEN_USER) unsigned char buffer[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
-    DWORD size = 0;
-    const bool read = GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size) != FALSE;
-    CloseHandle(token);
-    return read && EqualSid(reinterpret_cast<TOKEN_USER *>(buffer)->User.Sid, owner);
-}
-
-// Nobody can make another account the owner of a file without the restore privilege.
+// Nobody can make another account the owner of a file without the restore privilege; where
+// the default owner is the creator, what this run's own user made is its own.
 bool ownedByAdministrators(HANDLE file)
 {
     PSID owner = nullptr;
@@ -41,7 +29,7 @@ bool ownedByAdministrators(HANDLE file)
         != ERROR_SUCCESS)
         return false;
     const bool administrators = IsWellKnownSid(owner, WinBuiltinAdministratorsSid)
-        || IsWellKnownSid(owner, WinLocalSystemSid) || isOwnUser(owner);
+        || IsWellKnownSid(owner, WinLocalSystemSid) || Win32::isProcessUser(owner);
     LocalFree(descriptor);
     return administrators;
 }

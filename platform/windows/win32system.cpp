@@ -15,6 +15,19 @@ std::wstring shellFolder(int csidl)
     return buffer;
 }
 
+// What the process's own user (its token's) is found to be; false when the token cannot be read.
+template<typename Test> bool processUserIs(Test test)
+{
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+        return false;
+    alignas(TOKEN_USER) unsigned char buffer[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+    DWORD size = 0;
+    const bool read = GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size) != FALSE;
+    CloseHandle(token);
+    return read && test(reinterpret_cast<TOKEN_USER *>(buffer)->User.Sid);
+}
+
 } // namespace
 
 namespace Win32 {
@@ -47,15 +60,13 @@ int nativeProcessorArchitecture()
 
 bool isSystemAccount()
 {
-    HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
-        return false;
-    alignas(TOKEN_USER) unsigned char buffer[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
-    DWORD size = 0;
-    const bool read = GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size) != FALSE;
-    CloseHandle(token);
-    return read
-        && IsWellKnownSid(reinterpret_cast<TOKEN_USER *>(buffer)->User.Sid, WinLocalSystemSid);
+    return processUserIs(
+        [](PSID user) { return IsWellKnownSid(user, WinLocalSystemSid) != FALSE; });
+}
+
+bool isProcessUser(void *sid)
+{
+    return processUserIs([sid](PSID user) { return EqualSid(user, sid) != FALSE; });
 }
 
 bool hasVisibleWindowStation()
