@@ -18,6 +18,8 @@
 #include <QKeyEvent>
 #include <QSysInfo>
 
+#include <algorithm>
+
 namespace {
 
 const int FixedWidth = 480;
@@ -33,6 +35,7 @@ MainWindow::MainWindow(const SetupSwitches &switches, QWidget *parent)
     , unattendedRun(switches)
     , switchText(switches.text())
     , ui(new Ui_MainWindow)
+    , holdsClaim(switches.unattended())
 {
     ui->setupUi(this);
     messageFormHeight = ui->messageLabel->height();
@@ -205,11 +208,16 @@ void MainWindow::applyCaptionAndLink()
     ui->selectLangLabel->setText(catalog.IDS_SELECT_LANGUAGE);
 }
 
-// The switch text is the program's arguments.
+// The switch text is the program's arguments. A switch is a whole argument:
+// "-S" inside a log's path is none.
 void MainWindow::readSwitches()
 {
-    const QString text = switchText.toUpper();
-    auto found = [&text](const char *name) { return text.indexOf(QLatin1String(name)) >= 0; };
+    const QStringList arguments = switches.arguments();
+    auto found = [&arguments](const char *name) {
+        return std::any_of(arguments.begin(), arguments.end(), [name](const QString &argument) {
+            return argument.toUpper() == QLatin1String(name);
+        });
+    };
     listSwitch = listSwitch || found("-LISTA");
     debugSwitch = debugSwitch || found("-DEBUG");
     httpSwitch = httpSwitch || found("-HTTP");
@@ -312,7 +320,7 @@ void MainWindow::startRepair()
 void MainWindow::endUnattendedRun()
 {
     if (const auto outcome =
-            unattendedRun.sequenceEnded(setupState, restartNeeded, versionComparison))
+            unattendedRun.sequenceEnded(setupState, restartNeeded, versionComparison, failure))
         endRunLater(*outcome);
 }
 
@@ -478,9 +486,37 @@ void MainWindow::startWorker(SetupWorker *worker, int state)
     worker->start(QThread::InheritPriority);
 }
 
+// The claim lasts to the end of the run. What another setup did while the
+// window waited is read again: when the installed version changed, the
+// window shows what it finds instead of acting on what it showed.
+bool MainWindow::claimForAction()
+{
+    if (holdsClaim)
+        return true;
+    if (!Platform::claimSingleSetup()) {
+        showSetupRunning();
+        return false;
+    }
+    holdsClaim = true;
+    const int shown = versionComparison;
+    settings->SetInstallState(InstallState::None);
+    if (!settings->ReadLegacySettings())
+        settings->ReadSettings();
+    versionComparison = compareInstalledVersion();
+    if (versionComparison == shown)
+        return true;
+    chooseSetupState();
+    return false;
+}
+
 void MainWindow::on_butAction_clicked()
 {
     const QString caption = ui->butAction->text();
+    const bool starts = caption.compare(catalog.IDS_INSTALL) == 0
+        || caption.compare(catalog.IDS_UNINSTALL) == 0
+        || (caption.compare(catalog.IDS_OK) == 0 && setupState == OfferUpgrade);
+    if (starts && !claimForAction())
+        return;
     if (caption.compare(catalog.IDS_INSTALL) == 0) {
         startWorker(installThread, Installing);
     } else if (caption.compare(catalog.IDS_FINISH) == 0) {
@@ -505,9 +541,11 @@ void MainWindow::on_butAction_clicked()
     }
 }
 
+// Cancel ends an interactive run with 0; an unattended one shows it only
+// after a failure, whose code it ends with.
 void MainWindow::on_butAction_2_clicked()
 {
-    endRun({RunOutcome::NothingToDo});
+    endRun(switches.unattended() ? RunOutcome {failure} : RunOutcome {RunOutcome::NothingToDo});
 }
 
 // Keys that no control took, as in a dialog: Return and Enter press the

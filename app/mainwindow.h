@@ -66,6 +66,7 @@ private:
     void applyCaptionAndLink();
     void placeMessage();
     int messageRoom() const;
+    bool claimForAction();
     void startWorker(SetupWorker *worker, int state);
     void launchApplication();
     void finishWorkers();
@@ -98,5 +99,7 @@ private:
     UninstallThread *uninstallThread = nullptr;
     bool supportedSystem = true;
     bool ending = false;
+    // An unattended run claims at its start, a window when its action starts.
+    bool holdsClaim = false;
     int messageFormHeight = 0;
 };

@@ -1,5 +1,6 @@
 #include "setuprun.h"
 #include "mainwindow.h"
+#include "removalcopy.h"
 #include "setupswitches.h"
 #include "unattendedrun.h"
 
@@ -27,13 +28,25 @@ int showSwitches(const SetupSwitches &switches)
 
 int runSetup(const QStringList &arguments)
 {
-    const SetupSwitches switches(arguments);
-    if (!switches.logFile().isEmpty())
-        SetupLog::open(switches.logFile());
+    const SetupSwitches switches(arguments, Platform::hasVisibleDesktop());
+    const UnattendedRun unattended(switches);
+    if (const auto refused = unattended.refusedWithoutAdministrator(Platform::isUserAnAdmin()))
+        return exitCode(*refused, true);
+    if (switches.removal() && RemovalCopy::runsFromInstalledCopy()) {
+        const int handedOver = RemovalCopy::continueFromCopy(arguments);
+        if (handedOver != RemovalCopy::NotContinued)
+            return handedOver;
+    }
+    // A second setup would race the first over the same files and keys, and
+    // its log, if it opened one, over the first one's.
+    const bool claimed = Platform::claimSingleSetup();
+    if (const auto refused = unattended.refusedWithoutClaim(claimed))
+        return exitCode(*refused, true);
+    if (switches.logAsked() && !SetupLog::open(switches.logFile()))
+        return exitCode({RunOutcome::LogUnavailable}, true);
     SetupLog::write(QStringLiteral("started: ") + switches.text());
     if (switches.help())
         return showSwitches(switches);
-    const UnattendedRun unattended(switches);
     // Only an unattended run says in its log why it ended here.
     const auto endedEarly = [&switches](const RunOutcome &outcome, const char *why) {
         return switches.unattended() ? loggedExitCode(outcome, true, why)
@@ -41,13 +54,12 @@ int runSetup(const QStringList &arguments)
     };
     if (const auto refused = unattended.refusedCommandLine())
         return endedEarly(*refused, "no language for /lang=");
-    if (const auto refused = unattended.refusedWithoutAdministrator(Platform::isUserAnAdmin()))
-        return endedEarly(*refused, "not run as an administrator");
-    const bool claimed = Platform::claimSingleSetup();
-    if (const auto refused = unattended.refusedWithoutClaim(claimed))
-        return endedEarly(*refused, "another setup is running");
     if (!claimed && Platform::raiseRunningSetup())
         return endedEarly({RunOutcome::AnotherSetupRunning}, "another setup is running");
+    // A window claims only once its action starts: one left open at its first
+    // page must not keep every deployment waiting.
+    if (claimed && !switches.unattended())
+        Platform::releaseSingleSetup();
     MainWindow window(switches);
     if (!window.operatingSystemSupported())
         return endedEarly({RunOutcome::UnsupportedSystem}, "system not supported");

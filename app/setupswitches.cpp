@@ -1,5 +1,7 @@
 #include "setupswitches.h"
 
+#include <algorithm>
+
 namespace {
 
 bool is(const QString &argument, const char *name)
@@ -7,26 +9,59 @@ bool is(const QString &argument, const char *name)
     return argument.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
+bool isAnyOf(const QString &argument, std::initializer_list<const char *> names)
+{
+    return std::any_of(names.begin(), names.end(),
+                       [&argument](const char *name) { return is(argument, name); });
+}
+
+// Windows Installer's, Inno Setup's and the usual Unix-style spellings, which
+// administrators type from habit.
+bool isQuiet(const QString &argument)
+{
+    // NSIS's switch is case-sensitive; a lower-case "/s" means nothing.
+    return argument == QLatin1String("/S")
+        || isAnyOf(argument,
+                   {"/quiet", "/q", "/qn", "/silent", "/verysilent", "--quiet", "-quiet"});
+}
+
+// "/uninstall" after a "/log" whose path a template left empty; a path on the
+// emulated host starts with "/" too, but holds further separators.
+bool isSwitch(const QString &argument)
+{
+    return argument.startsWith(QLatin1Char('/')) && argument.indexOf(QLatin1Char('/'), 1) < 0
+        && !argument.contains(QLatin1Char('\\'));
+}
+
+bool isPassive(const QString &argument)
+{
+    return isAnyOf(argument, {"/passive", "/qb", "/qr"});
+}
+
 } // namespace
 
-SetupSwitches::SetupSwitches(const QStringList &arguments)
+SetupSwitches::SetupSwitches(const QStringList &arguments, bool desktopVisible)
     : joined(arguments.join(QLatin1Char(' ')))
+    , given(arguments)
 {
     bool quiet = false;
     bool passive = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        // NSIS's switch is case-sensitive; a lower-case "/s" means nothing.
-        quiet = quiet || is(argument, "/quiet") || argument == QLatin1String("/S");
-        passive = passive || is(argument, "/passive");
+        quiet = quiet || isQuiet(argument);
+        passive = passive || isPassive(argument);
         uninstall = uninstall || is(argument, "/uninstall");
         repairAsked = repairAsked || is(argument, "/repair");
         helpAsked = helpAsked || is(argument, "/?") || is(argument, "/help");
-        if (is(argument, "/log") && i + 1 < arguments.size())
-            log = arguments.at(++i);
         readLanguage(argument);
         readDesktopLink(argument);
+        if (!is(argument, "/log"))
+            continue;
+        logSwitch = true;
+        if (i + 1 < arguments.size() && !isSwitch(arguments.at(i + 1)))
+            log = arguments.at(++i);
     }
+    quiet = quiet || !desktopVisible;
     runMode = quiet ? Mode::Quiet : passive ? Mode::Passive : Mode::Interactive;
 }
 
@@ -68,8 +103,8 @@ QString SetupSwitches::helpText()
         "QuorvelKeelviewSetup.exe [/quiet | /S | /passive] [/uninstall | /repair] [/log FILE]\n"
         "    [/lang=CULTURE] [/nodesktopshortcut | /mergetasks=!desktopicon] [/? | /help]\n"
         "\n"
-        "/quiet, /S\tno window at all\n"
-        "/passive\ta window that shows the progress and needs no input\n"
+        "/quiet, /S\tno window at all (also /q, /qn, /silent, /verysilent, --quiet, -quiet)\n"
+        "/passive\ta window that shows the progress and needs no input (also /qb, /qr)\n"
         "/uninstall\twith /quiet or /passive: removes Keelview\n"
         "/repair\twith /quiet or /passive: installs the installed version again\n"
         "/log FILE\twrites a log of each step into FILE\n"
@@ -79,6 +114,6 @@ QString SetupSwitches::helpText()
         "/?, /help\tshows this text\n"
         "\n"
         "Exit codes: 0 done, 3010 done after a restart, 1603 failed, 1618 another setup\n"
-        "is running, 1638 a newer version is installed, 1639 invalid command line,\n"
-        "5 not run as an administrator.");
+        "is running, 1622 the log cannot be opened, 1638 a newer version is installed,\n"
+        "1639 invalid command line, 5 not run as an administrator.");
 }

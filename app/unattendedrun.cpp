@@ -69,8 +69,9 @@ UnattendedRun::Start UnattendedRun::start(int versionComparison,
 }
 
 std::optional<RunOutcome> UnattendedRun::sequenceEnded(int endState, bool restartNeeded,
-                                                       int versionComparison) const
+                                                       int versionComparison,
+                                                       RunOutcome::Kind failure) const
 {
     return sequenceOutcome(endState, restartNeeded,
-                           !switches.removal() && versionComparison == PayloadNewer);
+                           !switches.removal() && versionComparison == PayloadNewer, failure);
 }

@@ -37,10 +37,10 @@ public:
     Start start(
         int versionComparison,
         const std::function<QStringList()> &missing = [] { return QStringList(); }) const;
-    // A sequence has ended in the given state: how the run ended, or none
-    // while it goes on.
-    std::optional<RunOutcome> sequenceEnded(int endState, bool restartNeeded,
-                                            int versionComparison) const;
+    // A sequence has ended in the given state, and failed as failure says if
+    // it failed: how the run ended, or none while it goes on.
+    std::optional<RunOutcome> sequenceEnded(int endState, bool restartNeeded, int versionComparison,
+                                            RunOutcome::Kind failure = RunOutcome::Failed) const;
 
 private:
     SetupSwitches switches;

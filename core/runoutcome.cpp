@@ -5,7 +5,8 @@
 
 namespace ExitCode = InstallerCommand::ExitCode;
 
-std::optional<RunOutcome> sequenceOutcome(int endState, bool restartNeeded, bool upgrade)
+std::optional<RunOutcome> sequenceOutcome(int endState, bool restartNeeded, bool upgrade,
+                                          RunOutcome::Kind failure)
 {
     switch (endState) {
     case InstallDone:
@@ -14,7 +15,7 @@ std::optional<RunOutcome> sequenceOutcome(int endState, bool restartNeeded, bool
         return RunOutcome {RunOutcome::Removed, restartNeeded};
     case InstallFailed:
     case UninstallFailed:
-        return RunOutcome {RunOutcome::Failed, restartNeeded};
+        return RunOutcome {failure, restartNeeded};
     default:
         return std::nullopt;
     }
@@ -43,6 +44,8 @@ int exitCode(const RunOutcome &outcome, bool unattended)
         return ExitCode::AccessDenied;
     case RunOutcome::InvalidCommandLine:
         return ExitCode::InvalidCommandLine;
+    case RunOutcome::LogUnavailable:
+        return ExitCode::OpenLogFailed;
     }
     return ExitCode::Failure;
 }

@@ -22,6 +22,8 @@ struct RunOutcome
         NotAllowed,
         // A switch asks for what the setup lacks.
         InvalidCommandLine,
+        // The log asked for cannot be opened safely.
+        LogUnavailable,
     };
 
     Kind kind = NothingToDo;
@@ -29,9 +31,11 @@ struct RunOutcome
     bool restartPending = false;
 };
 
-// A sequence's end, from the state it left (a SetupState); none while an
-// upgrade goes on from its removal to its installation.
-std::optional<RunOutcome> sequenceOutcome(int endState, bool restartNeeded, bool upgrade);
+// A sequence's end, from the state it left (a SetupState) and how it failed,
+// if it did; none while an upgrade goes on from its removal to its
+// installation.
+std::optional<RunOutcome> sequenceOutcome(int endState, bool restartNeeded, bool upgrade,
+                                          RunOutcome::Kind failure = RunOutcome::Failed);
 
 // The exit code that tells a deployment tool how an unattended run ended; an
 // interactive run ends with 0 whatever happened.

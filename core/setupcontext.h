@@ -2,6 +2,7 @@
 
 #include "journal.h"
 #include "manifestrules.h"
+#include "runoutcome.h"
 #include "setupstate.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,10 @@ public:
     bool desktopLinkWanted = true;
     // Something of the run waits for the next restart of the system.
     bool restartNeeded = false;
+    // How a failed run failed: another setup running when an installer it
+    // started found another installation running, so that a deployment tool
+    // tries again later.
+    RunOutcome::Kind failure = RunOutcome::Failed;
     int versionComparison = NotInstalled;
     int serviceRecorded = 0;
 

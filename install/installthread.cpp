@@ -39,8 +39,8 @@ void InstallThread::run()
     progressStep();
     Platform::sleep(10000);
     const QString folder = InstallFolder::windowsPath(window->installFolder);
-    if (window->serviceRecorded > 0)
-        reinstallService(folder);
+    if (window->serviceRecorded > 0 && !reinstallService(folder))
+        return fail(true, QStringLiteral("the service did not install"));
     progressStep();
     Platform::sleep(1000);
     if (!createShortcut())
@@ -123,19 +123,23 @@ void InstallThread::keepEarlierSetupProgram(const QString &target)
         window->journal.fileCreated(kept);
 }
 
-// Each installer has ended before the next starts. What Windows Installer
-// answers does not stop the installation.
-void InstallThread::reinstallService(const QString &folder)
+// Each installer has ended before the next starts. The removal may find
+// nothing to remove; an installation without its service is none.
+bool InstallThread::reinstallService(const QString &folder)
 {
     const QString package = folder + ProductNames::servicePackage;
     bringServicePackage(InstallFolder::path(window->installFolder, ProductNames::servicePackage));
     InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/x"), package));
     Platform::sleep(1000);
-    InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/i"), package));
+    const int exitCode =
+        InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/i"), package));
+    if (!installed(exitCode))
+        return false;
     window->journal.record(QStringLiteral("installed the service"), [package] {
         InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/x"), package));
         return true;
     });
+    return true;
 }
 
 // The older version's package, which its removal kept, into the install folder.
@@ -151,11 +155,19 @@ void InstallThread::bringServicePackage(const QString &package)
 // failed, or had not ended within the bound, is no installation.
 bool InstallThread::runRuntimeInstaller(const QString &folder)
 {
-    const int exitCode =
-        InstallerCommand::run(QLatin1Char('"') + folder + ProductNames::runtimeInstaller
-                              + QStringLiteral("\" /quiet /norestart"));
-    if (exitCode == InstallerCommand::ExitCode::RestartRequired)
+    return installed(InstallerCommand::run(QLatin1Char('"') + folder
+                                           + ProductNames::runtimeInstaller
+                                           + QStringLiteral("\" /quiet /norestart")));
+}
+
+// An installer busy elsewhere (1618) fails the run with its own code, which
+// tells a deployment tool to try again later.
+bool InstallThread::installed(int exitCode)
+{
+    if (InstallerCommand::asksForRestart(exitCode))
         window->restartNeeded = true;
+    if (exitCode == InstallerCommand::ExitCode::AnotherInstallation)
+        window->failure = RunOutcome::AnotherSetupRunning;
     return InstallerCommand::succeeded(exitCode);
 }
 

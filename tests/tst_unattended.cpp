@@ -7,8 +7,10 @@
 #include <QMessageBox>
 #include <QProcess>
 
+#include <atomic>
 #include <optional>
 #include <sys/file.h>
+#include <unistd.h>
 
 using namespace EndToEnd;
 
@@ -23,11 +25,18 @@ private slots:
     void decidesAsTheWindow();
     void removal_data();
     void removal();
+    void removalFromTheInstalledCopy();
+    void installersOutcomes_data();
+    void installersOutcomes();
+    void cancelAfterAFailure();
     void failures_data();
     void failures();
     void silentRefusalOfAnInteractiveRun();
     void logOnlyWhenAskedFor();
+    void unsafeLogs_data();
+    void unsafeLogs();
     void anotherSetupRunning();
+    void windowShowsWhatChangedMeanwhile();
     void staleLocksDoNotStopTheSetup_data();
     void staleLocksDoNotStopTheSetup();
     void systemAccountLinksForEveryUser();
@@ -41,7 +50,12 @@ private slots:
     void desktopLinkLeftOut();
     void languageSwitch();
     void userRecordDecidesOnlyWithItsFolder();
+    void systemAccountRemovesEveryUsersLinks();
+    void interactiveRunIgnoresTheSwitches_data();
     void interactiveRunIgnoresTheSwitches();
+    void otherInstallersSpellings_data();
+    void otherInstallersSpellings();
+    void nobodySeesTheWindow();
 };
 
 namespace {
@@ -112,6 +126,38 @@ void installCompletely(Host &host)
     host.recorder.clear();
 }
 
+QProcessEnvironment offscreen()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    return environment;
+}
+
+// The setup program itself, started as a deployment tool starts it.
+int runProgram(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(offscreen());
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+// What waits for the next restart, relative to the host root.
+QStringList pendingDeletions(const Host &host)
+{
+    QStringList paths;
+    const QList<QByteArray> lines = contentOf(EmulatedHost::pendingDeletionsFile()).split('\n');
+    for (const QByteArray &line : lines) {
+        if (!line.isEmpty())
+            paths << QDir(host.fixture.root())
+                         .relativeFilePath(
+                             QFile::decodeName(QByteArray::fromPercentEncoding(line)));
+    }
+    return paths;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Installed)
@@ -146,6 +192,7 @@ void damage(const Host &host, Damage damage)
 }
 
 } // namespace
+Q_DECLARE_METATYPE(SetupSwitches::Mode)
 
 void TestUnattended::decidesAsTheWindow_data()
 {
@@ -234,6 +281,116 @@ void TestUnattended::removal()
     QCOMPARE(host.entries(), QStringList());
 }
 
+// The uninstall entry's own command, run by the setup copy that Windows holds
+// while it runs: it continues from a copy in a private temporary folder, and
+// nothing of the product is left or waits for the restart.
+void TestUnattended::removalFromTheInstalledCopy()
+{
+    Host host;
+    seed(host, Installed::Same);
+    const QString setupCopy = host.path(productFolder + "QuorvelKeelviewSetup.exe");
+    QFile::remove(setupCopy);
+    QVERIFY(QFile::copy(qEnvironmentVariable("KEELVIEW_SETUP_PROGRAM"), setupCopy));
+    const QString log = host.path("Current/removal.log");
+
+    QCOMPARE(runProgram(setupCopy, {"/uninstall", "/quiet", "/log", backslashed(log)}), 0);
+
+    QVERIFY(!QFileInfo::exists(host.path(companyFolder)));
+    QVERIFY(!registryValue(recordKey, "CurrentVersion").isValid());
+    const QStringList pending = pendingDeletions(host);
+    QCOMPARE(pending.size(), 2);
+    for (const QString &path : pending)
+        QVERIFY2(path.startsWith("Windows/Temp/QuorvelKeelviewSetup-"), qPrintable(path));
+    const QString text = QString::fromUtf8(contentOf(log));
+    for (const QString &line :
+         {QStringLiteral("ran taskkill /im QuorvelKeelview.exe /f: exit code"),
+          "deleted " + host.path(productFolder) + "QuorvelKeelview.exe",
+          "deleted " + host.path(productFolder).chopped(1)})
+        QVERIFY2(text.contains(line), qPrintable(line));
+    QVERIFY(text.endsWith("exit code 0\n"));
+    EmulatedHost::restart();
+    QCOMPARE(
+        QDir(EmulatedHost::systemTempFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        QStringList());
+}
+
+void TestUnattended::installersOutcomes_data()
+{
+    QTest::addColumn<bool>("serviceRecorded"); // an older version with its service
+    QTest::addColumn<QString>("command"); // the command that answers
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("installed");
+    QTest::addRow("runtime: another installation") << false << "vcredist" << 1618 << 1618 << false;
+    QTest::addRow("runtime: restart started") << false << "vcredist" << 1641 << 3010 << true;
+    QTest::addRow("runtime: restart required") << false << "vcredist" << 3010 << 3010 << true;
+    QTest::addRow("runtime: fatal error") << false << "vcredist" << 1603 << 1603 << false;
+    QTest::addRow("service installation fails") << true << "msiexec /i" << 1603 << 1603 << false;
+    QTest::addRow("service: nothing to remove") << true << "msiexec /x" << 1605 << 0 << true;
+}
+
+// What the installers answer reaches the deployment tool: a busy Windows
+// Installer as 1618 to try again, a restart as 3010, a failure with its
+// rollback, the older version back.
+void TestUnattended::installersOutcomes()
+{
+    QFETCH(bool, serviceRecorded);
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    QFETCH(int, exitCode);
+    QFETCH(bool, installed);
+    Host host;
+    seed(host, serviceRecorded ? Installed::Older : Installed::Nothing);
+    if (serviceRecorded)
+        seedInstalledRecord(versionOf(Installed::Older), "1.0.0.0", host.path(productFolder));
+    const QVariant before = registryValue(recordKey, "CurrentVersion");
+    host.recorder.exitCode = [command, answer](const QString &line) {
+        return line.contains(command) ? answer : 0;
+    };
+
+    QCOMPARE(run({"/quiet"}), exitCode);
+
+    QCOMPARE(registryValue(recordKey, "CurrentVersion"),
+             installed ? QVariant(payloadVersion) : before);
+    QCOMPARE(QFileInfo::exists(host.path(productFolder + "QuorvelKeelview.exe")),
+             installed || serviceRecorded);
+}
+
+// Cancel, shown while a failed /passive run cleans up, ends the run with the
+// failure's code, not with success.
+void TestUnattended::cancelAfterAFailure()
+{
+    Host host;
+    seed(host, Installed::Nothing);
+    std::atomic<bool> failed {false};
+    std::atomic<bool> cancelled {false};
+    host.recorder.exitCode = [&failed](const QString &line) {
+        failed = line.contains("vcredist");
+        return failed ? 1603 : 0;
+    };
+    // The clean-up waits for the click, as it would at its real pace.
+    Platform::Hooks holding = Platform::hooks();
+    holding.sleep = [&failed, &cancelled](unsigned long) {
+        while (failed && !cancelled)
+            QThread::msleep(5);
+    };
+    const Platform::ScopedHooks held(holding);
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout, [&cancelled] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *cancel = window->findChild<QPushButton *>("butAction_2");
+            if (cancel && cancel->isVisible() && !cancelled) {
+                cancelled = true;
+                cancel->click();
+            }
+        }
+    });
+    clicker.start(5);
+
+    QCOMPARE(run({"/passive"}), 1603);
+    QVERIFY(cancelled);
+}
+
 void TestUnattended::failures_data()
 {
     QTest::addColumn<bool>("admin");
@@ -292,18 +449,79 @@ void TestUnattended::logOnlyWhenAskedFor()
     seed(logged, Installed::Nothing);
     const QString log = logged.path("Current/setup.log");
 
-    QCOMPARE(run({"/quiet", "/log", log}), 0);
+    QCOMPARE(run({"/quiet", "/log", backslashed(log)}), 0);
 
     QStringList expected = QStringList(withoutLog) << "Current/setup.log";
     expected.sort();
     QCOMPARE(logged.entries(), expected);
     const QString text = QString::fromUtf8(contentOf(log));
-    for (const QString &line : {QStringLiteral("started: /quiet /log ") + log,
+    for (const QString &line : {"started: /quiet /log " + backslashed(log),
                                 "created " + logged.path(productFolder) + "QuorvelKeelview.exe",
                                 "ran \"" + backslashed(logged.path(productFolder))
                                     + "vcredist_x86.exe\" /quiet /norestart: exit code 0",
                                 QStringLiteral("installed"), QStringLiteral("exit code 0")})
         QVERIFY2(text.contains(line), qPrintable(line));
+}
+
+void TestUnattended::unsafeLogs_data()
+{
+    QTest::addColumn<QStringList>("planted"); // as Host::create makes them
+    QTest::addColumn<QString>("hardLink"); // a second name for Elsewhere/target
+    QTest::addColumn<bool>("foreignOwner");
+    QTest::addColumn<QStringList>("arguments"); // "LOG" stands for Users/Public/setup.log
+    const QStringList logged {"/quiet", "/log", "LOG"};
+    QTest::addRow("a link to another file")
+        << QStringList {"Users/Public/setup.log -> Elsewhere/target"} << "" << false << logged;
+    QTest::addRow("a dangling link")
+        << QStringList {"Users/Public/setup.log -> Windows/System32/version.dll"} << "" << false
+        << logged;
+    QTest::addRow("a linked folder on the way")
+        << QStringList {"Users/Public/logs -> Elsewhere"} << "" << false
+        << QStringList {"/quiet", "/log", "LOG/../logs/target"};
+    QTest::addRow("a hard link") << QStringList() << "Users/Public/setup.log" << false << logged;
+    QTest::addRow("a file a user owns")
+        << QStringList {"Users/Public/setup.log"} << "" << true << logged;
+    QTest::addRow("a folder that does not exist")
+        << QStringList() << "" << false << QStringList {"/quiet", "/log", "LOG/../Missing/a.log"};
+    QTest::addRow("a switch after /log")
+        << QStringList() << "" << false << QStringList {"/quiet", "/log", "/uninstall"};
+    QTest::addRow("an empty log path")
+        << QStringList() << "" << false << QStringList {"/uninstall", "/quiet", "/log", ""};
+    QTest::addRow("nothing after /log")
+        << QStringList() << "" << false << QStringList {"/passive", "/log"};
+}
+
+// A log that cannot be opened safely, where a user could choose what the
+// elevated run overwrites or creates, ends the run before any change with
+// Windows Installer's 1622.
+void TestUnattended::unsafeLogs()
+{
+    QFETCH(QStringList, planted);
+    QFETCH(QString, hardLink);
+    QFETCH(bool, foreignOwner);
+    QFETCH(QStringList, arguments);
+    Host host;
+    seed(host, Installed::Same);
+    host.create("Elsewhere/target");
+    host.create("Users/Public/");
+    for (const QString &entry : planted)
+        host.create(entry);
+    if (!hardLink.isEmpty())
+        QVERIFY(::link(QFile::encodeName(host.path("Elsewhere/target")).constData(),
+                       QFile::encodeName(host.path(hardLink)).constData())
+                == 0);
+    if (foreignOwner)
+        QVERIFY(::chown(QFile::encodeName(host.path(planted.first())).constData(), 1000, 1000)
+                == 0);
+    arguments.replaceInStrings("LOG", backslashed(host.path("Users/Public/setup.log")));
+    const QMap<QString, QByteArray> before = host.contents();
+    const QString machine = host.machineRegistryText();
+
+    QCOMPARE(run(arguments), 1622);
+
+    QCOMPARE(host.contents(), before);
+    QCOMPARE(host.machineRegistryText(), machine);
+    QVERIFY(!QFileInfo::exists(host.path("Windows/System32/version.dll")));
 }
 
 // While another setup runs, an unattended one ends with 1618 and an
@@ -312,17 +530,14 @@ void TestUnattended::anotherSetupRunning()
 {
     Host host;
     seed(host, Installed::Nothing);
-    QProcess first;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    first.setProcessEnvironment(environment);
-    first.start(qEnvironmentVariable("KEELVIEW_SETUP_PROGRAM"), QStringList());
-    QVERIFY(first.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(EmulatedHost::setupLockFile()), 30000);
-    QTest::qWait(500); // its lock is taken once its file is there
+    const HeldClaim first;
     const QStringList before = host.entries();
 
     QCOMPARE(run({"/quiet"}), 1618);
+    // Nor does it empty the log of the one that runs.
+    host.create("Current/first.log");
+    QCOMPARE(run({"/quiet", "/log", backslashed(host.path("Current/first.log"))}), 1618);
+    QCOMPARE(contentOf(host.path("Current/first.log")), QByteArray("Current/first.log"));
     QString message;
     QTimer::singleShot(0, [&message] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -338,9 +553,26 @@ void TestUnattended::anotherSetupRunning()
     QCOMPARE(message,
              QStringLiteral("Another Quor Vel Keelview setup is running. Please wait "
                             "until it has finished, then try again."));
-    QCOMPARE(host.entries(), before);
-    first.kill();
-    first.waitForFinished();
+    QStringList expected = QStringList(before) << "Current/first.log";
+    expected.sort();
+    QCOMPARE(host.entries(), expected);
+}
+
+// An idle window claims nothing; pressed after another setup installed the
+// same version meanwhile, it shows the removal offer instead of installing.
+void TestUnattended::windowShowsWhatChangedMeanwhile()
+{
+    Host host;
+    seed(host, Installed::Nothing);
+    Window idle;
+    QCOMPARE(idle.state(), int(OfferInstall));
+    seed(host, Installed::Same);
+
+    idle.action()->click();
+
+    QCOMPARE(idle.state(), int(OfferUninstall));
+    QCOMPARE(idle.message(), MainWindow().findChild<QLabel *>("messageLabel")->text());
+    QCOMPARE(host.recorder.events("waited"), QStringList());
 }
 
 void TestUnattended::staleLocksDoNotStopTheSetup_data()
@@ -598,18 +830,91 @@ void TestUnattended::switchesShown()
     QCOMPARE(host.contents(), before);
 }
 
+// Installations by two users put links on their own desktops; the system
+// account's removal takes them, and only them, from every profile.
+void TestUnattended::systemAccountRemovesEveryUsersLinks()
+{
+    Host host;
+    seed(host, Installed::Same);
+    const QStringList planted {
+        "Users/anna/Desktop/Quor Vel Keelview.lnk -> Elsewhere/a",
+        "Users/ben/Desktop/ZQ Keelview.lnk -> Elsewhere/b", "Users/ben/Desktop/notes.txt",
+        "Users/carl/Desktop -> Elsewhere/carl", "Elsewhere/carl/Quor Vel Keelview.lnk"};
+    for (const QString &entry : planted)
+        host.create(entry);
+    qputenv("QUORVEL_HOST_ACCOUNT", "SYSTEM");
+    const int exitCode = run({"/uninstall", "/quiet"});
+    qunsetenv("QUORVEL_HOST_ACCOUNT");
+
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(host.entries(),
+             QStringList({"Elsewhere/", "Elsewhere/carl/", "Elsewhere/carl/Quor Vel Keelview.lnk",
+                          "Users/anna/", "Users/anna/Desktop/", "Users/ben/", "Users/ben/Desktop/",
+                          "Users/ben/Desktop/notes.txt", "Users/carl/", "Users/carl/Desktop"}));
+}
+
+void TestUnattended::interactiveRunIgnoresTheSwitches_data()
+{
+    QTest::addColumn<Installed>("installed");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addRow("unknown words")
+        << Installed::Same << QStringList {"/uninstall", "/repair", "/log", "x.log", "/s", "-q"};
+    // The refusal's "-S" is a whole argument, not a part of a path.
+    QTest::addRow("-S inside a log path")
+        << Installed::Newer << QStringList {"/log", "C:\\logs\\my-setup.log"};
+}
+
 // Unknown words, and the unattended switches without a mode, leave the
 // window as it would be without them.
 void TestUnattended::interactiveRunIgnoresTheSwitches()
 {
+    QFETCH(Installed, installed);
+    QFETCH(QStringList, arguments);
     Host host;
-    seed(host, Installed::Same);
+    seed(host, installed);
     MainWindow plain;
-    MainWindow withArguments(
-        SetupSwitches({"/uninstall", "/repair", "/log", "x.log", "/q", "--quiet", "/s"}));
+    MainWindow withArguments {SetupSwitches(arguments)};
+    QVERIFY(!withArguments.endsAtOnce());
     QCOMPARE(withArguments.setupState.load(), plain.setupState.load());
     QCOMPARE(findWidget<QLabel>(&withArguments, "messageLabel")->text(),
              findWidget<QLabel>(&plain, "messageLabel")->text());
+}
+
+void TestUnattended::otherInstallersSpellings_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<SetupSwitches::Mode>("mode");
+    for (const char *quiet : {"/quiet", "/QUIET", "/S", "/q", "/Q", "/qn", "/QN", "/silent",
+                              "/SILENT", "/verysilent", "/VERYSILENT", "--quiet", "-quiet"})
+        QTest::addRow("%s", quiet) << quiet << SetupSwitches::Mode::Quiet;
+    for (const char *passive : {"/passive", "/Passive", "/qb", "/QB", "/qr", "/QR"})
+        QTest::addRow("%s", passive) << passive << SetupSwitches::Mode::Passive;
+    for (const char *none : {"/s", "/qx", "/quietly", "quiet", "/q/n", "x/quiet"})
+        QTest::addRow("%s", none) << none << SetupSwitches::Mode::Interactive;
+}
+
+// Each switch is a whole argument: "/q" is quiet, "/quietly" nothing.
+void TestUnattended::otherInstallersSpellings()
+{
+    QFETCH(QString, argument);
+    QFETCH(SetupSwitches::Mode, mode);
+    QCOMPARE(SetupSwitches({argument, "/NORESTART"}).mode(), mode);
+}
+
+// Run as the system account, in a session nobody sees, the setup shows no
+// window that would wait for ever: it acts as /quiet.
+void TestUnattended::nobodySeesTheWindow()
+{
+    Host host;
+    seed(host, Installed::Nothing);
+    const ShownWidgets shown;
+    qputenv("QUORVEL_HOST_ACCOUNT", "SYSTEM");
+    const int exitCode = run({});
+    qunsetenv("QUORVEL_HOST_ACCOUNT");
+
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(shown.windows, QStringList());
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
 }
 
 QTEST_MAIN(TestUnattended)

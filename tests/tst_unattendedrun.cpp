@@ -28,6 +28,8 @@ private slots:
     void repair();
     void sequenceEnded_data();
     void sequenceEnded();
+    void failedAsItFailed_data();
+    void failedAsItFailed();
     void startUpChecks_data();
     void startUpChecks();
     void interactiveRunEndsWithZero_data();
@@ -157,6 +159,31 @@ void TestUnattendedRun::sequenceEnded()
     if (!ended)
         return;
     QCOMPARE(int(ended->kind), outcome);
+    QCOMPARE(::exitCode(*ended, true), exitCode);
+}
+
+void TestUnattendedRun::failedAsItFailed_data()
+{
+    QTest::addColumn<int>("endState");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<int>("exitCode");
+    QTest::addRow("failed") << int(InstallFailed) << int(RunOutcome::Failed) << 1603;
+    QTest::addRow("an installer found another installation running")
+        << int(InstallFailed) << int(RunOutcome::AnotherSetupRunning) << 1618;
+    QTest::addRow("installed, whatever an earlier step met")
+        << int(InstallDone) << int(RunOutcome::AnotherSetupRunning) << 0;
+}
+
+// A deployment tool retries a run that met another installation.
+void TestUnattendedRun::failedAsItFailed()
+{
+    QFETCH(int, endState);
+    QFETCH(int, failure);
+    QFETCH(int, exitCode);
+    const UnattendedRun run {SetupSwitches(quiet)};
+    const std::optional<RunOutcome> ended =
+        run.sequenceEnded(endState, false, NotInstalled, RunOutcome::Kind(failure));
+    QVERIFY(ended);
     QCOMPARE(::exitCode(*ended, true), exitCode);
 }
 

@@ -29,8 +29,9 @@ const unsigned long taskKillWaitMs = 30000;
 
 void endProgram(const QString &file)
 {
-    Platform::executeCommand(QStringLiteral("taskkill /im ") + file + QStringLiteral(" /f"),
-                             taskKillWaitMs);
+    const QString command = QStringLiteral("taskkill /im ") + file + QStringLiteral(" /f");
+    const int exitCode = Platform::executeCommand(command, taskKillWaitMs);
+    SetupLog::write(QStringLiteral("ran %1: exit code %2").arg(command).arg(exitCode));
 }
 
 void endApplication()
@@ -94,8 +95,9 @@ void UninstallThread::removeService(const QString &productFolder, bool namedSafe
     for (const QString &command :
          {QStringLiteral("SC.EXE STOP \"") + ProductNames::serviceName + QLatin1Char('"'),
           QStringLiteral("SC.EXE DELETE \"") + ProductNames::serviceName + QLatin1Char('"')}) {
-        SetupLog::write(QStringLiteral("ran ") + command);
-        Platform::runHiddenCommand(command.toUtf8());
+        const bool started = Platform::runHiddenCommand(command.toUtf8()) == 0;
+        SetupLog::write((started ? QStringLiteral("started ") : QStringLiteral("could not start "))
+                        + command);
         Platform::sleep(2000);
     }
     if (namedSafely) {

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,6 +53,11 @@ QString commonDesktopFolder()
                      QStringLiteral("/usr/share/quorvel-setup/Desktop"));
 }
 
+QString userProfilesFolder()
+{
+    return belowRoot(QStringLiteral("Users"), QStringLiteral("/home"));
+}
+
 bool isSystemAccount()
 {
     return qEnvironmentVariable("QUORVEL_HOST_ACCOUNT") == QLatin1String("SYSTEM");
@@ -60,6 +67,11 @@ QString systemFolder()
 {
     return belowRoot(QStringLiteral("Windows/System32"),
                      QStringLiteral("/usr/lib/quorvel-setup/System32"));
+}
+
+QString systemTempFolder()
+{
+    return belowRoot(QStringLiteral("Windows/Temp"), QDir::tempPath());
 }
 
 QString machineRegistryFile()
@@ -92,17 +104,29 @@ QString filesInUseFile()
                      QStringLiteral("/var/lib/quorvel-setup/FilesInUse.txt"));
 }
 
-bool markInUse(const QString &file)
+bool markInUse(const QString &file, qint64 processId)
 {
     struct stat status = {};
     if (::stat(QFile::encodeName(file).constData(), &status) != 0)
         return false;
     QDir().mkpath(QFileInfo(filesInUseFile()).path());
     QFile list(filesInUseFile());
-    const QByteArray line = QByteArray::number(quint64(status.st_dev)) + ' '
-        + QByteArray::number(quint64(status.st_ino)) + '\n';
+    QByteArray line = QByteArray::number(quint64(status.st_dev)) + ' '
+        + QByteArray::number(quint64(status.st_ino));
+    if (processId > 0)
+        line += ' ' + QByteArray::number(processId);
+    line += '\n';
     return list.open(QIODevice::Append) && list.write(line) == line.size();
 }
+
+namespace {
+
+bool isRunning(const QByteArray &processId)
+{
+    return ::kill(pid_t(processId.toLongLong()), 0) == 0 || errno == EPERM;
+}
+
+} // namespace
 
 QSet<FileId> filesInUse()
 {
@@ -112,7 +136,8 @@ QSet<FileId> filesInUse()
         return ids;
     for (const QByteArray &line : list.readAll().split('\n')) {
         const QList<QByteArray> numbers = line.split(' ');
-        if (numbers.size() == 2)
+        const bool held = numbers.size() == 2 || (numbers.size() == 3 && isRunning(numbers.at(2)));
+        if (held)
             ids.insert({numbers.at(0).toULongLong(), numbers.at(1).toULongLong()});
     }
     return ids;

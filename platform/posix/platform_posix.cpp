@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "platform/systemcalls.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -71,6 +73,12 @@ bool isUserAnAdmin()
 bool isSystemAccount()
 {
     return EmulatedHost::isSystemAccount();
+}
+
+// The system account's window station is session 0's, which no user sees.
+bool hasVisibleDesktop()
+{
+    return !EmulatedHost::isSystemAccount();
 }
 
 int windowsVersion()
@@ -147,6 +155,68 @@ QString commonDesktopFolder()
     return EmulatedHost::commonDesktopFolder();
 }
 
+// Walks from "/" one folder at a time, never through a link.
+bool openLogFile(const QString &path, QFile *file)
+{
+    const QString native = QDir::cleanPath(EmulatedHost::toNativePath(path));
+    if (!native.startsWith(QLatin1Char('/')))
+        return false;
+    const QStringList names = native.mid(1).split(QLatin1Char('/'));
+    int folder = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; folder >= 0 && i + 1 < names.size(); ++i) {
+        const int inner = ::openat(folder, QFile::encodeName(names.at(i)).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(folder);
+        folder = inner;
+    }
+    if (folder < 0)
+        return false;
+    const QByteArray name = QFile::encodeName(names.last());
+    int log = ::openat(folder, name.constData(),
+                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (log < 0 && errno == EEXIST) {
+        log = ::openat(folder, name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat status = {};
+        const bool plain = log >= 0 && ::fstat(log, &status) == 0 && S_ISREG(status.st_mode)
+            && status.st_nlink == 1 && status.st_uid == 0 && ::ftruncate(log, 0) == 0;
+        if (!plain && log >= 0) {
+            ::close(log);
+            log = -1;
+        }
+    }
+    ::close(folder);
+    return log >= 0
+        && file->open(log, QIODevice::WriteOnly | QIODevice::Text, QFileDevice::AutoCloseHandle);
+}
+
+QStringList userProfileDesktops()
+{
+    QStringList desktops;
+    const QDir profiles(EmulatedHost::userProfilesFolder());
+    for (const QString &user : profiles.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (user != QLatin1String("Public") && user != QLatin1String("Default"))
+            desktops << profiles.filePath(user) + QStringLiteral("/Desktop");
+    }
+    return desktops;
+}
+
+QString makePrivateTempFolder()
+{
+    const QString parent = EmulatedHost::systemTempFolder();
+    QDir().mkpath(parent);
+    // Mode 0700: only the administrator, the emulated host's root, can open it.
+    QByteArray pattern = QFile::encodeName(parent + QStringLiteral("/QuorvelKeelviewSetup-XXXXXX"));
+    return ::mkdtemp(pattern.data()) ? QFile::decodeName(pattern) : QString();
+}
+
+void holdRunningProgramFile()
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    const QString hostRoot = EmulatedHost::root();
+    if (!hostRoot.isEmpty() && program.startsWith(hostRoot + QLatin1Char('/')))
+        EmulatedHost::markInUse(program, ::getpid());
+}
+
 bool deleteFile(const QString &path)
 {
     // As on Windows: never a folder, and a read-only file refuses to go even
@@ -163,13 +233,23 @@ bool deleteFile(const QString &path)
     return ::unlink(QFile::encodeName(path).constData()) == 0;
 }
 
+namespace {
+
+// One claim per host: a process that changes hosts, as tests do, claims anew.
+QHash<QString, int> &heldLocks()
+{
+    static QHash<QString, int> held;
+    return held;
+}
+
+} // namespace
+
 // A lock file below the host root, held by an advisory lock that ends with
 // the process: whatever the file holds, or whatever stands in its place, only
 // a live setup holding the lock counts.
 bool claimSingleSetup()
 {
-    // One claim per host: a process that changes hosts, as tests do, claims anew.
-    static QHash<QString, int> held;
+    QHash<QString, int> &held = heldLocks();
     const QString lockFile = EmulatedHost::setupLockFile();
     if (held.contains(lockFile))
         return true;
@@ -188,6 +268,16 @@ bool claimSingleSetup()
     }
     held.insert(lockFile, lock);
     return true;
+}
+
+void releaseSingleSetup()
+{
+    QHash<QString, int> &held = heldLocks();
+    const auto lock = held.find(EmulatedHost::setupLockFile());
+    if (lock == held.end())
+        return;
+    ::close(*lock);
+    held.erase(lock);
 }
 
 // Another process's window is the window manager's to raise, which the
