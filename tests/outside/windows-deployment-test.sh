@@ -72,6 +72,9 @@ check "nothing changed" test "$(machine_state)" = "$before"
 scenario=repair
 echo "== /repair /quiet after the program was deleted"
 rm "$install_folder/QuorvelKeelview.exe"
+# Without a recorded service: the sample payload's service package is a stand-in that Windows
+# Installer cannot install, and a service that does not install fails the repair.
+wine reg delete "$record_key" /reg:32 /f /v CurrentSrvVersion </dev/null >/dev/null 2>&1 || true
 run_unattended "\"$(windows_path "$setup_program")\" /repair /quiet"
 check "exit code 0" test "$status" = 0
 check "the program back" test -f "$install_folder/QuorvelKeelview.exe"
