@@ -6,6 +6,6 @@ require_tools() {
         command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
     done
     ((${#missing[@]} == 0)) && return
-    echo "FAILED: missing tool(s): ${missing[*]} (scripts/install-deps.sh and scripts/install-windows-toolchain.sh install them)" >&2
+    echo "CANNOT START: missing tool(s): ${missing[*]} (scripts/install-deps.sh and scripts/install-windows-toolchain.sh install them)" >&2
     exit 1
 }

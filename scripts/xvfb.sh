@@ -17,7 +17,7 @@ start_xvfb() {
     done
     rm -f "$number_file"
     if [ -z "$number" ]; then
-        echo "FAILED: Xvfb did not start" >&2
+        echo "CANNOT START: Xvfb did not start" >&2
         return 1
     fi
     export DISPLAY=":$number"
