@@ -73,7 +73,10 @@ wine_prefix_copy() {
 
 wine_prefix_boot() {
     wine_prefix_use "$1"
-    wine_quietly wineboot
+    wine_quietly wineboot || {
+        echo "CANNOT START: Wine did not boot a prefix in $WINEPREFIX" >&2
+        return 1
+    }
     wine_quietly winecfg -v win10
     cp "$wine_fonts"/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     wine_quietly reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
