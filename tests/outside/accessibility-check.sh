@@ -8,10 +8,8 @@ source "$here/../../scripts/require-tools.sh"
 # Debian's own interpreter: pyatspi is a Debian package.
 python=/usr/bin/python3
 require_tools Xvfb xdotool dbus-run-session "$python"
-"$python" -c 'import pyatspi' 2>/dev/null || {
-    echo "CANNOT START: missing Python module pyatspi (scripts/install-deps.sh installs python3-pyatspi)" >&2
-    exit 2
-}
+"$python" -c 'import pyatspi' 2>/dev/null ||
+    cannot_start "missing Python module pyatspi (scripts/install-deps.sh installs python3-pyatspi)"
 
 program=$1
 work=$2
