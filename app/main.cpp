@@ -15,5 +15,6 @@ int main(int argc, char *argv[])
 {
     enableScreenScaling();
     QApplication application(argc, argv);
+    Platform::holdRunningProgramFile();
     return runSetup(QCoreApplication::arguments().mid(1));
 }

@@ -1,13 +1,13 @@
 #include "mainwindow.h"
+#include "earlierrun.h"
+#include "installationcheck.h"
 #include "versionorder.h"
 
 #include "core/codehelper.h"
 #include "core/filehelper.h"
-#include "core/fileoperations.h"
-#include "core/installercommand.h"
+#include "core/installfolder.h"
 #include "core/productnames.h"
 #include "core/setuplog.h"
-#include "core/windowspath.h"
 #include "install/installthread.h"
 #include "platform/platform.h"
 #include "registry/settings.h"
@@ -18,6 +18,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QSysInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,8 +33,10 @@ const int MessageMargin = 4;
 MainWindow::MainWindow(const SetupSwitches &switches, QWidget *parent)
     : QMainWindow(parent)
     , switches(switches)
+    , unattendedRun(switches)
     , switchText(switches.text())
     , ui(new Ui_MainWindow)
+    , holdsClaim(switches.unattended())
 {
     ui->setupUi(this);
     messageFormHeight = ui->messageLabel->height();
@@ -53,8 +57,8 @@ MainWindow::MainWindow(const SetupSwitches &switches, QWidget *parent)
 
     settings->SetInstallState(InstallState::None);
     codeHelper->ReadManifestVersions();
-    if (!settings->ReadLegacySettings())
-        settings->ReadSettings();
+    settings->ReadInstalledRecord(switches.unattended());
+    desktopLinkWanted = switches.wantsDesktopLink(settings->desktopLinkLeftOut);
     loadLanguage(startupCulture());
 
     if (!Platform::isUserAnAdmin()) {
@@ -120,21 +124,25 @@ bool MainWindow::sequenceRunning() const
         || setupState == UpgradeRemoved;
 }
 
-// The saved culture is the user's earlier choice, the locale a first guess;
-// loadLanguage turns either into a supported culture.
+// The administrator's /lang= before the user's earlier choice, the locale a
+// first guess; loadLanguage turns each into a supported culture.
 QString MainWindow::startupCulture() const
 {
+    if (switches.languageGiven() && !supportedCulture(switches.language()).isEmpty())
+        return switches.language();
     return settings->savedCulture.isEmpty() ? Platform::userLocaleName() : settings->savedCulture;
 }
 
 void MainWindow::showWithoutAdministratorRights()
 {
+    blockedOutcome = {RunOutcome::NotAllowed};
     showMessageWithOk(catalog.administratorMessage());
 }
 
 void MainWindow::showSetupRunning()
 {
     setupState = Blocked;
+    blockedOutcome = {RunOutcome::AnotherSetupRunning};
     showMessageWithOk(catalog.setupRunningMessage());
 }
 
@@ -201,11 +209,16 @@ void MainWindow::applyCaptionAndLink()
     ui->selectLangLabel->setText(catalog.IDS_SELECT_LANGUAGE);
 }
 
-// The switch text is the program's arguments.
+// The switch text is the program's arguments. A switch is a whole argument:
+// "-S" inside a log's path is none.
 void MainWindow::readSwitches()
 {
-    const QString text = switchText.toUpper();
-    auto found = [&text](const char *name) { return text.indexOf(QLatin1String(name)) >= 0; };
+    const QStringList arguments = switches.arguments();
+    auto found = [&arguments](const char *name) {
+        return std::any_of(arguments.begin(), arguments.end(), [name](const QString &argument) {
+            return argument.toUpper() == QLatin1String(name);
+        });
+    };
     listSwitch = listSwitch || found("-LISTA");
     debugSwitch = debugSwitch || found("-DEBUG");
     httpSwitch = httpSwitch || found("-HTTP");
@@ -251,7 +264,7 @@ void MainWindow::chooseSetupState()
 {
     if (versionComparison < 0) {
         if (silentRefusal)
-            return exitLater(0);
+            return endRunLater({RunOutcome::Refused});
         refuse();
     } else if (versionComparison == SameVersion) {
         setupState = OfferUninstall;
@@ -266,6 +279,7 @@ void MainWindow::chooseSetupState()
 
 void MainWindow::refuse()
 {
+    blockedOutcome = {RunOutcome::Refused};
     ui->messageLabel->setText(catalog.newerVersionRefusal(installedVersion, payloadAppVersion));
     ui->selectLangLabel->hide();
     ui->comboBox->hide();
@@ -274,71 +288,61 @@ void MainWindow::refuse()
     ui->butAction_2->hide();
 }
 
-// Decides as the window's first state would, and starts without a click:
-// nothing installed or an older version, the installation (after the
-// removal of the older one); the same version, nothing to do; a newer one or
-// an unreadable payload, no change. A removal asked for removes whatever
-// version is recorded.
+// Starts without a click what the window's first state would offer.
 void MainWindow::startUnattended()
 {
     connect(installThread, &QThread::finished, this, &MainWindow::endUnattendedRun);
     connect(uninstallThread, &QThread::finished, this, &MainWindow::endUnattendedRun);
-    if (switches.removal()) {
-        if (versionComparison == NotInstalled)
-            return exitLater(InstallerCommand::ExitCode::Success);
-        return startWorker(uninstallThread, Uninstalling);
-    }
-    switch (versionComparison) {
-    case PayloadNewer:
-        return startWorker(uninstallThread, UpgradeRemoving);
-    case SameVersion:
-        if (!installationWhole()) {
-            SetupLog::write(QStringLiteral("this version is recorded but its files or its entry "
-                                           "are missing: repairing it"));
-            return startWorker(installThread, Installing);
-        }
-        SetupLog::write(QStringLiteral("this version is installed already"));
-        return exitLater(InstallerCommand::ExitCode::Success);
-    case PayloadOlder:
-    case NoPayloadVersion:
-        SetupLog::write(QStringLiteral("a newer version is installed, or the payload has none"));
-        return exitLater(InstallerCommand::ExitCode::AlreadyInstalled);
-    default:
+    const UnattendedRun::Start start = unattendedRun.start(
+        versionComparison, [this] { return InstallationCheck::missing(*this); });
+    switch (start.sequence) {
+    case UnattendedRun::Sequence::Installation:
         return startWorker(installThread, Installing);
+    case UnattendedRun::Sequence::Removal:
+        return startWorker(uninstallThread, Uninstalling);
+    case UnattendedRun::Sequence::Upgrade:
+        return startWorker(uninstallThread, UpgradeRemoving);
+    case UnattendedRun::Sequence::Repair:
+        return startRepair();
+    case UnattendedRun::Sequence::None:
+        return endRunLater(start.outcome);
     }
 }
 
-// A worker has ended; between an upgrade's removal and its installation the
-// run goes on.
+// The recorded version installed again over itself: every file written anew,
+// the record, the entry, the link and the service put right, and all of it
+// back as it was if that fails.
+void MainWindow::startRepair()
+{
+    serviceRecorded = settings->currentServiceVersion.isEmpty() ? 0 : 1;
+    startWorker(installThread, Installing);
+}
+
 void MainWindow::endUnattendedRun()
 {
-    switch (setupState) {
-    case InstallDone:
-    case UninstallDone:
-        return exitLater(restartNeeded ? InstallerCommand::ExitCode::RestartRequired
-                                       : InstallerCommand::ExitCode::Success);
-    case InstallFailed:
-    case UninstallFailed:
-        return exitLater(InstallerCommand::ExitCode::Failure);
-    default:
-        return;
-    }
+    if (const auto outcome =
+            unattendedRun.sequenceEnded(setupState, restartNeeded, versionComparison, failure))
+        endRunLater(*outcome);
 }
 
-// What Windows' list and the link need of an installation: a tool that finds
-// less must not be told that there is nothing to do.
-bool MainWindow::installationWhole() const
+// The window's Finish after a sequence.
+RunOutcome MainWindow::finishedOutcome() const
 {
-    return PathExists(installFolder + ProductNames::applicationFile)
-        && PathExists(installFolder + ProductNames::setupFile)
-        && settings->UninstallEntryRecorded();
+    return sequenceOutcome(setupState, restartNeeded, versionComparison == PayloadNewer)
+        .value_or(RunOutcome {});
 }
 
-// Through the event loop, which may not run yet.
-void MainWindow::exitLater(int exitCode)
+// The user's way out of the window.
+void MainWindow::endRun(const RunOutcome &outcome)
+{
+    QCoreApplication::exit(exitCode(outcome, switches.unattended()));
+}
+
+// The run's own end, logged, through the event loop, which may not run yet.
+void MainWindow::endRunLater(const RunOutcome &outcome)
 {
     ending = true;
-    SetupLog::write(QStringLiteral("exit code %1").arg(exitCode));
+    const int exitCode = loggedExitCode(outcome, switches.unattended());
     QMetaObject::invokeMethod(
         qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
 }
@@ -378,8 +382,8 @@ void MainWindow::applyStateTexts()
         ui->progressBar->hide();
         break;
     case UninstallFailed:
-        ui->messageLabel->setText(upgradeBlocked ? catalog.upgradeBlocked()
-                                                 : catalog.removalFailed());
+        ui->messageLabel->setText(failure == RunOutcome::UpgradeBlocked ? catalog.upgradeBlocked()
+                                                                        : catalog.removalFailed());
         ui->progressBar->hide();
         break;
     case InstallFailed:
@@ -484,16 +488,50 @@ void MainWindow::startWorker(SetupWorker *worker, int state)
     worker->start(QThread::InheritPriority);
 }
 
+// The claim lasts to the end of the run. What another setup did while the
+// window waited is read again: when the installed version changed, the
+// window shows what it finds instead of acting on what it showed.
+bool MainWindow::claimForAction()
+{
+    if (holdsClaim)
+        return true;
+    if (!Platform::claimSingleSetup()) {
+        showSetupRunning();
+        return false;
+    }
+    // An earlier run cut off since the window started is finished first.
+    if (!EarlierRun::finish()) {
+        Platform::releaseSingleSetup();
+        showSetupRunning();
+        return false;
+    }
+    holdsClaim = true;
+    const int shown = versionComparison;
+    settings->SetInstallState(InstallState::None);
+    if (!settings->ReadLegacySettings())
+        settings->ReadSettings();
+    versionComparison = compareInstalledVersion();
+    if (versionComparison == shown)
+        return true;
+    chooseSetupState();
+    return false;
+}
+
 void MainWindow::on_butAction_clicked()
 {
     const QString caption = ui->butAction->text();
+    const bool starts = caption.compare(catalog.IDS_INSTALL) == 0
+        || caption.compare(catalog.IDS_UNINSTALL) == 0
+        || (caption.compare(catalog.IDS_OK) == 0 && setupState == OfferUpgrade);
+    if (starts && !claimForAction())
+        return;
     if (caption.compare(catalog.IDS_INSTALL) == 0) {
         startWorker(installThread, Installing);
     } else if (caption.compare(catalog.IDS_FINISH) == 0) {
         // A failed run ends here too, once its clean-up is done.
         if (setupState == UninstallDone || setupState == InstallFailed
             || setupState == UninstallFailed)
-            QCoreApplication::exit(0);
+            endRun(finishedOutcome());
         else if (setupState == InstallDone)
             launchApplication();
     } else if (caption.compare(catalog.IDS_UNINSTALL) == 0) {
@@ -506,14 +544,16 @@ void MainWindow::on_butAction_clicked()
             applyStateTexts();
             applyStateButtons();
         } else {
-            QCoreApplication::exit(0);
+            endRun(blockedOutcome);
         }
     }
 }
 
+// Cancel ends an interactive run with 0; an unattended one shows it only
+// after a failure, whose code it ends with.
 void MainWindow::on_butAction_2_clicked()
 {
-    QCoreApplication::quit();
+    endRun(switches.unattended() ? RunOutcome {failure} : RunOutcome {RunOutcome::NothingToDo});
 }
 
 // Keys that no control took, as in a dialog: Return and Enter press the
@@ -534,11 +574,11 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 void MainWindow::launchApplication()
 {
     const QString commandLine = QLatin1Char('"')
-        + WindowsPath::backslashed(installFolder + ProductNames::applicationFile)
+        + InstallFolder::windowsPath(installFolder, ProductNames::applicationFile)
         + QLatin1Char('"');
     Platform::launchApplication(commandLine);
     Platform::sleep(2000);
-    QCoreApplication::exit(0);
+    endRun(finishedOutcome());
 }
 
 void MainWindow::updateProgressBar(int percent)

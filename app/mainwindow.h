@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/runoutcome.h"
 #include "core/setupcontext.h"
 #include "setupswitches.h"
 #include "ui/languagelist.h"
 #include "ui/textcatalog.h"
+#include "unattendedrun.h"
 
 #include <QMainWindow>
 #include <QTranslator>
@@ -64,6 +66,7 @@ private:
     void applyCaptionAndLink();
     void placeMessage();
     int messageRoom() const;
+    bool claimForAction();
     void startWorker(SetupWorker *worker, int state);
     void launchApplication();
     void finishWorkers();
@@ -71,11 +74,16 @@ private:
     void showMessageWithOk(const QString &message);
     void refuse();
     void startUnattended();
+    void startRepair();
     void endUnattendedRun();
-    void exitLater(int exitCode);
-    bool installationWhole() const;
+    RunOutcome finishedOutcome() const;
+    void endRun(const RunOutcome &outcome);
+    void endRunLater(const RunOutcome &outcome);
 
     SetupSwitches switches;
+    UnattendedRun unattendedRun;
+    // How the run ends from the message with only OK that it shows.
+    RunOutcome blockedOutcome;
     QString switchText;
     bool listSwitch = false;
     bool debugSwitch = false;
@@ -91,5 +99,7 @@ private:
     UninstallThread *uninstallThread = nullptr;
     bool supportedSystem = true;
     bool ending = false;
+    // An unattended run claims at its start, a window when its action starts.
+    bool holdsClaim = false;
     int messageFormHeight = 0;
 };

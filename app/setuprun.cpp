@@ -1,59 +1,75 @@
 #include "setuprun.h"
+#include "earlierrun.h"
 #include "mainwindow.h"
+#include "removalcopy.h"
 #include "setupswitches.h"
+#include "unattendedrun.h"
 
-#include "core/installercommand.h"
-#include "core/journal.h"
+#include "core/runoutcome.h"
 #include "core/setuplog.h"
 #include "platform/platform.h"
-#include "registry/uninstallentry.h"
+#include "ui/textcatalog.h"
 
 #include <QApplication>
-
-namespace ExitCode = InstallerCommand::ExitCode;
+#include <QMessageBox>
 
 namespace {
 
-int endedEarly(int exitCode, const char *why)
+// Into the log when no one is there to read a message.
+int showSwitches(const SetupSwitches &switches)
 {
-    SetupLog::write(QStringLiteral("%1: exit code %2").arg(QLatin1String(why)).arg(exitCode));
-    return exitCode;
-}
-
-// A run cut off (a crash, a tool's time-out, a power cut) left its journal:
-// the machine is made whole again before anything reads the record.
-bool finishEarlierRun()
-{
-    const JournalPlaces places = JournalPlaces::ofThisSystem(
-        UninstallEntry::keyPrefix(Platform::nativeProcessorArchitecture()));
-    return Journal::finishUnfinished(places) != Journal::Finished::Kept;
+    if (switches.unattended())
+        SetupLog::write(SetupSwitches::helpText());
+    else
+        QMessageBox::information(nullptr, TextCatalog::windowTitle(), SetupSwitches::helpText());
+    return exitCode(RunOutcome {}, switches.unattended());
 }
 
 } // namespace
 
 int runSetup(const QStringList &arguments)
 {
-    const SetupSwitches switches(arguments);
-    if (!switches.logFile().isEmpty())
-        SetupLog::open(switches.logFile());
-    SetupLog::write(QStringLiteral("started: ") + switches.text());
-    // Access denied tells a deployment tool why, where a plain failure would not.
-    if (switches.unattended() && !Platform::isUserAnAdmin())
-        return endedEarly(ExitCode::AccessDenied, "not run as an administrator");
-    // A second setup would race the first over the same files and keys.
+    const SetupSwitches switches(arguments, Platform::hasVisibleDesktop());
+    const UnattendedRun unattended(switches);
+    if (const auto refused = unattended.refusedWithoutAdministrator(Platform::isUserAnAdmin()))
+        return exitCode(*refused, true);
+    if (switches.removal() && RemovalCopy::runsFromInstalledCopy()) {
+        const int handedOver = RemovalCopy::continueFromCopy(arguments);
+        if (handedOver != RemovalCopy::NotContinued)
+            return handedOver;
+    }
+    // A second setup would race the first over the same files and keys, and
+    // its log, if it opened one, over the first one's.
     const bool claimed = Platform::claimSingleSetup();
-    if (!claimed && switches.unattended())
-        return endedEarly(ExitCode::AnotherInstallation, "another setup is running");
+    if (const auto refused = unattended.refusedWithoutClaim(claimed))
+        return exitCode(*refused, true);
+    if (switches.logAsked() && !SetupLog::open(switches.logFile()))
+        return exitCode({RunOutcome::LogUnavailable}, true);
+    SetupLog::write(QStringLiteral("started: ") + switches.text());
+    if (switches.help())
+        return showSwitches(switches);
+    // Only an unattended run says in its log why it ended here.
+    const auto endedEarly = [&switches](const RunOutcome &outcome, const char *why) {
+        return switches.unattended() ? loggedExitCode(outcome, true, why)
+                                     : exitCode(outcome, false);
+    };
+    if (const auto refused = unattended.refusedCommandLine())
+        return endedEarly(*refused, "no language for /lang=");
     if (!claimed && Platform::raiseRunningSetup())
-        return 0;
+        return endedEarly({RunOutcome::AnotherSetupRunning}, "another setup is running");
     // What cannot be finished yet (a file in use) waits for the next start,
-    // and nothing is installed over it: tools retry on 1618.
-    const bool finished = !claimed || finishEarlierRun();
+    // and nothing is installed over it: tools retry.
+    const bool finished = !claimed || EarlierRun::finish();
     if (!finished && switches.unattended())
-        return endedEarly(ExitCode::AnotherInstallation, "an earlier run could not be finished");
+        return endedEarly({RunOutcome::EarlierRunUnfinished},
+                          "an earlier run could not be finished");
+    // A window claims only once its action starts: one left open at its first
+    // page must not keep every deployment waiting.
+    if (claimed && !switches.unattended())
+        Platform::releaseSingleSetup();
     MainWindow window(switches);
     if (!window.operatingSystemSupported())
-        return switches.unattended() ? endedEarly(ExitCode::Failure, "system not supported") : 0;
+        return endedEarly({RunOutcome::UnsupportedSystem}, "system not supported");
     // Without administrator rights the claim is out of reach anyway: the
     // window says what the user can do about that instead.
     if ((!claimed && Platform::isUserAnAdmin()) || !finished)

@@ -4,28 +4,64 @@
 #include <QStringList>
 
 // What the command line asks of an unattended run: deployment tools start
-// the setup with /quiet (also /S) for no window at all, or /passive for a
-// window that shows its progress and needs no input; /uninstall removes the
-// product in either; /log FILE writes a log. Anything else is ignored, and
-// none of them changes an interactive run.
+// the setup with /quiet (also /S and the spellings other installers take) for
+// no window at all, or /passive for a window that shows its progress and
+// needs no input; /uninstall removes the product in either, /repair installs
+// the installed version again; /log FILE writes a log. /lang=CULTURE,
+// /nodesktopshortcut and /? (/help) hold in an interactive run too. Anything
+// else is ignored, and none of the others changes an interactive run. Each
+// switch is a whole argument, never part of one.
 class SetupSwitches
 {
 public:
     enum class Mode { Interactive, Passive, Quiet };
+    // /nodesktopshortcut or /mergetasks=!desktopicon leave the link out,
+    // /mergetasks=desktopicon asks for it; without either the earlier
+    // installation's choice holds.
+    enum class DesktopLink { AsBefore, Without, With };
 
-    // The program's arguments, without its own path.
-    explicit SetupSwitches(const QStringList &arguments = QStringList());
+    // The program's arguments, without its own path. A run whose window
+    // nobody could see (desktopVisible false) waits for nobody: it is quiet.
+    explicit SetupSwitches(const QStringList &arguments = QStringList(),
+                           bool desktopVisible = true);
 
     Mode mode() const { return runMode; }
     bool unattended() const { return runMode != Mode::Interactive; }
     bool removal() const { return unattended() && uninstall; }
-    QString logFile() const { return log; }
-    // The arguments as one text, which the window searches for its own switches.
+    // /repair: the recorded version installed again over itself.
+    bool repair() const { return unattended() && repairAsked; }
+    // Asked for with /log; its file is empty when the argument after /log is
+    // missing or is a switch ("/" and a word), as in a template whose log
+    // path was left empty.
+    bool logAsked() const { return unattended() && logSwitch; }
+    QString logFile() const { return logAsked() ? log : QString(); }
+    // /lang=CULTURE: the run's language, as given; languageGiven() tells
+    // "/lang=" with nothing after it from no /lang= at all.
+    bool languageGiven() const { return languageAsked; }
+    QString language() const { return languageName; }
+    bool wantsDesktopLink(bool leftOutBefore) const;
+    // /? or /help: the switches are shown, and nothing else is done.
+    bool help() const { return helpAsked; }
+    // Every switch with what it does, as /? shows them.
+    static QString helpText();
+    // The arguments as one text, as the log shows them.
     QString text() const { return joined; }
+    // The arguments one by one, which the window reads its own switches from.
+    QStringList arguments() const { return given; }
 
 private:
+    void readLanguage(const QString &argument);
+    void readDesktopLink(const QString &argument);
+
     Mode runMode = Mode::Interactive;
     bool uninstall = false;
+    bool repairAsked = false;
+    bool helpAsked = false;
+    bool logSwitch = false;
     QString log;
+    bool languageAsked = false;
+    QString languageName;
+    DesktopLink desktopLink = DesktopLink::AsBefore;
     QString joined;
+    QStringList given;
 };

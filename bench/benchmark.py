@@ -113,11 +113,22 @@ def fresh(name):
     return target
 
 
-def make_contenders():
+def rules_tree(copies):
+    """The files the rules install, at their installed paths: what every contender unpacks."""
+    tree = WORK / "rules-tree"
+    if tree.exists():
+        shutil.rmtree(tree)
+    for installed, source in copies.items():
+        (tree / installed).parent.mkdir(parents=True, exist_ok=True)
+        shutil.copy2(PAYLOAD / source, tree / installed)
+    return tree
+
+
+def make_contenders(tree):
     tar = WORK / "payload.tar"
-    run(["tar", "-C", str(PAYLOAD), "-cf", str(tar), "."])
+    run(["tar", "-C", str(tree), "-cf", str(tar), "."])
     archive = WORK / "payload.run"
-    run(["makeself", "--zstd", "--quiet", str(PAYLOAD), str(archive), "Keelview payload", "true"],
+    run(["makeself", "--zstd", "--quiet", str(tree), str(archive), "Keelview payload", "true"],
         stdout=subprocess.DEVNULL)
     return tar, archive
 
@@ -125,7 +136,7 @@ def make_contenders():
 def deploy_with_setup(target):
     command = [str(LARGE / "bench" / "keelview_deploy_bench"), str(target)]
     result = checked_deployment(run(command, capture_output=True, env=host_environment()).stdout)
-    result["seconds"] = result["copy_seconds"] + timed(["sync"])
+    result["seconds"] = result["check_seconds"] + result["copy_seconds"] + timed(["sync"])
     return result
 
 
@@ -252,37 +263,50 @@ def rule_copies(payload):
     return copies
 
 
-def verify_deployment(target):
-    copies = rule_copies(PAYLOAD)
+def verify_tree(target, copies, full, modes=False):
+    """The same files as the rules install; their sizes, with full their bytes
+    too, and with modes 0644 (0755 for a program)."""
     installed = {str(p.relative_to(target)) for p in target.rglob("*") if p.is_file()}
     if installed != set(copies):
-        raise SystemExit(f"installed files differ from the rules: {installed ^ set(copies)}")
+        differing = sorted(installed ^ set(copies))
+        raise SystemExit(f"{target}: files differ from the rules, first {differing[:5]}")
     for relative, source in copies.items():
-        path = target / relative
+        path, expected = target / relative, PAYLOAD / source
+        same = (path.read_bytes() == expected.read_bytes() if full
+                else path.stat().st_size == expected.stat().st_size)
         mode = 0o755 if relative.lower().endswith(".exe") else 0o644
-        same_bytes = path.read_bytes() == (PAYLOAD / source).read_bytes()
-        if not same_bytes or path.stat().st_mode & 0o777 != mode:
-            raise SystemExit(f"{relative} differs from {source} in bytes or mode")
-    return len(copies)
+        if not same or (modes and path.stat().st_mode & 0o777 != mode):
+            raise SystemExit(f"{path} differs from {expected}")
 
 
-def deployment_rounds(rounds, tar, archive):
+def deployment_rounds(rounds, tar, archive, tree, copies):
+    """Every contender's result checked in every round: bytes in the first, sizes after."""
+    checks = []
+
+    def setup(target):
+        result = deploy_with_setup(target)
+        checks.append(result["check_seconds"])
+        return result["seconds"]
+
     contenders = {
-        "setup": lambda target: deploy_with_setup(target)["seconds"],
+        "setup": setup,
         "tar": lambda target: extract_with_tar(target, tar),
         "makeself": lambda target: extract_with_makeself(target, archive),
+        "cp": lambda target: timed(["sh", "-c", 'cp -a "$0" "$1" && sync', str(tree), str(target)]),
     }
     names = list(contenders)
     times = {name: [] for name in names}
     for round_index in range(rounds):
         # Alternate the order so that no contender always follows another.
-        order = names[round_index % 3:] + names[:round_index % 3]
-        for name in order:
+        shift = round_index % len(names)
+        for name in names[shift:] + names[:shift]:
             target = fresh(name)
             times[name].append(contenders[name](target))
+            verify_tree(target, copies, full=round_index == 0, modes=name == "setup")
         print(f"round {round_index + 1}: " + ", ".join(f"{n} {times[n][-1]:.2f} s" for n in names),
               file=sys.stderr)
-    return {name: statistics.median(values) for name, values in times.items()}
+    medians = {name: statistics.median(values) for name, values in times.items()}
+    return dict(medians, check=statistics.median(checks))
 
 
 def startup_times(rounds):
@@ -309,8 +333,8 @@ def solid_archive_size():
     return size
 
 
-def payload_size():
-    return sum(p.stat().st_size for p in PAYLOAD.rglob("*") if p.is_file())
+def copies_size(copies):
+    return sum((PAYLOAD / source).stat().st_size for source in copies.values())
 
 
 def table(figures):
@@ -337,13 +361,13 @@ def linux(args):
     if not args.no_build:
         snapshot_sources()
         builds = build_times()
-    tar, archive = make_contenders()
+    copies = rule_copies(PAYLOAD)
+    tree = rules_tree(copies)
+    tar, archive = make_contenders(tree)
 
-    checked = deploy_with_setup(fresh("check"))
-    files = verify_deployment(ROUNDS / "check")
     memory = deployment_memory([str(LARGE / "bench" / "keelview_deploy_bench"),
                                 str(fresh("memory"))], host_environment())
-    deployment = deployment_rounds(args.rounds, tar, archive)
+    deployment = deployment_rounds(args.rounds, tar, archive, tree, copies)
     # Some 60 ms each, and the machine is shared: many pairs.
     startup = startup_times(40)
     executable = (LARGE / "app" / SETUP).stat().st_size
@@ -352,10 +376,14 @@ def linux(args):
 
     extra_mib = (memory["peak_anon_kib"] - memory["idle_anon_kib"]) / 1024
     figures = [
+        ("deployment / (`cp -a` + `sync` of the same files)",
+         f"{deployment['setup']:.2f} s / {deployment['cp']:.2f} s = "
+         f"{deployment['setup'] / deployment['cp']:.2f}",
+         deployment["setup"] / deployment["cp"], 1.3),
         ("deployment / (`tar -x` + `sync`)",
          f"{deployment['setup']:.2f} s / {deployment['tar']:.2f} s = "
          f"{deployment['setup'] / deployment['tar']:.2f}",
-         deployment["setup"] / deployment["tar"], 1.5),
+         deployment["setup"] / deployment["tar"], 0.8),
         ("deployment / makeself (zstd) extraction",
          f"{deployment['setup']:.2f} s / {deployment['makeself']:.2f} s = "
          f"{deployment['setup'] / deployment['makeself']:.2f}",
@@ -375,11 +403,12 @@ def linux(args):
         figures += [("build from clean (s)",
                      f"{clean:.1f} s (with the sample payload {sample_clean:.1f} s)", clean, 60),
                     ("build after a one-line change (s)", f"{incremental:.1f} s", incremental, 5)]
-    summary = (f"Payload: {files} files deployed of {payload_size() / MiB:.1f} MiB "
-               f"(seed {args.seed}); "
-               f"medians of {args.rounds} rounds (start-up: 40), "
-               "one deployment checked byte for byte; "
-               f"the setup copied in {checked['copy_seconds']:.2f} s before its `sync`.")
+    summary = (f"Payload: the {len(copies)} files the rules install, "
+               f"{copies_size(copies) / MiB:.1f} MiB (seed {args.seed}), for every contender; "
+               f"medians of {args.rounds} rounds alternating the order (start-up: 40), every "
+               "round of every contender checked file by file (bytes in the first round, sizes "
+               "and the setup's modes after); the setup's start-up check of its archive took "
+               f"{deployment['check'] * 1000:.1f} ms of its deployment.")
     text = table(figures) + "\n\n" + summary
     print(text)
     update_readme(text)

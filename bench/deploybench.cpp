@@ -1,4 +1,5 @@
 #include "core/filehelper.h"
+#include "core/fileoperations.h"
 #include "core/setupcontext.h"
 #include "install/installthread.h"
 #include "tests/testsupport/workercontext.h"
@@ -29,6 +30,8 @@ void waitForCaller()
 
 int main(int argc, char *argv[])
 {
+    QElapsedTimer sinceMain;
+    sinceMain.start();
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2) {
@@ -37,8 +40,7 @@ int main(int argc, char *argv[])
     }
     WorkerContext context;
     FileHelper &fileHelper = *context.fileHelper;
-    context.installDir = QDir(arguments.at(1)).absolutePath();
-    context.installFolder = context.installDir + QLatin1Char('/');
+    context.setNewInstallFolder(QDir(arguments.at(1)).absolutePath());
     if (!fileHelper.ParseManifest(context.manifestRules) || !QDir().mkpath(context.installDir))
         return 1;
     InstallThread worker(&context);
@@ -47,10 +49,16 @@ int main(int argc, char *argv[])
 
     if (arguments.contains(QStringLiteral("--wait")))
         waitForCaller();
+    const qint64 started = sinceMain.nsecsElapsed();
     QElapsedTimer timer;
     timer.start();
-    const bool deployed = worker.deployManifest(true, context.manifestRules);
-    std::printf("{\"ok\": %s, \"steps\": %d, \"copy_seconds\": %.4f}\n",
-                deployed ? "true" : "false", steps, timer.nsecsElapsed() / 1e9);
+    // As the install does before its first change.
+    const bool intact = ArchiveIntact();
+    const qint64 checked = timer.nsecsElapsed();
+    const bool deployed = intact && worker.deployManifest(true, context.manifestRules);
+    std::printf("{\"ok\": %s, \"steps\": %d, \"start_seconds\": %.4f, \"check_seconds\": %.4f, "
+                "\"copy_seconds\": %.4f}\n",
+                deployed ? "true" : "false", steps, started / 1e9, checked / 1e9,
+                (timer.nsecsElapsed() - checked) / 1e9);
     return deployed ? 0 : 1;
 }

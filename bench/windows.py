@@ -231,20 +231,6 @@ def install_commands(peers):
     return commands
 
 
-def verify(target, copies, full):
-    """The same files as the rules install; with full, the same bytes too."""
-    installed = {str(p.relative_to(target)) for p in target.rglob("*") if p.is_file()}
-    if installed != set(copies):
-        differing = sorted(installed ^ set(copies))
-        raise SystemExit(f"{target}: files differ from the rules, first {differing[:5]}")
-    for relative, source in copies.items():
-        path, expected = target / relative, common.PAYLOAD / source
-        same = (path.read_bytes() == expected.read_bytes() if full
-                else path.stat().st_size == expected.stat().st_size)
-        if not same:
-            raise SystemExit(f"{path} differs from {expected}")
-
-
 def install_rounds(rounds, commands, copies):
     names = list(commands)
     results = {name: [] for name in names}
@@ -254,10 +240,13 @@ def install_rounds(rounds, commands, copies):
         for name in names[shift:] + names[:shift]:
             with WinePrefix.fresh("install") as prefix:
                 result = measured(["wine", *commands[name]], prefix.env)
-                verify(prefix.target(), copies, full=round_index == 0)
+                common.verify_tree(prefix.target(), copies, full=round_index == 0)
             if name == SETUP_ROW:
                 deployment = common.checked_deployment(result["output"])
-                result["deployment"] = deployment["copy_seconds"] + result["sync_seconds"]
+                result["start"] = deployment["start_seconds"]
+                result["check"] = deployment["check_seconds"]
+                result["deployment"] = (deployment["check_seconds"] + deployment["copy_seconds"]
+                                        + result["sync_seconds"])
             result["install"] = result["seconds"] + result["sync_seconds"]
             results[name].append(result)
         print(f"round {round_index + 1}: " + ", ".join(
@@ -352,14 +341,17 @@ def program_figure(path):
 def target_figures(installs, sizes, memory, startup):
     peers = {name: figures for name, figures in installs.items() if name != SETUP_ROW}
     fastest = min(peers, key=lambda name: peers[name]["install"])
-    deployment, peer = installs[SETUP_ROW]["deployment"], peers[fastest]["install"]
+    whole, peer = installs[SETUP_ROW]["install"], peers[fastest]["install"]
+    deployment = installs[SETUP_ROW]["deployment"]
     extra = (memory["peak_anon_kib"] - memory["idle_anon_kib"]) / 1024
     large, sample = startup["large"]["seconds"], startup["sample"]["seconds"]
     zlib = next(name for name, compressor in NSIS_COMPRESSORS.items() if compressor == "zlib")
     size, peer_size = sizes[SETUP_ROW], sizes[zlib]
     return [
-        (f"deployment / install by the fastest peer ({fastest})",
-         f"{deployment:.2f} s / {peer:.2f} s = {deployment / peer:.2f}", deployment / peer, 0.5),
+        (f"the whole program / install by the fastest peer ({fastest}), each from its start to "
+         "its end plus `sync`",
+         f"{whole:.2f} s / {peer:.2f} s = {whole / peer:.2f} (its deployment {deployment:.2f} s: "
+         f"{deployment / peer:.2f})", whole / peer, 0.5),
         ("start-up to the first window, 250 MB payload / sample payload",
          f"{large:.2f} s / {sample:.2f} s = {large / sample:.2f} (fastest "
          f"{startup['large']['fastest']:.2f} s / {startup['sample']['fastest']:.2f} s)",
@@ -395,12 +387,15 @@ def main(args):
     sizes = {SETUP_ROW: program("large", SETUP).stat().st_size,
              **{name: path.stat().st_size for name, path in peers.items()}}
     summary = (f"Under Wine, {how_32bit_code_runs()}. "
-               f"Payload: {len(copies)} files of {common.payload_size() / MiB:.1f} MiB "
-               f"(seed {args.seed}); medians of {args.rounds} rounds, each install in a fresh "
-               "Wine prefix and checked file by file (bytes in the first round, sizes after); "
+               f"Payload: {len(copies)} files of {common.copies_size(copies) / MiB:.1f} MiB "
+               f"(seed {args.seed}); medians of {args.rounds} rounds alternating the order, each "
+               "install in a fresh Wine prefix and checked file by file (bytes in the first round, sizes after); "
                f"start-up: medians of {STARTUP_ROUNDS} rounds, anonymous memory at the first "
                f"window {mib(startup['large']['RssAnon'])} with the 250 MB payload, "
-               f"{mib(startup['sample']['RssAnon'])} with the sample payload.")
+               f"{mib(startup['sample']['RssAnon'])} with the sample payload; the setup's "
+               "start-up check of its archive took "
+               f"{installs[SETUP_ROW]['check'] * 1000:.1f} ms of its deployment, its `main` "
+               f"{installs[SETUP_ROW]['start'] * 1000:.1f} ms until the deployment began.")
     text = "\n\n".join([contender_table(installs, sizes),
                          common.table(target_figures(installs, sizes, memory, startup)), summary])
     print(text)

@@ -47,7 +47,6 @@ bool CodeHelper::CreateFolders(Journal *journal)
     path += QLatin1Char('/') + ProductNames::product;
     if (!ensureFolder(path))
         return false;
-    window->installDir = path;
-    window->installFolder = path + QLatin1Char('/');
+    window->setNewInstallFolder(path);
     return true;
 }

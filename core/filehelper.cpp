@@ -4,9 +4,11 @@
 #include "manifestrules.h"
 #include "productnames.h"
 #include "setupcontext.h"
+#include "setuplog.h"
 
 #include "platform/platform.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <functional>
@@ -60,11 +62,34 @@ void appendRule(ManifestRules &rules, const RuleFields &fields)
     rules.processors.append(fields.processor);
 }
 
+// The folder and what it holds, each folder after its entries.
+QStringList entriesOf(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator walk(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        entries.prepend(walk.next());
+    return entries << folder;
+}
+
+// The log names every entry, whether it went or stayed (kept, or in use).
+void logRemoval(const QStringList &entries)
+{
+    for (const QString &entry : entries) {
+        const QFileInfo info(entry);
+        const bool stayed = info.exists() || info.isSymLink();
+        SetupLog::write((stayed ? QStringLiteral("left ") : QStringLiteral("deleted ")) + entry);
+    }
+}
+
 // The folder is gone when nothing stayed.
 bool removeFolder(const QString &path, const std::function<bool(const QString &)> &keep,
                   QStringList *left)
 {
+    const QStringList entries = entriesOf(path);
     const QStringList stayed = Platform::removeTree(path, keep);
+    logRemoval(entries);
     if (left)
         *left = stayed;
     return stayed.isEmpty() && !PathExists(path);

@@ -5,6 +5,9 @@
 
 // Small file operations shared by the install and uninstall sequences.
 bool CopyWritable(const QString &source, const QString &destination);
+// The archive's files are there as the build recorded them (their sizes
+// only: the bytes are checked as they are written); a damaged one is logged.
+bool ArchiveIntact();
 bool RemoveFile(const QString &path);
 bool PathExists(const QString &path);
 // A file or a link stands at path, which a copy may take the place of; a

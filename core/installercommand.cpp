@@ -21,7 +21,12 @@ int run(const QString &commandLine)
 bool succeeded(int exitCode)
 {
     return exitCode == ExitCode::Success || exitCode == ExitCode::AlreadyInstalled
-        || exitCode == ExitCode::RestartRequired;
+        || asksForRestart(exitCode);
+}
+
+bool asksForRestart(int exitCode)
+{
+    return exitCode == ExitCode::RestartRequired || exitCode == ExitCode::RestartStarted;
 }
 
 } // namespace InstallerCommand

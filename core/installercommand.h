@@ -12,8 +12,11 @@ enum : int {
     Success = 0,
     AccessDenied = 5,
     Failure = 1603,
+    OpenLogFailed = 1622,
     AnotherInstallation = 1618,
     AlreadyInstalled = 1638,
+    InvalidCommandLine = 1639,
+    RestartStarted = 1641,
     RestartRequired = 3010,
 };
 }
@@ -26,7 +29,9 @@ constexpr unsigned long waitMs = 10 * 60 * 1000;
 QString forServicePackage(const QString &action, const QString &packagePath);
 // The exit code, or Platform's CommandStillRunning or CommandNotStarted.
 int run(const QString &commandLine);
-// Installed: done, already there (1638), or done and waiting for a restart (3010).
+// Installed: done, already there (1638), or done and waiting for a restart
+// (3010, or 1641 where the installer started it).
 bool succeeded(int exitCode);
+bool asksForRestart(int exitCode);
 
 } // namespace InstallerCommand

@@ -120,6 +120,18 @@ QString Journal::moveAside(const QString &path)
     return aside;
 }
 
+QStringList Journal::keptAside() const
+{
+    const QSet<int> done = settled();
+    QStringList kept;
+    for (int index = 0; index < entries.size(); ++index) {
+        const JournalEntry &entry = entries.at(index);
+        if (entry.kind == Kind::MovedAside && !done.contains(index) && standsAt(entry.to))
+            kept.append(entry.to);
+    }
+    return kept;
+}
+
 bool Journal::move(const QString &from, const QString &to)
 {
     return append(entryOf(Kind::Moved, from, to)) && MoveEntry(from, to);

@@ -49,6 +49,7 @@ inline const QString installPath = QStringLiteral("InstallPath");
 inline const QString isCachePolicy = QStringLiteral("IsCachePolicy");
 inline const QString startMinimized = QStringLiteral("StartMinimized");
 inline const QString startWithWindows = QStringLiteral("StartWithWindows");
+inline const QString noDesktopShortcut = QStringLiteral("NoDesktopShortcut");
 
 inline const QString estimatedSize = QStringLiteral("EstimatedSize");
 inline const QString displayName = QStringLiteral("DisplayName");
@@ -58,5 +59,11 @@ inline const QString installSource = QStringLiteral("InstallSource");
 inline const QString displayIcon = QStringLiteral("DisplayIcon");
 inline const QString uninstallString = QStringLiteral("UninstallString");
 inline const QString quietUninstallString = QStringLiteral("QuietUninstallString");
+inline const QString installLocation = QStringLiteral("InstallLocation");
+inline const QString installDate = QStringLiteral("InstallDate");
+inline const QString versionMajor = QStringLiteral("VersionMajor");
+inline const QString versionMinor = QStringLiteral("VersionMinor");
+inline const QString noModify = QStringLiteral("NoModify");
+inline const QString noRepair = QStringLiteral("NoRepair");
 
 } // namespace RecordValues

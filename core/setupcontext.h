@@ -2,6 +2,7 @@
 
 #include "journal.h"
 #include "manifestrules.h"
+#include "runoutcome.h"
 #include "setupstate.h"
 
 #include <QCoreApplication>
@@ -26,22 +27,37 @@ public:
     virtual void requestStateTexts() = 0;
     virtual void requestStateView() = 0;
 
+    // The new install folder, in both forms.
+    void setNewInstallFolder(const QString &dir)
+    {
+        installDir = dir;
+        installFolder = dir + QLatin1Char('/');
+    }
+
     CodeHelper *codeHelper = nullptr;
     FileHelper *fileHelper = nullptr;
     Settings *settings = nullptr;
     bool payloadNewer = false;
-    // "/" separators and a trailing "/", the form the record stores: a path
-    // below it is installFolder + name.
+    // The install folder as the record names it, "/" separators and a
+    // trailing "/" in a record this setup wrote (InstallFolder makes the paths
+    // below it). From the start until the installation makes its folder it
+    // holds the recorded folder, which a removal, an upgrade's too, removes;
+    // from then on the new one, which the record is written with and the
+    // application started from.
     QString installFolder;
     QString culture;
     QString payloadAppVersion;
     QString payloadServiceVersion;
     QString installedVersion;
     std::atomic<int> setupState {Blocked};
+    // False when the administrator left the desktop link out.
+    bool desktopLinkWanted = true;
     // Something of the run waits for the next restart of the system.
     bool restartNeeded = false;
-    // The upgrade found that it could not finish, and changed nothing.
-    bool upgradeBlocked = false;
+    // How a failed run failed: another setup running when an installer it
+    // started found another installation running, so that a deployment tool
+    // tries again later.
+    RunOutcome::Kind failure = RunOutcome::Failed;
     int versionComparison = NotInstalled;
     int serviceRecorded = 0;
 
@@ -53,7 +69,8 @@ public:
     // which the installation installs the service from again.
     QString servicePackageKept;
     QString tempFolder;
-    // The install folder without its trailing "/", for what takes a folder.
+    // The new install folder without its trailing "/", for what takes a
+    // folder; empty until the installation makes it.
     QString installDir;
     ManifestRules manifestRules;
 };

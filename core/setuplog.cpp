@@ -1,5 +1,7 @@
 #include "setuplog.h"
 
+#include "platform/platform.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QMutex>
@@ -28,8 +30,7 @@ bool open(const QString &file)
 {
     const QMutexLocker locked(&lock());
     logFile().close();
-    logFile().setFileName(file);
-    return logFile().open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+    return Platform::openLogFile(file, &logFile());
 }
 
 void write(const QString &line)

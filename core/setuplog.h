@@ -6,7 +6,8 @@
 // failed, one line each. Without a log file nothing is written anywhere.
 namespace SetupLog {
 
-// Starts the log in a new or emptied file; false when it cannot be written.
+// Starts the log in a new or emptied file; false when it cannot be opened
+// safely (see Platform::openLogFile).
 bool open(const QString &file);
 void write(const QString &line);
 

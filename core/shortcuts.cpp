@@ -1,11 +1,13 @@
 #include "shortcuts.h"
+#include "installfolder.h"
 #include "journal.h"
+#include "productfolder.h"
 #include "productnames.h"
-#include "windowspath.h"
 
 #include "platform/platform.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace Shortcuts {
 
@@ -21,7 +23,7 @@ QString linkFolder()
 
 QString target(const QString &installDir)
 {
-    return WindowsPath::backslashed(installDir + QLatin1Char('\\') + ProductNames::applicationFile);
+    return InstallFolder::windowsPath(installDir, ProductNames::applicationFile);
 }
 
 // A link the run removes is written back as it was when the run fails.
@@ -43,9 +45,21 @@ bool create(const QString &installDir, Journal *journal)
 }
 
 // From both desktops: the installation may have run as the system account.
+// The system account also takes them from every user's desktop, where an
+// installation by that user put them; never through a folder that a user
+// made a link to somewhere else.
 void removeShortcuts(Journal *journal)
 {
-    for (const QString &folder : {Platform::desktopFolder(), Platform::commonDesktopFolder()}) {
+    QStringList folders {Platform::desktopFolder(), Platform::commonDesktopFolder()};
+    if (Platform::isSystemAccount()) {
+        for (const QString &folder : Platform::userProfileDesktops()) {
+            const QFileInfo desktop(folder);
+            if (!ProductFolder::isLinked(desktop)
+                && !ProductFolder::isLinked(QFileInfo(desktop.path())))
+                folders << folder;
+        }
+    }
+    for (const QString &folder : folders) {
         for (const QString &name : {ProductNames::link, ProductNames::legacyLink})
             remove(folder + QLatin1Char('/') + name, journal);
     }

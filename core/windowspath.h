@@ -13,5 +13,8 @@ namespace WindowsPath {
 QString backslashed(QString path);
 // "/" separators, the form the setup keeps its own paths in.
 QString slashed(QString path);
+// One argument of a command line, in double quotes, as Windows programs
+// split it again: backslashes are doubled only in front of a quote.
+QString quotedArgument(const QString &argument);
 
 } // namespace WindowsPath

@@ -4,27 +4,19 @@
 #include "core/filehelper.h"
 #include "core/fileoperations.h"
 #include "core/installercommand.h"
+#include "core/installfolder.h"
 #include "core/manifestrules.h"
+#include "core/payloadfiles.h"
 #include "core/productnames.h"
 #include "core/setupcontext.h"
 #include "core/setuplog.h"
 #include "core/shortcuts.h"
 #include "core/versiontext.h"
-#include "core/windowspath.h"
 #include "platform/platform.h"
 #include "registry/settings.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-bool isPatternRule(const QString &sourceName)
-{
-    return sourceName.startsWith(QLatin1Char('*'));
-}
-
-} // namespace
 
 InstallThread::InstallThread(SetupContext *window)
     : SetupWorker(window)
@@ -33,6 +25,8 @@ InstallThread::InstallThread(SetupContext *window)
 
 void InstallThread::run()
 {
+    if (!ArchiveIntact())
+        return fail(false, QStringLiteral("the archive is damaged"));
     prepare();
     if (!createFolders())
         return fail(false, QStringLiteral("the install folder could not be made"));
@@ -44,9 +38,9 @@ void InstallThread::run()
     progressStep();
     progressStep();
     Platform::sleep(10000);
-    const QString folder = WindowsPath::backslashed(window->installFolder);
-    if (window->serviceRecorded > 0)
-        reinstallService(folder);
+    const QString folder = InstallFolder::windowsPath(window->installFolder);
+    if (window->serviceRecorded > 0 && !reinstallService(folder))
+        return fail(true, QStringLiteral("the service did not install"));
     progressStep();
     Platform::sleep(1000);
     if (!createShortcut())
@@ -97,8 +91,8 @@ bool InstallThread::createFolders()
 // copy (its record lost, say), the program is already in its place.
 bool InstallThread::copySetupProgram()
 {
-    const QString target =
-        QDir::toNativeSeparators(window->installFolder + ProductNames::setupFile);
+    const QString target = QDir::toNativeSeparators(
+        InstallFolder::path(window->installFolder, ProductNames::setupFile));
     const QString &running = window->setupProgram;
     if (PathExists(target) && QFileInfo(running) == QFileInfo(target))
         return true;
@@ -112,26 +106,30 @@ bool InstallThread::copySetupProgram()
 
 // The earlier setup program stays beside the new one, named after its
 // recorded version; without a version that a file name can carry (anyone may
-// write the record) there is no name to keep it under.
+// write the record) there is no name to keep it under. A repair's earlier
+// copy is of this very version.
 void InstallThread::keepEarlierSetupProgram(const QString &target)
 {
+    if (window->versionComparison == SameVersion)
+        return;
     const QString &version = window->settings->currentVersion;
     const QString kept = target + QLatin1Char('.') + version;
     if (VersionText::isPlain(version))
         window->journal.fileCreated(kept, [&] { return CopyWritable(target, kept); });
 }
 
-// Each installer has ended before the next starts. What Windows Installer
-// answers does not stop the installation.
-void InstallThread::reinstallService(const QString &folder)
+// Each installer has ended before the next starts. The removal may find
+// nothing to remove; an installation without its service is none.
+bool InstallThread::reinstallService(const QString &folder)
 {
     const QString package = folder + ProductNames::servicePackage;
-    bringServicePackage(window->installFolder + ProductNames::servicePackage);
+    bringServicePackage(InstallFolder::path(window->installFolder, ProductNames::servicePackage));
     if (!window->journal.serviceInstalled(package))
-        return;
+        return false;
     InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/x"), package));
     Platform::sleep(1000);
-    InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/i"), package));
+    return installed(
+        InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/i"), package)));
 }
 
 // The older version's package, which its removal kept, into the install folder.
@@ -146,11 +144,19 @@ void InstallThread::bringServicePackage(const QString &package)
 // failed, or had not ended within the bound, is no installation.
 bool InstallThread::runRuntimeInstaller(const QString &folder)
 {
-    const int exitCode =
-        InstallerCommand::run(QLatin1Char('"') + folder + ProductNames::runtimeInstaller
-                              + QStringLiteral("\" /quiet /norestart"));
-    if (exitCode == InstallerCommand::ExitCode::RestartRequired)
+    return installed(InstallerCommand::run(QLatin1Char('"') + folder
+                                           + ProductNames::runtimeInstaller
+                                           + QStringLiteral("\" /quiet /norestart")));
+}
+
+// An installer busy elsewhere (1618) fails the run with its own code, which
+// tells a deployment tool to try again later.
+bool InstallThread::installed(int exitCode)
+{
+    if (InstallerCommand::asksForRestart(exitCode))
         window->restartNeeded = true;
+    if (exitCode == InstallerCommand::ExitCode::AnotherInstallation)
+        window->failure = RunOutcome::AnotherSetupRunning;
     return InstallerCommand::succeeded(exitCode);
 }
 
@@ -181,21 +187,13 @@ bool InstallThread::deployManifest(bool overwrite, const ManifestRules &rules)
 bool InstallThread::deployRule(int rule, bool overwrite, const ManifestRules &rules)
 {
     const QString &destinationFolder = rules.destinationFolders.at(rule);
-    const QString target = destinationFolder.isEmpty()
-        ? window->installDir
-        : window->installDir + QLatin1Char('/') + destinationFolder;
+    const QString target = InstallFolder::path(window->installDir, destinationFolder);
     if (!destinationFolder.isEmpty() && !window->journal.ensureFolder(target))
         return false;
-    const QString &sourceFolder = rules.sourceFolders.at(rule);
-    FileHelper *files = window->fileHelper;
-    if (!isPatternRule(rules.sourceNames.at(rule)))
-        return files->CopyFromResource(rules.destinationNames.at(rule), sourceFolder, target,
-                                       overwrite);
-    QDir archiveFolder(QStringLiteral(":/") + sourceFolder);
-    archiveFolder.setNameFilters({rules.sourceNames.at(rule)});
-    archiveFolder.setFilter(QDir::Files);
-    for (const QString &name : archiveFolder.entryList()) {
-        if (!files->CopyFromResource(name, sourceFolder, target, true))
+    const bool replace = overwrite || PayloadFiles::isPatternRule(rules, rule);
+    for (const QString &name : PayloadFiles::names(rules, rule)) {
+        if (!window->fileHelper->CopyFromResource(name, rules.sourceFolders.at(rule), target,
+                                                  replace))
             return false;
     }
     return true;
@@ -216,6 +214,8 @@ bool InstallThread::removeDeployedFiles(bool upward, const ManifestRules &rules)
 
 bool InstallThread::createShortcut()
 {
+    if (!window->desktopLinkWanted)
+        return true;
     return Shortcuts::create(window->installDir, &window->journal);
 }
 

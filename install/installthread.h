@@ -27,9 +27,10 @@ private:
     bool createFolders();
     bool copySetupProgram();
     void keepEarlierSetupProgram(const QString &target);
-    void reinstallService(const QString &folder);
+    bool reinstallService(const QString &folder);
     void bringServicePackage(const QString &package);
     bool runRuntimeInstaller(const QString &folder);
+    bool installed(int exitCode);
     void fail(bool refreshTexts, const QString &reason);
     bool deployRule(int rule, bool overwrite, const ManifestRules &rules);
 };

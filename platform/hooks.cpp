@@ -34,6 +34,11 @@ bool isSystemAccount()
     return hooks().isSystemAccount ? hooks().isSystemAccount() : System::isSystemAccount();
 }
 
+bool hasVisibleDesktop()
+{
+    return hooks().hasVisibleDesktop ? hooks().hasVisibleDesktop() : System::hasVisibleDesktop();
+}
+
 int windowsVersion()
 {
     return hooks().windowsVersion ? hooks().windowsVersion() : System::windowsVersion();

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QFile;
+
 // The only door to the operating system. The logic asks for what it needs by
 // name; which system answers is decided by what the build links
 // (platform/windows/ or the emulated host in platform/posix/).
@@ -32,20 +34,43 @@ bool programFilesFolder(QString *folder);
 QString desktopFolder(); // "/" separators
 // The desktop that every user sees, "/" separators.
 QString commonDesktopFolder();
+// The desktop of every user profile that the system lists, "/" separators.
+QStringList userProfileDesktops();
 // True for a run under the system's own account (LocalSystem), as deployment
 // tools start setups: it has no interactive user, and so no desktop anyone sees.
 bool isSystemAccount();
+// False when nobody can see the program's windows: it runs on a window station
+// that is not the interactive one (a service's, the system account's in session 0).
+bool hasVisibleDesktop();
 
 // File operations that must be the system's own. The program runs elevated
 // and never acts through a link it did not make: a file reached through a
 // symbolic link or junction, or one that other names also lead to (a hard
 // link), is neither copied from, opened for writing nor changed in mode.
 bool deleteFile(const QString &path); // one file, never a folder
+// Opens the log that an administrator asked for, new or emptied. Never
+// through a link (symbolic link, junction, any reparse point) on the way,
+// never into a file that other names lead to, and never into an existing file
+// that an administrator does not own: whoever can write the folder must not
+// choose what the elevated run overwrites. False when refused or not opened.
+bool openLogFile(const QString &path, QFile *file);
+// A new folder below the system's temporary folder that only administrators
+// can open, made by this call; empty when it cannot be made.
+QString makePrivateTempFolder();
+// Windows keeps the file of a running program from being deleted; the
+// emulated host marks its own as Windows would. Called once at start.
+void holdRunningProgramFile();
 // Has a file, or a folder that is empty by then, deleted at the next restart of
 // the system; for what is in use now, such as the running program.
 bool deleteAtRestart(const QString &path);
 // Into a new file; false when the destination exists.
 bool copyFile(const QString &source, const QString &destination);
+// Writes one piece of a file; false when it could not be written whole.
+using WritePiece = std::function<bool(const char *data, size_t size)>;
+// Creates a new file, writable (and runnable where the system decides that by
+// its name) from the start, and fills it through the writer given to fill;
+// false, with nothing left behind, when the destination exists or fill fails.
+bool fillNewFile(const QString &path, const std::function<bool(const WritePiece &)> &fill);
 // Makes a file copied out of the archive writable (and runnable where the
 // system decides that by its name).
 bool makeWritable(const QString &path);
@@ -78,6 +103,8 @@ bool restoreShellLink(const QString &linkFile, const QByteArray &saved);
 // administrator can make or hold the claim, so no other user can keep the
 // setup from running by taking it first.
 bool claimSingleSetup();
+// Gives the claim up, so that another setup can make it.
+void releaseSingleSetup();
 // Brings the window of the setup that holds the claim to the front; false
 // when no such window can be found.
 bool raiseRunningSetup();
@@ -111,6 +138,7 @@ struct Hooks
     std::function<void(const QString &)> launchApplication;
     std::function<bool()> isUserAnAdmin;
     std::function<bool()> isSystemAccount;
+    std::function<bool()> hasVisibleDesktop;
     std::function<int()> windowsVersion;
     std::function<int()> nativeProcessorArchitecture;
     std::function<QString()> userLocaleName;

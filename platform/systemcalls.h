@@ -9,6 +9,7 @@ namespace Platform::System {
 
 bool isUserAnAdmin();
 bool isSystemAccount();
+bool hasVisibleDesktop();
 int windowsVersion();
 int nativeProcessorArchitecture();
 void sleep(unsigned long milliseconds);

@@ -3,11 +3,16 @@
 
 #include "core/codehelper.h"
 #include "core/fileoperations.h"
+#include "core/installfolder.h"
+#include "core/productfolder.h"
 #include "core/productnames.h"
 #include "core/setupcontext.h"
 #include "core/windowspath.h"
 #include "platform/platform.h"
 #include "platform/registrykey.h"
+
+#include <QDate>
+#include <QFileInfo>
 
 namespace {
 
@@ -60,7 +65,24 @@ bool Settings::ReadLegacySettings()
     return true;
 }
 
-void Settings::ReadSettings()
+void Settings::ReadInstalledRecord(bool forMachine)
+{
+    if (ReadLegacySettings() && (!forMachine || userRecordVouchedFor()))
+        return;
+    ReadSettings(forMachine);
+}
+
+// The user's own programs can write below HKEY_CURRENT_USER; only an
+// installation's folder holding the setup copy, which takes an administrator
+// to put there, backs such a record.
+bool Settings::userRecordVouchedFor() const
+{
+    const QString &folder = window->installFolder;
+    return ProductFolder::isRemovable(folder, ProductFolder::programFiles())
+        && FileStandsAt(InstallFolder::path(folder, ProductNames::setupFile));
+}
+
+void Settings::ReadSettings(bool forMachine)
 {
     auto readRecord = [this](const RegistryKey &key) {
         currentVersion = text(key, RecordValues::currentVersion);
@@ -68,12 +90,26 @@ void Settings::ReadSettings()
         savedCulture = text(key, RecordValues::currentCulture);
         installedState = key.value(RecordValues::isInstalled).toInt();
         window->installFolder = text(key, RecordValues::installPath);
+        desktopLinkLeftOut = key.value(RecordValues::noDesktopShortcut).toInt() != 0;
     };
     readRecord(*RegistryKey::openForReading(RegistryKey::MachineScope, ProductNames::company,
                                             ProductNames::product));
-    if (currentVersion.isEmpty())
-        readRecord(*RegistryKey::openForReading(
-            RegistryKey::UserScope, ProductNames::companyWithoutSpace, ProductNames::product));
+    if (!currentVersion.isEmpty())
+        return;
+    readRecord(*RegistryKey::openForReading(
+        RegistryKey::UserScope, ProductNames::companyWithoutSpace, ProductNames::product));
+    if (forMachine && !userRecordVouchedFor())
+        forgetInstallation();
+}
+
+// The culture stays: it chooses only the language.
+void Settings::forgetInstallation()
+{
+    currentVersion.clear();
+    currentServiceVersion.clear();
+    installedState = InstallState::None;
+    window->installFolder.clear();
+    desktopLinkLeftOut = false;
 }
 
 bool Settings::WriteSettings()
@@ -94,6 +130,11 @@ bool Settings::WriteSettings()
     key->setValue(RecordValues::isCachePolicy, QStringLiteral("0"));
     key->setValue(RecordValues::startMinimized, QStringLiteral("0"));
     key->setValue(RecordValues::startWithWindows, QStringLiteral("0"));
+    // Kept for the next upgrade, which may not say it again.
+    if (window->desktopLinkWanted)
+        key->remove(RecordValues::noDesktopShortcut);
+    else
+        key->setValue(RecordValues::noDesktopShortcut, 1);
     const bool recordWritten = key->sync();
     return WriteUninstallEntry() && recordWritten;
 }
@@ -149,35 +190,64 @@ bool Settings::WriteUninstallEntry()
     const QString prefix = UninstallEntry::keyPrefix(Platform::nativeProcessorArchitecture());
     if (prefix.isEmpty())
         return true;
-    const quint32 sizeInKiB = quint32(FolderSize(window->installFolder) >> 10);
-    const QString setupCopy = window->installFolder + ProductNames::setupFile;
+    const quint32 sizeInKiB = quint32(installedSize() >> 10);
     const auto key = RegistryKey::openPath(prefix + ProductNames::entryName);
     key->setValue(RecordValues::estimatedSize, int(sizeInKiB));
     key->setValue(RecordValues::displayName, ProductNames::entryName);
     key->setValue(RecordValues::publisher, ProductNames::publisher);
     key->setValue(RecordValues::displayVersion, window->payloadAppVersion);
-    key->setValue(RecordValues::installSource, WindowsPath::backslashed(setupCopy));
-    // The icon path keeps "/" separators while the two others are backslashed:
-    // entries are written as they always have been.
-    key->setValue(RecordValues::displayIcon, setupCopy);
+    const QString windowsCopy =
+        InstallFolder::windowsPath(window->installFolder, ProductNames::setupFile);
+    key->setValue(RecordValues::installSource, InstallFolder::windowsPath(sourceFolder()));
+    key->setValue(RecordValues::displayIcon, windowsCopy);
     // Unquoted, a path with blanks may start another program.
-    const QString quotedCopy =
-        QLatin1Char('"') + WindowsPath::backslashed(setupCopy) + QLatin1Char('"');
+    const QString quotedCopy = QLatin1Char('"') + windowsCopy + QLatin1Char('"');
     key->setValue(RecordValues::uninstallString, quotedCopy);
     // What deployment tools run to remove the product without anyone there.
     key->setValue(RecordValues::quietUninstallString,
                   quotedCopy + QStringLiteral(" /uninstall /quiet"));
+    writeInventoryValues(*key);
     return key->sync();
 }
 
-bool Settings::UninstallEntryRecorded() const
+// Where the setup ran from, as Windows Installer records it: a folder with a
+// trailing separator, a drive's root ("C:/") included.
+QString Settings::sourceFolder() const
 {
-    const QString prefix = UninstallEntry::keyPrefix(Platform::nativeProcessorArchitecture());
-    return prefix.isEmpty()
-        || RegistryKey::openPath(prefix + ProductNames::entryName)
-               ->value(RecordValues::displayVersion)
-               .toString()
-        == currentVersion;
+    QString folder = QFileInfo(window->setupProgram).absolutePath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+// Without what the run keeps aside in the folder until it completes: the
+// files a repair or an installation over files left behind replaces.
+qint64 Settings::installedSize() const
+{
+    qint64 size = FolderSize(window->installFolder);
+    for (const QString &kept : window->journal.keptAside()) {
+        const QFileInfo info(kept);
+        const bool inFolder =
+            WindowsPath::slashed(kept).startsWith(window->installFolder, Qt::CaseInsensitive);
+        if (inFolder && !info.isSymLink())
+            size -= info.isDir() ? FolderSize(kept) : info.size();
+    }
+    return size;
+}
+
+// What inventory and detection tools read: where the product lies, since when,
+// which version as numbers, and that the list offers only the removal (a
+// repair is the setup's /repair switch, which the entry does not carry).
+void Settings::writeInventoryValues(RegistryKey &key) const
+{
+    key.setValue(RecordValues::installLocation, InstallFolder::windowsPath(window->installFolder));
+    key.setValue(RecordValues::installDate,
+                 QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    const QString &version = window->payloadAppVersion;
+    key.setValue(RecordValues::versionMajor, version.section(QLatin1Char('.'), 0, 0).toInt());
+    key.setValue(RecordValues::versionMinor, version.section(QLatin1Char('.'), 1, 1).toInt());
+    key.setValue(RecordValues::noModify, 1);
+    key.setValue(RecordValues::noRepair, 1);
 }
 
 void Settings::RemoveUninstallEntries()
@@ -191,4 +261,16 @@ void Settings::RemoveUninstallEntries()
     const auto legacy = RegistryKey::openPath(prefix + ProductNames::legacyEntryName);
     legacy->clear();
     legacy->sync();
+}
+
+// Asked of the key above it first: on Windows, opening the entry's own key
+// would make it.
+bool Settings::UninstallEntryPresent() const
+{
+    const QString prefix = UninstallEntry::keyPrefix(Platform::nativeProcessorArchitecture());
+    if (prefix.isEmpty())
+        return true;
+    const QString entryPath = prefix + ProductNames::entryName;
+    return RegistryKey::openPath(prefix.chopped(1))->childGroups().contains(ProductNames::entryName)
+        && RegistryKey::openPath(entryPath)->value(RecordValues::displayVersion).isValid();
 }

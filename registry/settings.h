@@ -7,6 +7,7 @@
 #include <QVariantMap>
 #include <QVector>
 
+class RegistryKey;
 class SetupContext;
 
 // The record's "isInstalled" value. Readers tell only 0 from the rest; a
@@ -26,19 +27,24 @@ public:
 
     void SetInstallState(int state);
     bool ReadLegacySettings();
-    void ReadSettings();
+    // forMachine: the record decides what a run for the whole machine does.
+    void ReadSettings(bool forMachine = false);
+    // The legacy record, else the current one.
+    void ReadInstalledRecord(bool forMachine);
     // False when a value of the record or the entry did not reach the registry.
     bool WriteSettings();
     void DeleteSettingsKey(const QString &company, const QString &product, bool machineScope);
     void RemoveAllSettings();
     bool WriteUninstallEntry();
-    // The entry in Windows' list names the recorded version (or the system has no list).
-    bool UninstallEntryRecorded() const;
     void RemoveUninstallEntries();
+    // False when the entry that an installation writes is not there.
+    bool UninstallEntryPresent() const;
 
     QString currentVersion;
     QString currentServiceVersion;
     QString savedCulture;
+    // The earlier installation left the desktop link out.
+    bool desktopLinkLeftOut = false;
     int installedState = 0;
 
 private:
@@ -49,6 +55,11 @@ private:
     bool journalKeys(const Snapshot &keys);
     static Snapshot recordKeys(const QStringList &companies, const QVector<bool> &scopes);
     static Snapshot entryKeys(const QStringList &names);
+    void writeInventoryValues(RegistryKey &key) const;
+    qint64 installedSize() const;
+    QString sourceFolder() const;
+    bool userRecordVouchedFor() const;
+    void forgetInstallation();
 
     SetupContext *window;
     int installStateToWrite = 0;

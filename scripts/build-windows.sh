@@ -8,11 +8,11 @@ cd "$(dirname "$0")/.."
 root=$PWD
 out=${1:-$root/build-windows}
 qt_name=qt5-5.15.8-i686-w64-mingw32-static
-# The team's cache sits beside the work tree; a clone elsewhere finds it by its fixed place.
-# A Qt this machine made itself is kept in its own cache for the next clone.
+# The team's cache sits beside the work tree; a Qt this machine made itself is kept in its
+# own cache for the next clone.
 machine_cache=${XDG_CACHE_HOME:-$HOME/.cache}/keelview-setup/$qt_name.tar.zst
 caches=(${KEELVIEW_QT_CACHE:+"$KEELVIEW_QT_CACHE"} "$root/../shared/cache/$qt_name.tar.zst"
-    "/work/shared/cache/$qt_name.tar.zst" "$machine_cache")
+    "$machine_cache")
 mkdir -p "$out"
 
 scripts/install-windows-toolchain.sh

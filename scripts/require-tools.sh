@@ -6,6 +6,12 @@ require_tools() {
         command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
     done
     ((${#missing[@]} == 0)) && return
-    echo "FAILED: missing tool(s): ${missing[*]} (scripts/install-deps.sh and scripts/install-windows-toolchain.sh install them)" >&2
-    exit 1
+    cannot_start "missing tool(s): ${missing[*]} (scripts/install-deps.sh and scripts/install-windows-toolchain.sh install them)"
+}
+
+# cannot_start WHAT: what a check needs did not start (a screen, a bus, Wine, room on the
+# disk), which says nothing about the program it checks.
+cannot_start() {
+    echo "CANNOT START: $*" >&2
+    exit 2
 }

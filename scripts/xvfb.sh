@@ -1,9 +1,9 @@
-# Sourced by the checks and run.sh: start_xvfb WIDTHxHEIGHT starts an X server
-# of this run's own and exports DISPLAY once it answers. The server picks a
-# free display number itself (-displayfd), so runs side by side never meet on
-# one; a number chosen at random did collide. At 96 DPI, as a screen at 100 %:
-# Xvfb's own figure would scale Qt's windows. It never resets: a reset when its last client
-# leaves refuses the next one that connects meanwhile. xvfb_pid is its process.
+# Sourced after require-tools.sh by the checks and run.sh: start_xvfb WIDTHxHEIGHT starts an
+# X server of this run's own and exports DISPLAY once it answers. The server picks a free
+# display number itself (-displayfd), so runs side by side never meet on one; a number chosen
+# at random did collide. At 96 DPI, as a screen at 100 %: Xvfb's own figure would scale Qt's
+# windows. It never resets: a reset when its last client leaves refuses the next one that
+# connects meanwhile. xvfb_pid is its process.
 start_xvfb() {
     local number_file number=""
     number_file=$(mktemp)
@@ -16,9 +16,6 @@ start_xvfb() {
         sleep 0.1
     done
     rm -f "$number_file"
-    if [ -z "$number" ]; then
-        echo "FAILED: Xvfb did not start" >&2
-        return 1
-    fi
+    [ -n "$number" ] || cannot_start "Xvfb did not start"
     export DISPLAY=":$number"
 }

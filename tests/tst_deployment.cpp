@@ -3,9 +3,7 @@
 #include "core/manifestrules.h"
 #include "core/setupcontext.h"
 #include "install/installthread.h"
-#include "testsupport/hostfixture.h"
-#include "testsupport/recorder.h"
-#include "testsupport/workercontext.h"
+#include "testsupport/deploymentfixture.h"
 
 #include <QDirIterator>
 #include <QResource>
@@ -119,13 +117,13 @@ private slots:
 
 private:
     bool deploy(const ManifestRules &rules);
-    QString installed(const QString &relative) const { return window->installFolder + relative; }
+    QString installed(const QString &relative) const { return fixture->installed(relative); }
 
     QStringList payloadRules;
-    std::unique_ptr<HostFixture> host;
-    std::unique_ptr<Recorder> recorder;
-    std::unique_ptr<WorkerContext> window;
-    std::unique_ptr<InstallThread> worker;
+    std::unique_ptr<DeploymentFixture> fixture;
+    HostFixture *host = nullptr;
+    WorkerContext *window = nullptr;
+    InstallThread *worker = nullptr;
     std::unique_ptr<QSignalSpy> progress;
 };
 
@@ -139,23 +137,17 @@ void TestDeployment::initTestCase()
 
 void TestDeployment::init()
 {
-    host = std::make_unique<HostFixture>();
-    recorder = std::make_unique<Recorder>();
-    window = std::make_unique<WorkerContext>();
-    window->installFolder = host->installFolder();
-    window->installDir = window->installFolder.chopped(1);
-    QDir().mkpath(window->installDir);
-    worker = std::make_unique<InstallThread>(window.get());
-    progress = std::make_unique<QSignalSpy>(worker.get(), &InstallThread::UpdateProgress);
+    fixture = std::make_unique<DeploymentFixture>();
+    host = &fixture->host;
+    window = &fixture->window;
+    worker = &fixture->worker;
+    progress = std::make_unique<QSignalSpy>(worker, &InstallThread::UpdateProgress);
 }
 
 void TestDeployment::cleanup()
 {
     progress.reset();
-    worker.reset();
-    window.reset();
-    recorder.reset();
-    host.reset();
+    fixture.reset();
 }
 
 bool TestDeployment::deploy(const ManifestRules &rules)
@@ -311,7 +303,7 @@ void TestDeployment::removalAfterFullDeployment()
     host->writeFile(QDir(host->root()).relativeFilePath(installed("bearer/mine.dll")), "kept");
     QVERIFY(worker->removeDeployedFiles(false, rules));
     QCOMPARE(values(*progress), range(-1, -24));
-    QCOMPARE(recorder->events(), QStringList(QVector<QString>(24, "sleep 100").toList()));
+    QCOMPARE(fixture->recorder.events(), QStringList(QVector<QString>(24, "sleep 100").toList()));
     QCOMPARE(window->setupState.load(), int(Uninstalling));
     QCOMPARE(entriesBelow(window->installFolder, QDir::Files), QStringList({"bearer/mine.dll"}));
     QCOMPARE(entriesBelow(window->installFolder, QDir::Dirs), QStringList({"bearer"}));

@@ -164,6 +164,8 @@ void TestEmulatedHost::deleteFile_data()
     QTest::addRow("missing file") << "missing" << false;
     QTest::addRow("folder") << "folder" << false;
     QTest::addRow("link to a file") << "link" << true;
+    QTest::addRow("held by this running program") << "running" << false;
+    QTest::addRow("held by a program that has ended") << "ended" << true;
 }
 
 void TestEmulatedHost::deleteFile()
@@ -174,8 +176,19 @@ void TestEmulatedHost::deleteFile()
     const QString target = host.root() + QStringLiteral("/target");
     const QString path = host.root() + QStringLiteral("/victim");
     host.writeFile(QStringLiteral("target"), "kept");
-    if (kind == QLatin1String("file") || kind == QLatin1String("read-only"))
+    if (kind != QLatin1String("missing") && kind != QLatin1String("folder")
+        && kind != QLatin1String("link"))
         host.writeFile(QStringLiteral("victim"), "x");
+    if (kind == QLatin1String("running"))
+        QVERIFY(EmulatedHost::markInUse(path, QCoreApplication::applicationPid()));
+    if (kind == QLatin1String("ended")) {
+        QProcess ended;
+        ended.start(QStringLiteral("true"), QStringList());
+        QVERIFY(ended.waitForStarted());
+        const qint64 processId = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        QVERIFY(EmulatedHost::markInUse(path, processId));
+    }
     if (kind == QLatin1String("read-only"))
         QFile::setPermissions(path, QFileDevice::ReadOwner);
     if (kind == QLatin1String("folder"))

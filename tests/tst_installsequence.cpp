@@ -61,6 +61,12 @@ QString registrySection(const QString &key, const QStringList &values)
         + QStringLiteral("\r\n\r\n");
 }
 
+// A path as a registry file writes it: backslashes, each doubled.
+QString escaped(const QString &path)
+{
+    return backslashed(path).replace("\\", "\\\\");
+}
+
 // The clean-up's waits after a failure: one per rule, then the fixed ones.
 QStringList rollbackRequests()
 {
@@ -143,16 +149,21 @@ void TestInstallSequence::firstInstallation()
                          R"("StartMinimized"="0")", R"("StartWithWindows"="0")"});
     QVERIFY2(machine.contains(recordSection), qPrintable(machine));
     const QString setupCopy = installFolder + "QuorvelKeelviewSetup.exe";
-    const QString escapedCopy = backslashed(setupCopy).replace("\\", "\\\\");
+    const QString escapedCopy = escaped(setupCopy);
     const QString entrySection = registrySection(
         entryKey,
         {QStringLiteral(R"("EstimatedSize"=dword:%1)")
              .arg(bytesBelow(installFolder) >> 10, 8, 16, QLatin1Char('0')),
          R"("DisplayName"="Quor Vel Keelview")",
          R"("Publisher"="Quor Vel Corporation or its affiliates")", R"("DisplayVersion"="2.3.1.0")",
-         R"("InstallSource"=")" + escapedCopy + '"', R"("DisplayIcon"=")" + setupCopy + '"',
+         R"("InstallSource"=")" + escaped(QCoreApplication::applicationDirPath() + '/') + '"',
+         R"("DisplayIcon"=")" + escapedCopy + '"',
          R"("UninstallString"="\")" + escapedCopy + R"(\"")",
-         R"("QuietUninstallString"="\")" + escapedCopy + R"(\" /uninstall /quiet")"});
+         R"("QuietUninstallString"="\")" + escapedCopy + R"(\" /uninstall /quiet")",
+         R"("InstallLocation"=")" + escaped(installFolder) + '"',
+         R"("InstallDate"=")" + QDate::currentDate().toString("yyyyMMdd") + '"',
+         R"("VersionMajor"=dword:00000002)", R"("VersionMinor"=dword:00000003)",
+         R"("NoModify"=dword:00000001)", R"("NoRepair"=dword:00000001)"});
     QVERIFY2(machine.contains(entrySection), qPrintable(machine));
 }
 

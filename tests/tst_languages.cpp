@@ -97,6 +97,8 @@ private slots:
 
     void startsInCulture_data();
     void startsInCulture();
+    void languageSwitch_data();
+    void languageSwitch();
     void noKeyInAnyViewForLocale_data();
     void noKeyInAnyViewForLocale();
     void switching_data();
@@ -223,6 +225,39 @@ void TestLanguages::startsInCulture()
     QCOMPARE(widget<QComboBox>("comboBox")->currentIndex(), cultures.indexOf(used));
     QCOMPARE(shownTexts(), catalog.windowTexts());
     QCOMPARE(boxNames(), catalog.languageNames());
+}
+
+void TestLanguages::languageSwitch_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("used");
+    QTest::addRow("a culture") << "/lang=de-DE"
+                               << "de-DE";
+    QTest::addRow("upper-case switch") << "/LANG=ja-JP"
+                                       << "ja-JP";
+    QTest::addRow("a locale, its nearest culture") << "/lang=pt_BR"
+                                                   << "pt-PT";
+    QTest::addRow("unknown, the saved culture") << "/lang=xx-YY"
+                                                << "fr-FR";
+    QTest::addRow("empty, the saved culture") << "/lang="
+                                              << "fr-FR";
+    QTest::addRow("a path, the saved culture") << "/lang=../../evil"
+                                               << "fr-FR";
+}
+
+// The administrator's choice comes before the saved culture, as the first
+// language shown; one that names no language of the setup changes nothing.
+void TestLanguages::languageSwitch()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, used);
+    seedCulture(QStringLiteral("fr-FR"));
+    window = std::make_unique<MainWindow>(SetupSwitches({argument}));
+    window->show();
+    const Catalog catalog(used);
+    QCOMPARE(window->culture, used);
+    QCOMPARE(widget<QComboBox>("comboBox")->currentIndex(), cultures.indexOf(used));
+    QCOMPARE(shownTexts(), catalog.windowTexts());
 }
 
 void TestLanguages::noKeyInAnyViewForLocale_data()

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "testsupport/hostfixture.h"
+#include "testsupport/languagetable.h"
 #include "testsupport/recorder.h"
 #include "testsupport/registryseed.h"
 #include "testsupport/widgetfinder.h"
@@ -236,7 +237,7 @@ void TestMainWindow::freshInstallationOffer()
         message().startsWith(QStringLiteral("Thank you for downloading the Quor Vel Keelview.")));
     QCOMPARE(widget<QLabel>("selectLangLabel")->text(), QStringLiteral("Select Language:"));
     auto *box = widget<QComboBox>("comboBox");
-    QCOMPARE(box->count(), 17);
+    QCOMPARE(box->count(), cultures.size());
     QCOMPARE(box->currentIndex(), 3);
     QCOMPARE(box->itemText(0), QStringLiteral("Čeština"));
     QVERIFY(!widget<QLabel>("versionLabel")->isEnabled());

@@ -46,6 +46,8 @@ private slots:
     void recordedVersion();
     void writtenRecord();
     void writtenRecordFile();
+    void installSource_data();
+    void installSource();
     void deleteSettingsKey_data();
     void deleteSettingsKey();
     void removeAllSettingsTwice();
@@ -54,6 +56,7 @@ private slots:
     void estimatedSize_data();
     void estimatedSize();
     void removalTakesBothEntriesOnly();
+    void failedRunPutsRecordsBack_data();
     void failedRunPutsRecordsBack();
 
 private:
@@ -251,15 +254,36 @@ void TestSettings::writtenRecord()
     QCOMPARE(valueAt(key, "isInstalled").userType(), int(QMetaType::Int));
 
     const QString entry = wow + uninstallPath;
-    const QString setupCopy = host->installFolder() + QStringLiteral("QuorvelKeelviewSetup.exe");
-    const QString backslashed = QString(setupCopy).replace(QLatin1Char('/'), QLatin1Char('\\'));
-    QCOMPARE(valueAt(entry, "EstimatedSize"), QVariant(4));
-    QCOMPARE(valueAt(entry, "DisplayName"), QVariant("Quor Vel Keelview"));
-    QCOMPARE(valueAt(entry, "Publisher"), QVariant("Quor Vel Corporation or its affiliates"));
-    QCOMPARE(valueAt(entry, "DisplayVersion"), QVariant("2.3.1.0"));
-    QCOMPARE(valueAt(entry, "InstallSource"), QVariant(backslashed));
-    QCOMPARE(valueAt(entry, "UninstallString"), QVariant('"' + backslashed + '"'));
-    QCOMPARE(valueAt(entry, "DisplayIcon"), QVariant(setupCopy));
+    const QString folder =
+        QString(host->installFolder()).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const QString setupCopy = folder + QStringLiteral("QuorvelKeelviewSetup.exe");
+    const QString ranFrom = QFileInfo(context->setupProgram).absolutePath() + QLatin1Char('/');
+    const QList<QPair<QString, QVariant>> entryValues {
+        {"EstimatedSize", 4},
+        {"DisplayName", "Quor Vel Keelview"},
+        {"Publisher", "Quor Vel Corporation or its affiliates"},
+        {"DisplayVersion", "2.3.1.0"},
+        {"InstallSource", QString(ranFrom).replace(QLatin1Char('/'), QLatin1Char('\\'))},
+        {"DisplayIcon", setupCopy},
+        {"UninstallString", '"' + setupCopy + '"'},
+        {"QuietUninstallString", '"' + setupCopy + "\" /uninstall /quiet"},
+        {"InstallLocation", folder},
+        {"InstallDate", QDate::currentDate().toString("yyyyMMdd")},
+        {"VersionMajor", 2},
+        {"VersionMinor", 3},
+        {"NoModify", 1},
+        {"NoRepair", 1},
+    };
+    QStringList names;
+    for (const auto &[name, value] : entryValues) {
+        QCOMPARE(valueAt(entry, name), value);
+        QCOMPARE(valueAt(entry, name).userType(), value.userType());
+        names.append(name);
+    }
+    QStringList written = RegistryKey::openPath(entry)->allKeys();
+    std::sort(names.begin(), names.end());
+    std::sort(written.begin(), written.end());
+    QCOMPARE(written, names);
 }
 
 // The file as Windows' registry tools read it: typed values in their order.
@@ -276,6 +300,27 @@ void TestSettings::writtenRecordFile()
                        "\"CurrentCulture\"=\"de-DE\"\r\n");
     QVERIFY2(text.contains(section), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("\"EstimatedSize\"=dword:00000000\r\n\"DisplayName\"")));
+}
+
+void TestSettings::installSource_data()
+{
+    QTest::addColumn<QString>("setupProgram");
+    QTest::addColumn<QString>("installSource");
+    QTest::addRow("a folder") << "/srv/downloads/QuorvelKeelviewSetup.exe"
+                              << "\\srv\\downloads\\";
+    QTest::addRow("a root") << "/QuorvelKeelviewSetup.exe"
+                            << "\\";
+}
+
+// The folder the setup ran from, as Windows Installer keeps it: one
+// trailing separator, a root's own included.
+void TestSettings::installSource()
+{
+    QFETCH(QString, setupProgram);
+    QFETCH(QString, installSource);
+    context->setupProgram = setupProgram;
+    install();
+    QCOMPARE(valueAt(wow + uninstallPath, "InstallSource"), QVariant(installSource));
 }
 
 void TestSettings::deleteSettingsKey_data()
@@ -378,17 +423,33 @@ void TestSettings::removalTakesBothEntriesOnly()
     QCOMPARE(entry->value("DisplayVersion"), QVariant("2.3.1.0"));
 }
 
+void TestSettings::failedRunPutsRecordsBack_data()
+{
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<bool>("removedFirst");
+    QTest::addRow("removed, then written") << true << true;
+    // Without the removal's own undo behind it, the write's undo alone must
+    // give back what it wrote over or put where nothing was.
+    QTest::addRow("written over the record") << true << false;
+    QTest::addRow("written where none was") << false << false;
+}
+
 // Records of every name and scope, a subkey, a DWORD, a value of the company
 // key itself, the legacy entry and a neighbour: the run removes and writes
 // them, and its undo gives each back.
 void TestSettings::failedRunPutsRecordsBack()
 {
-    seedInstalledRecord(QStringLiteral("2.2.0.0"), QStringLiteral("1.1"), host->installFolder());
+    QFETCH(bool, recorded);
+    QFETCH(bool, removedFirst);
+    if (recorded)
+        seedInstalledRecord(QStringLiteral("2.2.0.0"), QStringLiteral("1.1"),
+                            host->installFolder());
     seedRegistry(RegistryKey::UserScope, QStringLiteral("ZQ"),
                  {{"CurrentVersion", "1.0"}, {"isInstalled", 3}, {"Window/Width", 640}});
     const QString entries = wow + QStringLiteral("Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
     RegistryKey::openPath(entries + "ZQ Keelview")->setValue("DisplayName", "ZQ Keelview");
-    RegistryKey::openPath(entries + "Quor Vel Keelview")->setValue("EstimatedSize", 12);
+    if (recorded)
+        RegistryKey::openPath(entries + "Quor Vel Keelview")->setValue("EstimatedSize", 12);
     RegistryKey::openPath(entries + "Neighbour")->setValue("DisplayName", "kept");
     RegistryKey::openPath(wow + "Quor Vel")->setValue("CompanyValue", 1);
     // Types that QSettings reads as something else come back as they were.
@@ -407,7 +468,8 @@ void TestSettings::failedRunPutsRecordsBack()
         keysWithValues(host->readRegistryFile(host->machineRegistryFile()));
     const QStringList userBefore = keysWithValues(host->readRegistryFile(host->userRegistryFile()));
 
-    settings->RemoveAllSettings();
+    if (removedFirst)
+        settings->RemoveAllSettings();
     install();
     QVERIFY(context->journal.rollBack());
 

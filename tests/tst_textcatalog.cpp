@@ -99,10 +99,6 @@ void TestTextCatalog::languageNames_data()
 void TestTextCatalog::languageNames()
 {
     QFETCH(QString, culture);
-    const QStringList names = {"Čeština",   "Dansk",    "Nederlands", "English", "Français",
-                               "Deutsch",   "Italiano", "日本語",     "한국어",  "Polski",
-                               "Português", "Pусский",  "简体中文",   "Español", "Svenskt",
-                               "繁體中文",  "Türkçe"};
     const LanguageList languages = buildLanguageList(catalogOf(culture));
     QStringList shown;
     QStringList codes;
@@ -110,7 +106,7 @@ void TestTextCatalog::languageNames()
         shown << name;
         codes << code;
     }
-    QCOMPARE(shown, names);
+    QCOMPARE(shown, ownNames);
     QCOMPARE(codes, cultures);
 }
 

@@ -4,10 +4,13 @@
 #include "testsupport/fulldisk.h"
 #include "testsupport/registryseed.h"
 
+#include <QMessageBox>
 #include <QProcess>
 
+#include <atomic>
 #include <optional>
 #include <sys/file.h>
+#include <unistd.h>
 
 using namespace EndToEnd;
 
@@ -23,22 +26,43 @@ private slots:
     void removal_data();
     void removal();
     void failedRemovalCanBeTriedAgain();
+    void removalFromTheInstalledCopy();
+    void installersOutcomes_data();
+    void installersOutcomes();
+    void cancelAfterAFailure();
     void failures_data();
     void failures();
     void silentRefusalOfAnInteractiveRun();
     void logOnlyWhenAskedFor();
+    void unsafeLogs_data();
+    void unsafeLogs();
     void anotherSetupRunning();
+    void windowShowsWhatChangedMeanwhile();
     void staleLocksDoNotStopTheSetup_data();
     void staleLocksDoNotStopTheSetup();
     void systemAccountLinksForEveryUser();
+    void userRecordDecidesOnlyWithItsFolder_data();
+    void languageSwitch_data();
+    void desktopLinkLeftOut_data();
+    void repairOfTheSameVersion_data();
+    void switchesShown_data();
+    void switchesShown();
+    void repairOfTheSameVersion();
+    void desktopLinkLeftOut();
+    void languageSwitch();
+    void userRecordDecidesOnlyWithItsFolder();
+    void systemAccountRemovesEveryUsersLinks();
+    void interactiveRunIgnoresTheSwitches_data();
     void interactiveRunIgnoresTheSwitches();
+    void otherInstallersSpellings_data();
+    void otherInstallersSpellings();
+    void nobodySeesTheWindow();
 };
 
 namespace {
 
-// An installation as a run leaves it; the last two are the same version with
-// its application file or its entry in Windows' list gone.
-enum class Installed { Nothing, Older, Same, Newer, SameWithoutFiles, SameWithoutEntry };
+enum class Installed { Nothing, Older, Same, Newer };
+enum class Damage { None, DeletedProgram, DeletedSetupCopy, ChangedFile, MissingEntry };
 
 const QString linkForEveryUser = QStringLiteral("Users/Public/Desktop/Quor Vel Keelview.lnk");
 
@@ -48,8 +72,6 @@ QString versionOf(Installed installed)
     case Installed::Older:
         return QStringLiteral("2.2.0.0");
     case Installed::Same:
-    case Installed::SameWithoutFiles:
-    case Installed::SameWithoutEntry:
         return payloadVersion;
     case Installed::Newer:
         return QStringLiteral("2.4.0.0");
@@ -64,11 +86,8 @@ void seed(const Host &host, Installed installed)
     if (installed == Installed::Nothing)
         return;
     seedInstalledRecord(versionOf(installed), QString(), host.path(productFolder));
-    if (installed != Installed::SameWithoutEntry)
-        RegistryKey::openPath(entryKey)->setValue("DisplayVersion", versionOf(installed));
-    host.create(productFolder + "QuorvelKeelviewSetup.exe");
-    if (installed != Installed::SameWithoutFiles)
-        host.create(productFolder + "QuorvelKeelview.exe");
+    for (const char *file : {"QuorvelKeelview.exe", "QuorvelKeelviewSetup.exe"})
+        host.create(productFolder + file);
 }
 
 // What a run shows: the windows that appeared and the widgets shown in them.
@@ -95,9 +114,81 @@ int run(const QStringList &arguments)
     return runWholeSetup(arguments);
 }
 
+// Nothing of it missing, as a run of this setup leaves it.
+void installCompletely(Host &host)
+{
+    seed(host, Installed::Nothing);
+    QCOMPARE(run({"/quiet"}), 0);
+    host.recorder.clear();
+}
+
+QProcessEnvironment offscreen()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    return environment;
+}
+
+// The setup program itself, started as a deployment tool starts it.
+int runProgram(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(offscreen());
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+// What waits for the next restart, relative to the host root.
+QStringList pendingDeletions(const Host &host)
+{
+    QStringList paths;
+    const QList<QByteArray> lines = contentOf(EmulatedHost::pendingDeletionsFile()).split('\n');
+    for (const QByteArray &line : lines) {
+        if (!line.isEmpty())
+            paths << QDir(host.fixture.root())
+                         .relativeFilePath(
+                             QFile::decodeName(QByteArray::fromPercentEncoding(line)));
+    }
+    return paths;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Installed)
+Q_DECLARE_METATYPE(Damage)
+
+namespace {
+
+void damage(const Host &host, Damage damage)
+{
+    switch (damage) {
+    case Damage::DeletedProgram:
+        QVERIFY(QFile::remove(host.path(productFolder + "QuorvelKeelview.exe")));
+        break;
+    case Damage::DeletedSetupCopy:
+        QVERIFY(QFile::remove(host.path(productFolder + "QuorvelKeelviewSetup.exe")));
+        break;
+    case Damage::ChangedFile: {
+        QFile file(host.path(productFolder + "usb_config.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("changed");
+        break;
+    }
+    case Damage::MissingEntry: {
+        const auto entry = RegistryKey::openPath(entryKey);
+        entry->clear();
+        QVERIFY(entry->sync());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
+Q_DECLARE_METATYPE(SetupSwitches::Mode)
 
 void TestUnattended::decidesAsTheWindow_data()
 {
@@ -109,10 +200,6 @@ void TestUnattended::decidesAsTheWindow_data()
         QTest::addRow("%s, nothing installed", mode) << mode << Installed::Nothing << 0 << true;
         QTest::addRow("%s, older version", mode) << mode << Installed::Older << 0 << true;
         QTest::addRow("%s, same version", mode) << mode << Installed::Same << 0 << false;
-        QTest::addRow("%s, same version without its files", mode)
-            << mode << Installed::SameWithoutFiles << 0 << true;
-        QTest::addRow("%s, same version without its entry", mode)
-            << mode << Installed::SameWithoutEntry << 0 << true;
         QTest::addRow("%s, newer version", mode) << mode << Installed::Newer << 1638 << false;
     }
 }
@@ -127,7 +214,10 @@ void TestUnattended::decidesAsTheWindow()
     QFETCH(int, exitCode);
     QFETCH(bool, changes);
     Host host;
-    seed(host, installed);
+    if (installed == Installed::Same)
+        installCompletely(host);
+    else
+        seed(host, installed);
     const QMap<QString, QByteArray> before = host.contents();
     const ShownWidgets shown;
 
@@ -144,10 +234,7 @@ void TestUnattended::decidesAsTheWindow()
     }
     QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
     QVERIFY(QFileInfo(host.path(currentLink)).isSymLink());
-    // A repair keeps the setup copy it found beside its own, named after its version.
-    const bool repaired =
-        installed == Installed::SameWithoutFiles || installed == Installed::SameWithoutEntry;
-    QCOMPARE(filesBelow(host.path(productFolder)).size(), 362 + 1 + int(repaired));
+    QCOMPARE(filesBelow(host.path(productFolder)).size(), 362 + 1);
     const QString setupCopy =
         '"' + backslashed(host.path(productFolder)) + "QuorvelKeelviewSetup.exe\"";
     QCOMPARE(registryValue(entryKey, "QuietUninstallString").toString(),
@@ -229,6 +316,116 @@ void TestUnattended::failedRemovalCanBeTriedAgain()
     QCOMPARE(host.entries(), QStringList());
 }
 
+// The uninstall entry's own command, run by the setup copy that Windows holds
+// while it runs: it continues from a copy in a private temporary folder, and
+// nothing of the product is left or waits for the restart.
+void TestUnattended::removalFromTheInstalledCopy()
+{
+    Host host;
+    seed(host, Installed::Same);
+    const QString setupCopy = host.path(productFolder + "QuorvelKeelviewSetup.exe");
+    QFile::remove(setupCopy);
+    QVERIFY(QFile::copy(qEnvironmentVariable("KEELVIEW_SETUP_PROGRAM"), setupCopy));
+    const QString log = host.path("Current/removal.log");
+
+    QCOMPARE(runProgram(setupCopy, {"/uninstall", "/quiet", "/log", backslashed(log)}), 0);
+
+    QVERIFY(!QFileInfo::exists(host.path(companyFolder)));
+    QVERIFY(!registryValue(recordKey, "CurrentVersion").isValid());
+    const QStringList pending = pendingDeletions(host);
+    QCOMPARE(pending.size(), 2);
+    for (const QString &path : pending)
+        QVERIFY2(path.startsWith("Windows/Temp/QuorvelKeelviewSetup-"), qPrintable(path));
+    const QString text = QString::fromUtf8(contentOf(log));
+    for (const QString &line :
+         {QStringLiteral("ran taskkill /im QuorvelKeelview.exe /f: exit code"),
+          "deleted " + host.path(productFolder) + "QuorvelKeelview.exe",
+          "deleted " + host.path(productFolder).chopped(1)})
+        QVERIFY2(text.contains(line), qPrintable(line));
+    QVERIFY(text.endsWith("exit code 0\n"));
+    EmulatedHost::restart();
+    QCOMPARE(
+        QDir(EmulatedHost::systemTempFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        QStringList());
+}
+
+void TestUnattended::installersOutcomes_data()
+{
+    QTest::addColumn<bool>("serviceRecorded"); // an older version with its service
+    QTest::addColumn<QString>("command"); // the command that answers
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("installed");
+    QTest::addRow("runtime: another installation") << false << "vcredist" << 1618 << 1618 << false;
+    QTest::addRow("runtime: restart started") << false << "vcredist" << 1641 << 3010 << true;
+    QTest::addRow("runtime: restart required") << false << "vcredist" << 3010 << 3010 << true;
+    QTest::addRow("runtime: fatal error") << false << "vcredist" << 1603 << 1603 << false;
+    QTest::addRow("service installation fails") << true << "msiexec /i" << 1603 << 1603 << false;
+    QTest::addRow("service: nothing to remove") << true << "msiexec /x" << 1605 << 0 << true;
+}
+
+// What the installers answer reaches the deployment tool: a busy Windows
+// Installer as 1618 to try again, a restart as 3010, a failure with its
+// rollback, the older version back.
+void TestUnattended::installersOutcomes()
+{
+    QFETCH(bool, serviceRecorded);
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    QFETCH(int, exitCode);
+    QFETCH(bool, installed);
+    Host host;
+    seed(host, serviceRecorded ? Installed::Older : Installed::Nothing);
+    if (serviceRecorded)
+        seedInstalledRecord(versionOf(Installed::Older), "1.0.0.0", host.path(productFolder));
+    const QVariant before = registryValue(recordKey, "CurrentVersion");
+    host.recorder.exitCode = [command, answer](const QString &line) {
+        return line.contains(command) ? answer : 0;
+    };
+
+    QCOMPARE(run({"/quiet"}), exitCode);
+
+    QCOMPARE(registryValue(recordKey, "CurrentVersion"),
+             installed ? QVariant(payloadVersion) : before);
+    QCOMPARE(QFileInfo::exists(host.path(productFolder + "QuorvelKeelview.exe")),
+             installed || serviceRecorded);
+}
+
+// Cancel, shown while a failed /passive run cleans up, ends the run with the
+// failure's code, not with success.
+void TestUnattended::cancelAfterAFailure()
+{
+    Host host;
+    seed(host, Installed::Nothing);
+    std::atomic<bool> failed {false};
+    std::atomic<bool> cancelled {false};
+    host.recorder.exitCode = [&failed](const QString &line) {
+        failed = line.contains("vcredist");
+        return failed ? 1603 : 0;
+    };
+    // The clean-up waits for the click, as it would at its real pace.
+    Platform::Hooks holding = Platform::hooks();
+    holding.sleep = [&failed, &cancelled](unsigned long) {
+        while (failed && !cancelled)
+            QThread::msleep(5);
+    };
+    const Platform::ScopedHooks held(holding);
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout, [&cancelled] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *cancel = window->findChild<QPushButton *>("butAction_2");
+            if (cancel && cancel->isVisible() && !cancelled) {
+                cancelled = true;
+                cancel->click();
+            }
+        }
+    });
+    clicker.start(5);
+
+    QCOMPARE(run({"/passive"}), 1603);
+    QVERIFY(cancelled);
+}
+
 void TestUnattended::failures_data()
 {
     QTest::addColumn<bool>("admin");
@@ -287,18 +484,79 @@ void TestUnattended::logOnlyWhenAskedFor()
     seed(logged, Installed::Nothing);
     const QString log = logged.path("Current/setup.log");
 
-    QCOMPARE(run({"/quiet", "/log", log}), 0);
+    QCOMPARE(run({"/quiet", "/log", backslashed(log)}), 0);
 
     QStringList expected = QStringList(withoutLog) << "Current/setup.log";
     expected.sort();
     QCOMPARE(logged.entries(), expected);
     const QString text = QString::fromUtf8(contentOf(log));
-    for (const QString &line : {QStringLiteral("started: /quiet /log ") + log,
+    for (const QString &line : {"started: /quiet /log " + backslashed(log),
                                 "created " + logged.path(productFolder) + "QuorvelKeelview.exe",
                                 "ran \"" + backslashed(logged.path(productFolder))
                                     + "vcredist_x86.exe\" /quiet /norestart: exit code 0",
                                 QStringLiteral("installed"), QStringLiteral("exit code 0")})
         QVERIFY2(text.contains(line), qPrintable(line));
+}
+
+void TestUnattended::unsafeLogs_data()
+{
+    QTest::addColumn<QStringList>("planted"); // as Host::create makes them
+    QTest::addColumn<QString>("hardLink"); // a second name for Elsewhere/target
+    QTest::addColumn<bool>("foreignOwner");
+    QTest::addColumn<QStringList>("arguments"); // "LOG" stands for Users/Public/setup.log
+    const QStringList logged {"/quiet", "/log", "LOG"};
+    QTest::addRow("a link to another file")
+        << QStringList {"Users/Public/setup.log -> Elsewhere/target"} << "" << false << logged;
+    QTest::addRow("a dangling link")
+        << QStringList {"Users/Public/setup.log -> Windows/System32/version.dll"} << "" << false
+        << logged;
+    QTest::addRow("a linked folder on the way")
+        << QStringList {"Users/Public/logs -> Elsewhere"} << "" << false
+        << QStringList {"/quiet", "/log", "LOG/../logs/target"};
+    QTest::addRow("a hard link") << QStringList() << "Users/Public/setup.log" << false << logged;
+    QTest::addRow("a file a user owns")
+        << QStringList {"Users/Public/setup.log"} << "" << true << logged;
+    QTest::addRow("a folder that does not exist")
+        << QStringList() << "" << false << QStringList {"/quiet", "/log", "LOG/../Missing/a.log"};
+    QTest::addRow("a switch after /log")
+        << QStringList() << "" << false << QStringList {"/quiet", "/log", "/uninstall"};
+    QTest::addRow("an empty log path")
+        << QStringList() << "" << false << QStringList {"/uninstall", "/quiet", "/log", ""};
+    QTest::addRow("nothing after /log")
+        << QStringList() << "" << false << QStringList {"/passive", "/log"};
+}
+
+// A log that cannot be opened safely, where a user could choose what the
+// elevated run overwrites or creates, ends the run before any change with
+// Windows Installer's 1622.
+void TestUnattended::unsafeLogs()
+{
+    QFETCH(QStringList, planted);
+    QFETCH(QString, hardLink);
+    QFETCH(bool, foreignOwner);
+    QFETCH(QStringList, arguments);
+    Host host;
+    seed(host, Installed::Same);
+    host.create("Elsewhere/target");
+    host.create("Users/Public/");
+    for (const QString &entry : planted)
+        host.create(entry);
+    if (!hardLink.isEmpty())
+        QVERIFY(::link(QFile::encodeName(host.path("Elsewhere/target")).constData(),
+                       QFile::encodeName(host.path(hardLink)).constData())
+                == 0);
+    if (foreignOwner)
+        QVERIFY(::chown(QFile::encodeName(host.path(planted.first())).constData(), 1000, 1000)
+                == 0);
+    arguments.replaceInStrings("LOG", backslashed(host.path("Users/Public/setup.log")));
+    const QMap<QString, QByteArray> before = host.contents();
+    const QString machine = host.machineRegistryText();
+
+    QCOMPARE(run(arguments), 1622);
+
+    QCOMPARE(host.contents(), before);
+    QCOMPARE(host.machineRegistryText(), machine);
+    QVERIFY(!QFileInfo::exists(host.path("Windows/System32/version.dll")));
 }
 
 // While another setup runs, an unattended one ends with 1618 and an
@@ -307,17 +565,14 @@ void TestUnattended::anotherSetupRunning()
 {
     Host host;
     seed(host, Installed::Nothing);
-    QProcess first;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    first.setProcessEnvironment(environment);
-    first.start(qEnvironmentVariable("KEELVIEW_SETUP_PROGRAM"), QStringList());
-    QVERIFY(first.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(EmulatedHost::setupLockFile()), 30000);
-    QTest::qWait(500); // its lock is taken once its file is there
+    const HeldClaim first;
     const QStringList before = host.entries();
 
     QCOMPARE(run({"/quiet"}), 1618);
+    // Nor does it empty the log of the one that runs.
+    host.create("Current/first.log");
+    QCOMPARE(run({"/quiet", "/log", backslashed(host.path("Current/first.log"))}), 1618);
+    QCOMPARE(contentOf(host.path("Current/first.log")), QByteArray("Current/first.log"));
     QString message;
     QTimer::singleShot(0, [&message] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -333,9 +588,26 @@ void TestUnattended::anotherSetupRunning()
     QCOMPARE(message,
              QStringLiteral("Another Quor Vel Keelview setup is running. Please wait "
                             "until it has finished, then try again."));
-    QCOMPARE(host.entries(), before);
-    first.kill();
-    first.waitForFinished();
+    QStringList expected = QStringList(before) << "Current/first.log";
+    expected.sort();
+    QCOMPARE(host.entries(), expected);
+}
+
+// An idle window claims nothing; pressed after another setup installed the
+// same version meanwhile, it shows the removal offer instead of installing.
+void TestUnattended::windowShowsWhatChangedMeanwhile()
+{
+    Host host;
+    seed(host, Installed::Nothing);
+    Window idle;
+    QCOMPARE(idle.state(), int(OfferInstall));
+    seed(host, Installed::Same);
+
+    idle.action()->click();
+
+    QCOMPARE(idle.state(), int(OfferUninstall));
+    QCOMPARE(idle.message(), MainWindow().findChild<QLabel *>("messageLabel")->text());
+    QCOMPARE(host.recorder.events("waited"), QStringList());
 }
 
 void TestUnattended::staleLocksDoNotStopTheSetup_data()
@@ -385,17 +657,299 @@ void TestUnattended::systemAccountLinksForEveryUser()
     QVERIFY(!QFileInfo(host.path(linkForEveryUser)).isSymLink());
 }
 
+void TestUnattended::userRecordDecidesOnlyWithItsFolder_data()
+{
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("exitCode");
+    const QString setupCopy = productFolder + "QuorvelKeelviewSetup.exe";
+    const QString downloads = QStringLiteral("Users/me/Downloads/");
+    for (const char *company : {"ZQ", "Quorvel"}) {
+        QTest::addRow("%s, no folder", company) << company << productFolder << QStringList() << 0;
+        QTest::addRow("%s, folder without the setup copy", company)
+            << company << productFolder << QStringList {productFolder + "QuorvelKeelview.exe"} << 0;
+        QTest::addRow("%s, a setup copy outside the product folder", company)
+            << company << downloads << QStringList {downloads + "QuorvelKeelviewSetup.exe"} << 0;
+        QTest::addRow("%s, the product's folder", company)
+            << company << productFolder << QStringList {setupCopy} << 1638;
+    }
+}
+
+// A record below HKEY_CURRENT_USER, which the user's own programs can write,
+// decides a run for the machine only where an installation backs it.
+void TestUnattended::userRecordDecidesOnlyWithItsFolder()
+{
+    QFETCH(QString, company);
+    QFETCH(QString, folder);
+    QFETCH(QStringList, files);
+    QFETCH(int, exitCode);
+    Host host;
+    seedRegistry(
+        RegistryKey::UserScope, company,
+        {{"CurrentVersion", "9.0.0.0"}, {"isInstalled", 3}, {"InstallPath", host.path(folder)}});
+    for (const QString &file : files)
+        host.create(file);
+    {
+        // The window still takes the record's word, and refuses.
+        MainWindow window;
+        QCOMPARE(window.installedVersion, QStringLiteral("9.0.0.0"));
+        QCOMPARE(window.setupState.load(), int(Blocked));
+    }
+
+    QCOMPARE(run({"/quiet"}), exitCode);
+
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(),
+             exitCode == 0 ? payloadVersion : QString());
+}
+
+void TestUnattended::languageSwitch_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("recorded"); // empty: nothing changed
+    QTest::addRow("a culture") << QStringList {"/quiet", "/lang=de-DE"} << 0 << "de-DE";
+    QTest::addRow("a locale") << QStringList {"/lang=zh_TW", "/passive"} << 0 << "zh-CHT";
+    QTest::addRow("unknown") << QStringList {"/quiet", "/lang=xx-YY"} << 1639 << "";
+    QTest::addRow("empty") << QStringList {"/quiet", "/lang="} << 1639 << "";
+    QTest::addRow("unknown, for a removal")
+        << QStringList {"/quiet", "/uninstall", "/lang=klingon"} << 1639 << "";
+}
+
+// The run speaks, and records, the administrator's language, whatever the
+// account's locale; a language the setup lacks is a mistake in the command.
+void TestUnattended::languageSwitch()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, recorded);
+    Host host;
+    seed(host, arguments.contains("/uninstall") ? Installed::Same : Installed::Nothing);
+    const QMap<QString, QByteArray> before = host.contents();
+    const QString registryBefore = host.machineRegistryText();
+
+    QCOMPARE(run(arguments), exitCode);
+
+    if (recorded.isEmpty()) {
+        QCOMPARE(host.contents(), before);
+        QCOMPARE(host.machineRegistryText(), registryBefore);
+        return;
+    }
+    QCOMPARE(registryValue(recordKey, "CurrentCulture").toString(), recorded);
+}
+
+void TestUnattended::desktopLinkLeftOut_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Installed>("installed");
+    QTest::addColumn<bool>("leftOutBefore"); // else the earlier installation made its link
+    QTest::addColumn<bool>("link");
+    const QStringList quiet {"/quiet"};
+    const QStringList without {"/quiet", "/nodesktopshortcut"};
+    QTest::addRow("first installation") << without << Installed::Nothing << false << false;
+    QTest::addRow("Inno's spelling") << QStringList {"/MERGETASKS=!desktopicon", "/quiet"}
+                                     << Installed::Nothing << false << false;
+    QTest::addRow("among other tasks") << QStringList {"/quiet", "/mergetasks=other, !DesktopIcon"}
+                                       << Installed::Nothing << false << false;
+    QTest::addRow("over an installation with a link")
+        << without << Installed::Older << false << false;
+    QTest::addRow("upgrade without the switch") << quiet << Installed::Older << true << false;
+    QTest::addRow("asked for again")
+        << QStringList {"/quiet", "/mergetasks=desktopicon"} << Installed::Older << true << true;
+    QTest::addRow("an upgrade as before") << quiet << Installed::Older << false << true;
+}
+
+// No link on any desktop, none left from before, and the record remembers
+// that for the next upgrade.
+void TestUnattended::desktopLinkLeftOut()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Installed, installed);
+    QFETCH(bool, leftOutBefore);
+    QFETCH(bool, link);
+    Host host;
+    seed(host, installed);
+    if (leftOutBefore)
+        seedRegistry(RegistryKey::MachineScope, "Quor Vel", {{"NoDesktopShortcut", 1}});
+    else if (installed != Installed::Nothing)
+        host.create(currentLink + " -> " + productFolder + "QuorvelKeelview.exe");
+
+    QCOMPARE(run(arguments), 0);
+
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
+    QCOMPARE(QFileInfo(host.path(currentLink)).isSymLink(), link);
+    QVERIFY(!QFileInfo(host.path(linkForEveryUser)).isSymLink());
+    QCOMPARE(registryValue(recordKey, "NoDesktopShortcut"), link ? QVariant() : QVariant(1));
+}
+
+void TestUnattended::repairOfTheSameVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<bool>("repaired");
+    const QStringList repair {"/repair", "/quiet"};
+    QTest::addRow("/repair, nothing wrong") << repair << Damage::None << true;
+    QTest::addRow("/repair, a deleted file") << repair << Damage::DeletedProgram << true;
+    QTest::addRow("/repair, a changed file") << repair << Damage::ChangedFile << true;
+    QTest::addRow("/repair, a missing entry") << repair << Damage::MissingEntry << true;
+    QTest::addRow("/repair /passive, a deleted file")
+        << QStringList {"/passive", "/REPAIR"} << Damage::DeletedProgram << true;
+    const QStringList quiet {"/quiet"};
+    QTest::addRow("/quiet, a deleted file") << quiet << Damage::DeletedProgram << true;
+    QTest::addRow("/quiet, a deleted setup copy") << quiet << Damage::DeletedSetupCopy << true;
+    QTest::addRow("/quiet, a missing entry") << quiet << Damage::MissingEntry << true;
+    QTest::addRow("/quiet, a changed file") << quiet << Damage::ChangedFile << false;
+}
+
+// The recorded version installed again over itself heals what a user or a
+// cleaner deleted: the machine ends as a fresh installation left it. A plain
+// run repairs what is missing, not what was changed.
+void TestUnattended::repairOfTheSameVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Damage, damage);
+    QFETCH(bool, repaired);
+    Host host;
+    installCompletely(host);
+    const QMap<QString, QByteArray> installed = host.contents();
+    const QStringList registry = keysWithValues(host.machineRegistryText());
+    ::damage(host, damage);
+    const QMap<QString, QByteArray> damaged = host.contents();
+
+    QCOMPARE(run(arguments), 0);
+
+    QCOMPARE(host.contents(), repaired ? installed : damaged);
+    if (damage != Damage::MissingEntry || repaired)
+        QCOMPARE(keysWithValues(host.machineRegistryText()), registry);
+    const QStringList serviceCommands = host.recorder.events("waited").filter("msiexec");
+    QCOMPARE(serviceCommands.filter("/i").size(), repaired ? 1 : 0);
+}
+
+void TestUnattended::switchesShown_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("inMessage"); // else in the log
+    QTest::addRow("/?") << QStringList {"/?"} << true;
+    QTest::addRow("/help with others") << QStringList {"/HELP", "/lang=xx"} << true;
+    QTest::addRow("/quiet /?") << QStringList {"/quiet", "/?"} << false;
+    QTest::addRow("/passive /help /uninstall")
+        << QStringList {"/passive", "/help", "/uninstall"} << false;
+}
+
+// The switches, in a message or the log, and nothing installed or removed,
+// whatever else the command asks.
+void TestUnattended::switchesShown()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, inMessage);
+    Host host;
+    seed(host, Installed::Same);
+    const QMap<QString, QByteArray> before = host.contents();
+    const QString log = host.path("setup.log");
+    QString message;
+    QTimer::singleShot(0, [&message] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->accept();
+        }
+    });
+
+    QCOMPARE(run(arguments + QStringList {"/log", log}), 0);
+
+    const QString shown = inMessage ? message : QString::fromUtf8(contentOf(log));
+    for (const char *name : {"/quiet", "/passive", "/uninstall", "/repair", "/log",
+                             "/lang=", "/nodesktopshortcut", "/mergetasks=!desktopicon", "/help"})
+        QVERIFY2(shown.contains(QLatin1String(name)), name);
+    QCOMPARE(message.isEmpty(), !inMessage);
+    QFile::remove(log);
+    QCOMPARE(host.contents(), before);
+}
+
+// Installations by two users put links on their own desktops; the system
+// account's removal takes them, and only them, from every profile.
+void TestUnattended::systemAccountRemovesEveryUsersLinks()
+{
+    Host host;
+    seed(host, Installed::Same);
+    const QStringList planted {
+        "Users/anna/Desktop/Quor Vel Keelview.lnk -> Elsewhere/a",
+        "Users/ben/Desktop/ZQ Keelview.lnk -> Elsewhere/b", "Users/ben/Desktop/notes.txt",
+        "Users/carl/Desktop -> Elsewhere/carl", "Elsewhere/carl/Quor Vel Keelview.lnk"};
+    for (const QString &entry : planted)
+        host.create(entry);
+    qputenv("QUORVEL_HOST_ACCOUNT", "SYSTEM");
+    const int exitCode = run({"/uninstall", "/quiet"});
+    qunsetenv("QUORVEL_HOST_ACCOUNT");
+
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(host.entries(),
+             QStringList({"Elsewhere/", "Elsewhere/carl/", "Elsewhere/carl/Quor Vel Keelview.lnk",
+                          "Users/anna/", "Users/anna/Desktop/", "Users/ben/", "Users/ben/Desktop/",
+                          "Users/ben/Desktop/notes.txt", "Users/carl/", "Users/carl/Desktop"}));
+}
+
+void TestUnattended::interactiveRunIgnoresTheSwitches_data()
+{
+    QTest::addColumn<Installed>("installed");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addRow("unknown words")
+        << Installed::Same << QStringList {"/uninstall", "/repair", "/log", "x.log", "/s", "-q"};
+    // The refusal's "-S" is a whole argument, not a part of a path.
+    QTest::addRow("-S inside a log path")
+        << Installed::Newer << QStringList {"/log", "C:\\logs\\my-setup.log"};
+}
+
 // Unknown words, and the unattended switches without a mode, leave the
 // window as it would be without them.
 void TestUnattended::interactiveRunIgnoresTheSwitches()
 {
+    QFETCH(Installed, installed);
+    QFETCH(QStringList, arguments);
     Host host;
-    seed(host, Installed::Same);
+    seed(host, installed);
     MainWindow plain;
-    MainWindow withArguments(SetupSwitches({"/uninstall", "/log", "x.log", "/q", "--quiet", "/s"}));
+    MainWindow withArguments {SetupSwitches(arguments)};
+    QVERIFY(!withArguments.endsAtOnce());
     QCOMPARE(withArguments.setupState.load(), plain.setupState.load());
     QCOMPARE(findWidget<QLabel>(&withArguments, "messageLabel")->text(),
              findWidget<QLabel>(&plain, "messageLabel")->text());
+}
+
+void TestUnattended::otherInstallersSpellings_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<SetupSwitches::Mode>("mode");
+    for (const char *quiet : {"/quiet", "/QUIET", "/S", "/q", "/Q", "/qn", "/QN", "/silent",
+                              "/SILENT", "/verysilent", "/VERYSILENT", "--quiet", "-quiet"})
+        QTest::addRow("%s", quiet) << quiet << SetupSwitches::Mode::Quiet;
+    for (const char *passive : {"/passive", "/Passive", "/qb", "/QB", "/qr", "/QR"})
+        QTest::addRow("%s", passive) << passive << SetupSwitches::Mode::Passive;
+    for (const char *none : {"/s", "/qx", "/quietly", "quiet", "/q/n", "x/quiet"})
+        QTest::addRow("%s", none) << none << SetupSwitches::Mode::Interactive;
+}
+
+// Each switch is a whole argument: "/q" is quiet, "/quietly" nothing.
+void TestUnattended::otherInstallersSpellings()
+{
+    QFETCH(QString, argument);
+    QFETCH(SetupSwitches::Mode, mode);
+    QCOMPARE(SetupSwitches({argument, "/NORESTART"}).mode(), mode);
+}
+
+// Run as the system account, in a session nobody sees, the setup shows no
+// window that would wait for ever: it acts as /quiet.
+void TestUnattended::nobodySeesTheWindow()
+{
+    Host host;
+    seed(host, Installed::Nothing);
+    const ShownWidgets shown;
+    qputenv("QUORVEL_HOST_ACCOUNT", "SYSTEM");
+    const int exitCode = run({});
+    qunsetenv("QUORVEL_HOST_ACCOUNT");
+
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(shown.windows, QStringList());
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
 }
 
 QTEST_MAIN(TestUnattended)

@@ -1,10 +1,11 @@
 #include "textcatalog.h"
 
+#include "languagelist.h"
+
 #include "core/productnames.h"
 
 #include <QCoreApplication>
 
-#include <array>
 #include <utility>
 
 const QString releaseNotesPrefix = QStringLiteral(
@@ -20,7 +21,7 @@ QString translate(const char *key)
 // The member's name is its key.
 #define CATALOG_ENTRY(key) std::pair<QString TextCatalog::*, const char *>(&TextCatalog::key, #key)
 
-const std::array<std::pair<QString TextCatalog::*, const char *>, 53> entries {
+const std::pair<QString TextCatalog::*, const char *> entries[] = {
     CATALOG_ENTRY(IDS_FENWRIGHT),
     CATALOG_ENTRY(IDS_YES),
     CATALOG_ENTRY(IDS_NO),
@@ -55,23 +56,6 @@ const std::array<std::pair<QString TextCatalog::*, const char *>, 53> entries {
     CATALOG_ENTRY(IDS_SETUP_RUNNING),
     CATALOG_ENTRY(IDS_SELECT_LANGUAGE),
     CATALOG_ENTRY(IDS_VIEW_RELEASE_NOTES),
-    CATALOG_ENTRY(IDS_LANG_ENGLISH),
-    CATALOG_ENTRY(IDS_LANG_FRENCH),
-    CATALOG_ENTRY(IDS_LANG_SPANISH),
-    CATALOG_ENTRY(IDS_LANG_ITALIAN),
-    CATALOG_ENTRY(IDS_LANG_GERMAN),
-    CATALOG_ENTRY(IDS_LANG_PORTUGUESE),
-    CATALOG_ENTRY(IDS_LANG_TURKISH),
-    CATALOG_ENTRY(IDS_LANG_RUSSIAN),
-    CATALOG_ENTRY(IDS_LANG_POLISH),
-    CATALOG_ENTRY(IDS_LANG_DANISH),
-    CATALOG_ENTRY(IDS_LANG_DUTCH),
-    CATALOG_ENTRY(IDS_LANG_CZECH),
-    CATALOG_ENTRY(IDS_LANG_SWEDISH),
-    CATALOG_ENTRY(IDS_LANG_JAPANESE),
-    CATALOG_ENTRY(IDS_LANG_KOREAN),
-    CATALOG_ENTRY(IDS_LANG_CHINESE_SIMPLIFIED),
-    CATALOG_ENTRY(IDS_LANG_CHINESE_TRADITIONAL),
     CATALOG_ENTRY(IDS_OLD_VERSION_INSTALLED),
     CATALOG_ENTRY(IDS_OLD_VERSION_ACT),
 };
@@ -84,6 +68,9 @@ void TextCatalog::load()
 {
     for (const auto &[member, key] : entries)
         this->*member = translate(key);
+    languageNames.clear();
+    for (const QString &key : languageNameKeys())
+        languageNames << translate(qPrintable(key));
 }
 
 QString TextCatalog::windowTitle()

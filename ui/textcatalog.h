@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Opening anchor of the release-notes link.
 extern const QString releaseNotesPrefix;
@@ -44,25 +45,10 @@ public:
     QString IDS_NOT_SUPPORT_SERVER;
     QString IDS_ERROR_ADMIN_RIGHTS;
     QString IDS_SETUP_RUNNING;
-    QString IDS_LANG_ENGLISH;
-    QString IDS_LANG_SPANISH;
-    QString IDS_LANG_FRENCH;
-    QString IDS_LANG_ITALIAN;
-    QString IDS_LANG_GERMAN;
-    QString IDS_LANG_DUTCH;
-    QString IDS_LANG_DANISH;
-    QString IDS_LANG_POLISH;
-    QString IDS_LANG_PORTUGUESE;
-    QString IDS_LANG_RUSSIAN;
-    QString IDS_LANG_SWEDISH;
-    QString IDS_LANG_TURKISH;
-    QString IDS_LANG_CZECH;
-    QString IDS_LANG_JAPANESE;
-    QString IDS_LANG_KOREAN;
-    QString IDS_LANG_CHINESE_SIMPLIFIED;
-    QString IDS_LANG_CHINESE_TRADITIONAL;
     QString IDS_SELECT_LANGUAGE;
     QString IDS_VIEW_RELEASE_NOTES;
+    // Each supported language's name, in the language box's order.
+    QStringList languageNames;
 
     // Looks every key up in the installed translations.
     void load();

@@ -3,12 +3,12 @@
 #include "core/filehelper.h"
 #include "core/fileoperations.h"
 #include "core/installercommand.h"
+#include "core/installfolder.h"
 #include "core/productfolder.h"
 #include "core/productnames.h"
 #include "core/setupcontext.h"
 #include "core/setuplog.h"
 #include "core/shortcuts.h"
-#include "core/windowspath.h"
 #include "platform/platform.h"
 #include "registry/settings.h"
 
@@ -29,8 +29,9 @@ const unsigned long taskKillWaitMs = 30000;
 
 void endProgram(const QString &file)
 {
-    Platform::executeCommand(QStringLiteral("taskkill /im ") + file + QStringLiteral(" /f"),
-                             taskKillWaitMs);
+    const QString command = QStringLiteral("taskkill /im ") + file + QStringLiteral(" /f");
+    const int exitCode = Platform::executeCommand(command, taskKillWaitMs);
+    SetupLog::write(QStringLiteral("ran %1: exit code %2").arg(command).arg(exitCode));
 }
 
 void endApplication()
@@ -69,7 +70,7 @@ void UninstallThread::run()
     if (!blocker.isEmpty()) {
         SetupLog::write(QStringLiteral("the upgrade cannot go on, nothing was changed: ")
                         + blocker);
-        window->upgradeBlocked = true;
+        window->failure = RunOutcome::UpgradeBlocked;
     }
     if (window->serviceRecorded > 0 && blocker.isEmpty())
         removeService(productFolder, ProductFolder::mayNameInCommand(productFolder, programFiles));
@@ -108,15 +109,15 @@ void UninstallThread::run()
 // installation fails.
 void UninstallThread::removeService(const QString &productFolder, bool namedSafely)
 {
-    const QString package =
-        WindowsPath::backslashed(productFolder + QLatin1Char('/') + ProductNames::servicePackage);
+    const QString package = InstallFolder::windowsPath(productFolder, ProductNames::servicePackage);
     // Journaled before the service stops: its package puts it back.
     const bool journaled = namedSafely && window->journal.serviceRemoved(package);
     for (const QString &command :
          {QStringLiteral("SC.EXE STOP \"") + ProductNames::serviceName + QLatin1Char('"'),
           QStringLiteral("SC.EXE DELETE \"") + ProductNames::serviceName + QLatin1Char('"')}) {
-        SetupLog::write(QStringLiteral("ran ") + command);
-        Platform::runHiddenCommand(command.toUtf8());
+        const bool started = Platform::runHiddenCommand(command.toUtf8()) == 0;
+        SetupLog::write((started ? QStringLiteral("started ") : QStringLiteral("could not start "))
+                        + command);
         Platform::sleep(2000);
     }
     if (journaled)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders the real setup window into the PNG files of this folder: every state
-# it shows, in English, the first window in each of the seventeen languages,
+# it shows, in English, the first window in each supported language,
 # and the first window and the refusal on screens scaled from 125 % to 200 %.
 # The views are the fit test's own (tests/tst_textfit.cpp), drawn offscreen
 # with the tests' pinned fonts.

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,6 +53,11 @@ QString commonDesktopFolder()
                      QStringLiteral("/usr/share/quorvel-setup/Desktop"));
 }
 
+QString userProfilesFolder()
+{
+    return belowRoot(QStringLiteral("Users"), QStringLiteral("/home"));
+}
+
 bool isSystemAccount()
 {
     return qEnvironmentVariable("QUORVEL_HOST_ACCOUNT") == QLatin1String("SYSTEM");
@@ -60,6 +67,11 @@ QString systemFolder()
 {
     return belowRoot(QStringLiteral("Windows/System32"),
                      QStringLiteral("/usr/lib/quorvel-setup/System32"));
+}
+
+QString systemTempFolder()
+{
+    return belowRoot(QStringLiteral("Windows/Temp"), QDir::tempPath());
 }
 
 QString machineRegistryFile()
@@ -95,26 +107,38 @@ QString filesInUseFile()
 namespace {
 
 // A file as the list of files in use names it: by its device and inode.
-QByteArray idLine(const QString &file)
+QByteArray idOf(const QString &file)
 {
     struct stat status = {};
     if (::stat(QFile::encodeName(file).constData(), &status) != 0)
         return QByteArray();
     return QByteArray::number(quint64(status.st_dev)) + ' '
-        + QByteArray::number(quint64(status.st_ino)) + '\n';
+        + QByteArray::number(quint64(status.st_ino));
 }
 
 } // namespace
 
-bool markInUse(const QString &file)
+bool markInUse(const QString &file, qint64 processId)
 {
-    const QByteArray line = idLine(file);
+    QByteArray line = idOf(file);
     if (line.isEmpty())
         return false;
+    if (processId > 0)
+        line += ' ' + QByteArray::number(processId);
+    line += '\n';
     QDir().mkpath(QFileInfo(filesInUseFile()).path());
     QFile list(filesInUseFile());
     return list.open(QIODevice::Append) && list.write(line) == line.size();
 }
+
+namespace {
+
+bool isRunning(const QByteArray &processId)
+{
+    return ::kill(pid_t(processId.toLongLong()), 0) == 0 || errno == EPERM;
+}
+
+} // namespace
 
 QSet<FileId> filesInUse()
 {
@@ -124,7 +148,8 @@ QSet<FileId> filesInUse()
         return ids;
     for (const QByteArray &line : list.readAll().split('\n')) {
         const QList<QByteArray> numbers = line.split(' ');
-        if (numbers.size() == 2)
+        const bool held = numbers.size() == 2 || (numbers.size() == 3 && isRunning(numbers.at(2)));
+        if (held)
             ids.insert({numbers.at(0).toULongLong(), numbers.at(1).toULongLong()});
     }
     return ids;
@@ -183,7 +208,7 @@ bool endProgramsRunningFrom(const QString &folder)
             continue;
         }
         ended.append(line + '\n');
-        images.append(idLine(image));
+        images.append(idOf(image) + '\n');
     }
     list.close();
     removeLines(runningProgramsFile(), ended);

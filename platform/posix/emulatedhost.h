@@ -13,10 +13,14 @@ QString root(); // empty when QUORVEL_HOST_ROOT is unset
 QString programFilesFolder();
 QString desktopFolder();
 QString commonDesktopFolder();
+// Every user's profile folder lies in it, "Public" (and "Default") but no user's.
+QString userProfilesFolder();
 // The account the run emulates: "SYSTEM" in QUORVEL_HOST_ACCOUNT stands for
 // LocalSystem, as deployment tools run setups.
 bool isSystemAccount();
 QString systemFolder();
+// The Windows folder's Temp.
+QString systemTempFolder();
 // registry/HKEY_LOCAL_MACHINE.reg or registry/HKEY_CURRENT_USER.reg
 QString machineRegistryFile();
 QString userRegistryFile();
@@ -35,9 +39,10 @@ void restart();
 // Files held open by a running program, as Windows holds a running program's
 // image: such a file cannot be deleted, and a folder that holds one cannot be
 // moved, but the file itself can be renamed (it is known by its inode, so the
-// mark follows it). A restart ends every program.
+// mark follows it). A restart ends every program; a mark that names the
+// process holding the file ends with that process too.
 QString filesInUseFile();
-bool markInUse(const QString &file);
+bool markInUse(const QString &file, qint64 processId = 0);
 // The files in use now, each by its device and inode, read once for a walk.
 using FileId = QPair<quint64, quint64>;
 QSet<FileId> filesInUse();

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "platform/systemcalls.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,8 +13,10 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -41,6 +44,29 @@ bool syncFolderOf(const QString &path)
     return folder.isOpen() && ::fsync(folder.get()) == 0;
 }
 
+// Windows decides by the extension what runs.
+mode_t writableMode(const QString &path)
+{
+    const bool program = path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
+    const mode_t readWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+    const mode_t run = S_IXUSR | S_IXGRP | S_IXOTH;
+    return program ? readWrite | run : readWrite;
+}
+
+bool writeAll(int into, const char *data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(into, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= size_t(written);
+    }
+    return true;
+}
+
 } // namespace
 
 namespace Platform {
@@ -55,6 +81,12 @@ bool isUserAnAdmin()
 bool isSystemAccount()
 {
     return EmulatedHost::isSystemAccount();
+}
+
+// The system account's window station is session 0's, which no user sees.
+bool hasVisibleDesktop()
+{
+    return !EmulatedHost::isSystemAccount();
 }
 
 int windowsVersion()
@@ -118,7 +150,7 @@ bool appendThrough(const QString &path, const QByteArray &bytes)
     if (!file.isOpen())
         return false;
     const off_t size = ::lseek(file.get(), 0, SEEK_END);
-    if (size >= 0 && ::write(file.get(), bytes.constData(), size_t(bytes.size())) == bytes.size()
+    if (size >= 0 && writeAll(file.get(), bytes.constData(), size_t(bytes.size()))
         && ::fsync(file.get()) == 0 && syncFolderOf(path))
         return true;
     if (size >= 0 && ::ftruncate(file.get(), size) == 0)
@@ -147,6 +179,68 @@ QString commonDesktopFolder()
     return EmulatedHost::commonDesktopFolder();
 }
 
+// Walks from "/" one folder at a time, never through a link.
+bool openLogFile(const QString &path, QFile *file)
+{
+    const QString native = QDir::cleanPath(EmulatedHost::toNativePath(path));
+    if (!native.startsWith(QLatin1Char('/')))
+        return false;
+    const QStringList names = native.mid(1).split(QLatin1Char('/'));
+    int folder = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; folder >= 0 && i + 1 < names.size(); ++i) {
+        const int inner = ::openat(folder, QFile::encodeName(names.at(i)).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(folder);
+        folder = inner;
+    }
+    if (folder < 0)
+        return false;
+    const QByteArray name = QFile::encodeName(names.last());
+    int log = ::openat(folder, name.constData(),
+                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (log < 0 && errno == EEXIST) {
+        log = ::openat(folder, name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat status = {};
+        const bool plain = log >= 0 && ::fstat(log, &status) == 0 && S_ISREG(status.st_mode)
+            && status.st_nlink == 1 && status.st_uid == 0 && ::ftruncate(log, 0) == 0;
+        if (!plain && log >= 0) {
+            ::close(log);
+            log = -1;
+        }
+    }
+    ::close(folder);
+    return log >= 0
+        && file->open(log, QIODevice::WriteOnly | QIODevice::Text, QFileDevice::AutoCloseHandle);
+}
+
+QStringList userProfileDesktops()
+{
+    QStringList desktops;
+    const QDir profiles(EmulatedHost::userProfilesFolder());
+    for (const QString &user : profiles.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (user != QLatin1String("Public") && user != QLatin1String("Default"))
+            desktops << profiles.filePath(user) + QStringLiteral("/Desktop");
+    }
+    return desktops;
+}
+
+QString makePrivateTempFolder()
+{
+    const QString parent = EmulatedHost::systemTempFolder();
+    QDir().mkpath(parent);
+    // Mode 0700: only the administrator, the emulated host's root, can open it.
+    QByteArray pattern = QFile::encodeName(parent + QStringLiteral("/QuorvelKeelviewSetup-XXXXXX"));
+    return ::mkdtemp(pattern.data()) ? QFile::decodeName(pattern) : QString();
+}
+
+void holdRunningProgramFile()
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    const QString hostRoot = EmulatedHost::root();
+    if (!hostRoot.isEmpty() && program.startsWith(hostRoot + QLatin1Char('/')))
+        EmulatedHost::markInUse(program, ::getpid());
+}
+
 bool deleteFile(const QString &path)
 {
     // As on Windows: never a folder, and a read-only file refuses to go even
@@ -163,13 +257,23 @@ bool deleteFile(const QString &path)
     return ::unlink(QFile::encodeName(path).constData()) == 0;
 }
 
+namespace {
+
+// One claim per host: a process that changes hosts, as tests do, claims anew.
+QHash<QString, int> &heldLocks()
+{
+    static QHash<QString, int> held;
+    return held;
+}
+
+} // namespace
+
 // A lock file below the host root, held by an advisory lock that ends with
 // the process: whatever the file holds, or whatever stands in its place, only
 // a live setup holding the lock counts.
 bool claimSingleSetup()
 {
-    // One claim per host: a process that changes hosts, as tests do, claims anew.
-    static QHash<QString, int> held;
+    QHash<QString, int> &held = heldLocks();
     const QString lockFile = EmulatedHost::setupLockFile();
     if (held.contains(lockFile))
         return true;
@@ -188,6 +292,16 @@ bool claimSingleSetup()
     }
     held.insert(lockFile, lock);
     return true;
+}
+
+void releaseSingleSetup()
+{
+    QHash<QString, int> &held = heldLocks();
+    const auto lock = held.find(EmulatedHost::setupLockFile());
+    if (lock == held.end())
+        return;
+    ::close(*lock);
+    held.erase(lock);
 }
 
 // Another process's window is the window manager's to raise, which the
@@ -222,14 +336,26 @@ bool copyFile(const QString &source, const QString &destination)
     return copied;
 }
 
+// The mode is set through the new descriptor, past the umask.
+bool fillNewFile(const QString &path, const std::function<bool(const WritePiece &)> &fill)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const Descriptor into(
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!into.isOpen())
+        return false;
+    const int file = into.get();
+    const bool filled = ::fchmod(file, writableMode(path)) == 0
+        && fill([file](const char *data, size_t size) { return writeAll(file, data, size); });
+    if (!filled)
+        ::unlink(name.constData());
+    return filled;
+}
+
 bool makeWritable(const QString &path)
 {
-    // Windows decides by the extension what runs.
-    const bool program = path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
-    const mode_t readWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
-    const mode_t run = S_IXUSR | S_IXGRP | S_IXOTH;
     const Descriptor file(PlainFile::open(AT_FDCWD, QFile::encodeName(path).constData(), O_RDONLY));
-    return file.isOpen() && ::fchmod(file.get(), program ? readWrite | run : readWrite) == 0;
+    return file.isOpen() && ::fchmod(file.get(), writableMode(path)) == 0;
 }
 
 bool moveEntry(const QString &from, const QString &to)

@@ -3,8 +3,13 @@
 #include "platform/windows/win32.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QSysInfo>
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
 
 namespace Platform {
 
@@ -32,6 +37,41 @@ bool deleteFile(const QString &path)
     return Win32::deleteFile(QDir::toNativeSeparators(path).toStdWString());
 }
 
+bool openLogFile(const QString &path, QFile *file)
+{
+    const auto handle = reinterpret_cast<intptr_t>(
+        Win32::openLogFile(QDir::toNativeSeparators(path).toStdWString()));
+    if (handle == intptr_t(-1))
+        return false;
+    const int descriptor = _open_osfhandle(handle, _O_WRONLY);
+    if (descriptor < 0) {
+        CloseHandle(reinterpret_cast<HANDLE>(handle));
+        return false;
+    }
+    return file->open(descriptor, QIODevice::WriteOnly | QIODevice::Text,
+                      QFileDevice::AutoCloseHandle);
+}
+
+QStringList userProfileDesktops()
+{
+    QStringList desktops;
+    for (const std::wstring &profile : Win32::userProfileFolders())
+        desktops << QDir::fromNativeSeparators(QString::fromStdWString(profile))
+                + QStringLiteral("/Desktop");
+    return desktops;
+}
+
+QString makePrivateTempFolder()
+{
+    std::wstring folder;
+    return Win32::makePrivateTempFolder(folder)
+        ? QDir::fromNativeSeparators(QString::fromStdWString(folder))
+        : QString();
+}
+
+// Windows does it itself.
+void holdRunningProgramFile() { }
+
 QString commonDesktopFolder()
 {
     return QDir::fromNativeSeparators(QString::fromStdWString(Win32::commonDesktopFolder()));
@@ -40,6 +80,11 @@ QString commonDesktopFolder()
 bool claimSingleSetup()
 {
     return Win32::claimSingleInstance(L"QuorVelKeelviewSetup");
+}
+
+void releaseSingleSetup()
+{
+    Win32::releaseSingleInstance();
 }
 
 bool raiseRunningSetup()
@@ -59,6 +104,12 @@ bool copyFile(const QString &source, const QString &destination)
 }
 
 // Clears the read-only attribute that a copy out of the archive carries.
+// A new file has no attributes to clear.
+bool fillNewFile(const QString &path, const std::function<bool(const WritePiece &)> &fill)
+{
+    return Win32::writeNewFileInPieces(QDir::toNativeSeparators(path).toStdWString(), fill);
+}
+
 bool makeWritable(const QString &path)
 {
     return Win32::makeWritable(QDir::toNativeSeparators(path).toStdWString());
@@ -122,6 +173,11 @@ bool isUserAnAdmin()
 bool isSystemAccount()
 {
     return Win32::isSystemAccount();
+}
+
+bool hasVisibleDesktop()
+{
+    return Win32::hasVisibleWindowStation();
 }
 
 int windowsVersion()

@@ -21,6 +21,13 @@ bool programFilesFolder(std::wstring &folder);
 std::wstring systemFolder(); // empty when the system cannot tell
 
 bool deleteFile(const std::wstring &path);
+// The log a run writes, new or emptied: never reached through a reparse point, never a file
+// that other names lead to, and never an existing file that administrators (or the system
+// account) do not own. A HANDLE, INVALID_HANDLE_VALUE when it is refused or cannot be opened.
+void *openLogFile(const std::wstring &path);
+// A new folder below the system's temporary folder that only administrators and the system
+// account can open.
+bool makePrivateTempFolder(std::wstring &folder);
 bool deleteAtRestart(const std::wstring &path);
 // Neither reads, writes nor changes a file reached through a reparse point or one
 // that other names lead to (more than one link).
@@ -47,6 +54,10 @@ std::vector<unsigned char> readPlainFile(const std::wstring &path);
 bool writeNewFile(const std::wstring &path, const std::vector<unsigned char> &bytes);
 // Appends to a plain file, made when missing; returns once the bytes are on the disk.
 bool appendThrough(const std::wstring &path, const std::vector<unsigned char> &bytes);
+// A new file, filled through write calls of the given pieces; deleted again when fill fails.
+bool writeNewFileInPieces(
+    const std::wstring &path,
+    const std::function<bool(const std::function<bool(const char *, size_t)> &)> &fill);
 // Writes linkFile, replacing it, as a shell link to target that works in the target's folder.
 bool createShellLink(const std::wstring &target, const std::wstring &linkFile);
 void sleepMs(unsigned long milliseconds);
@@ -96,11 +107,19 @@ bool writeRegistryValue(RegistryRoot root, const std::wstring &key, const std::w
 // account) can make or open it, across the sessions of every user, so that no other user
 // can make it first and keep every setup from running.
 bool claimSingleInstance(const std::wstring &mutexName);
+void releaseSingleInstance();
 // Brings to the front the window of another process started from a file named as ours;
 // false when there is none.
 bool raiseOtherInstance();
 // True when the process runs as LocalSystem.
 bool isSystemAccount();
+// True when sid (a PSID) is the process's own user.
+bool isProcessUser(void *sid);
+// False when no user can see the process's windows: its window station is not the
+// interactive one (a service's, session 0's).
+bool hasVisibleWindowStation();
+// The folders of the user profiles that Windows lists.
+std::vector<std::wstring> userProfileFolders();
 // CSIDL_COMMON_DESKTOPDIRECTORY; empty when the system cannot tell.
 std::wstring commonDesktopFolder();
 

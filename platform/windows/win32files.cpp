@@ -324,4 +324,22 @@ bool appendThrough(const std::wstring &path, const std::vector<unsigned char> &b
     return false;
 }
 
+bool writeNewFileInPieces(
+    const std::wstring &path,
+    const std::function<bool(const std::function<bool(const char *, size_t)> &)> &fill)
+{
+    return fillNewFile(path, [&fill](HANDLE into) {
+        return fill([into](const char *data, size_t size) {
+            // WriteFile takes at most 4 GiB a call.
+            for (size_t at = 0; at < size;) {
+                const DWORD piece = DWORD(std::min<size_t>(size - at, 1u << 30));
+                if (!writeAll(into, data + at, piece))
+                    return false;
+                at += piece;
+            }
+            return true;
+        });
+    });
+}
+
 } // namespace Win32

@@ -111,14 +111,20 @@ private:
 
 enum class MutexClaim { Created, Exists, Failed };
 
-// A mutex this call created stays open for the life of the process, which Windows ends.
+// What holds the claim, until it is given up or the process ends.
+HANDLE heldMutex = nullptr;
+HANDLE heldNamespace = nullptr;
+
+// A mutex this call created stays open until the claim is given up.
 MutexClaim createMutex(const std::wstring &name, SECURITY_ATTRIBUTES *security)
 {
     const HANDLE mutex = CreateMutexW(security, FALSE, name.c_str());
     if (!mutex)
         return MutexClaim::Failed;
-    if (GetLastError() != ERROR_ALREADY_EXISTS)
+    if (GetLastError() != ERROR_ALREADY_EXISTS) {
+        heldMutex = mutex;
         return MutexClaim::Created;
+    }
     CloseHandle(mutex);
     return MutexClaim::Exists;
 }
@@ -145,8 +151,10 @@ bool claimInPrivateNamespace(const std::wstring &name, HANDLE boundary,
     const HANDLE space = createOrOpenNamespace(boundary, name, security);
     if (!space)
         return false;
-    if (createMutex(name + L"\\" + name, security) == MutexClaim::Created)
+    if (createMutex(name + L"\\" + name, security) == MutexClaim::Created) {
+        heldNamespace = space;
         return true;
+    }
     ClosePrivateNamespace(space, 0);
     return false;
 }
@@ -163,8 +171,8 @@ bool claimGlobalMutex(const std::wstring &name, SECURITY_ATTRIBUTES *security)
 
 namespace Win32 {
 
-// The namespace and the mutex stay open for the life of the process; Windows closes them
-// at its end, however it ends.
+// The namespace and the mutex stay open until given up; Windows closes them at the
+// process's end, however it ends.
 bool claimSingleInstance(const std::wstring &mutexName)
 {
     AdministratorsOnly security;
@@ -173,6 +181,16 @@ bool claimSingleInstance(const std::wstring &mutexName)
     const AdministratorsBoundary boundary(mutexName);
     return boundary.get() ? claimInPrivateNamespace(mutexName, boundary.get(), security.get())
                           : claimGlobalMutex(mutexName, security.get());
+}
+
+void releaseSingleInstance()
+{
+    if (heldMutex)
+        CloseHandle(heldMutex);
+    if (heldNamespace)
+        ClosePrivateNamespace(heldNamespace, 0);
+    heldMutex = nullptr;
+    heldNamespace = nullptr;
 }
 
 bool raiseOtherInstance()

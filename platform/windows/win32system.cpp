@@ -15,6 +15,19 @@ std::wstring shellFolder(int csidl)
     return buffer;
 }
 
+// What the process's own user (its token's) is found to be; false when the token cannot be read.
+template<typename Test> bool processUserIs(Test test)
+{
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+        return false;
+    alignas(TOKEN_USER) unsigned char buffer[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+    DWORD size = 0;
+    const bool read = GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size) != FALSE;
+    CloseHandle(token);
+    return read && test(reinterpret_cast<TOKEN_USER *>(buffer)->User.Sid);
+}
+
 } // namespace
 
 namespace Win32 {
@@ -47,15 +60,52 @@ int nativeProcessorArchitecture()
 
 bool isSystemAccount()
 {
-    HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
-        return false;
-    alignas(TOKEN_USER) unsigned char buffer[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
-    DWORD size = 0;
-    const bool read = GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size) != FALSE;
-    CloseHandle(token);
-    return read
-        && IsWellKnownSid(reinterpret_cast<TOKEN_USER *>(buffer)->User.Sid, WinLocalSystemSid);
+    return processUserIs(
+        [](PSID user) { return IsWellKnownSid(user, WinLocalSystemSid) != FALSE; });
+}
+
+bool isProcessUser(void *sid)
+{
+    return processUserIs([sid](PSID user) { return EqualSid(user, sid) != FALSE; });
+}
+
+bool hasVisibleWindowStation()
+{
+    USEROBJECTFLAGS flags {};
+    const HWINSTA station = GetProcessWindowStation();
+    if (!station || !GetUserObjectInformationW(station, UOI_FLAGS, &flags, sizeof flags, nullptr))
+        return true;
+    return (flags.dwFlags & WSF_VISIBLE) != 0;
+}
+
+// The profiles of real users (their account identifiers start S-1-5-21-), as the profile
+// list names them; the system's own accounts have no desktop anyone uses.
+std::vector<std::wstring> userProfileFolders()
+{
+    std::vector<std::wstring> folders;
+    HKEY list = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE,
+                      L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList", 0,
+                      KEY_READ | KEY_WOW64_64KEY, &list)
+        != ERROR_SUCCESS)
+        return folders;
+    wchar_t name[256];
+    for (DWORD index = 0;; ++index) {
+        DWORD nameSize = 256;
+        if (RegEnumKeyExW(list, index, name, &nameSize, nullptr, nullptr, nullptr, nullptr)
+            != ERROR_SUCCESS)
+            break;
+        if (std::wstring(name, nameSize).rfind(L"S-1-5-21-", 0) != 0)
+            continue;
+        wchar_t path[MAX_PATH];
+        DWORD pathSize = sizeof path;
+        if (RegGetValueW(list, name, L"ProfileImagePath", RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ,
+                         nullptr, path, &pathSize)
+            == ERROR_SUCCESS)
+            folders.emplace_back(path);
+    }
+    RegCloseKey(list);
+    return folders;
 }
 
 bool programFilesFolder(std::wstring &folder)

@@ -2,22 +2,32 @@
 """Consistency check of the setup window's translation catalogs (*.ts).
 
 Usage: check_catalogs.py [DIRECTORY]   (default: the directory of this script)
+       check_catalogs.py --write-language-names [DIRECTORY]
+
+The languages are the rows of languages.csv beside this script.
+
+With --write-language-names, first writes every language's own name from
+that table into each catalog of the table, adding the message where it is
+missing, so that a new language is named in every catalog without typing.
 
 Fails (exit 1) when a catalog is missing or malformed, its key set differs
 from the expected one, a message is unfinished or empty, a translation's
 placeholders (%1..%99, as a multiset) differ from the English text, the
-English catalog differs from the reference texts, a language name differs,
+English catalog differs from the reference texts, a language name differs
+from the table,
 or two action-button captions of one catalog are equal (the window tells
 its actions apart by the caption).  Texts that are probably too long for
 their widget are only reported as warnings.
 """
 
 import collections
+import csv
 import os
 import re
 import sys
 import unicodedata
 import xml.etree.ElementTree as ET
+import xml.sax.saxutils
 
 CONTEXT = "MainWindow"
 
@@ -75,24 +85,6 @@ ENGLISH = collections.OrderedDict([
      "Another %1 Keelview setup is running. Please wait until it has finished, then try again."),
     ("IDS_SELECT_LANGUAGE", "Select Language:"),
     ("IDS_VIEW_RELEASE_NOTES", "View Release Notes"),
-    ("IDS_LANG_ENGLISH", "English"),
-    ("IDS_LANG_FRENCH", "Fran\u00e7ais"),
-    ("IDS_LANG_SPANISH", "Espa\u00f1ol"),
-    ("IDS_LANG_ITALIAN", "Italiano"),
-    ("IDS_LANG_GERMAN", "Deutsch"),
-    ("IDS_LANG_PORTUGUESE", "Portugu\u00eas"),
-    ("IDS_LANG_TURKISH", "T\u00fcrk\u00e7e"),
-    # Latin capital P followed by Cyrillic letters, as shipped.
-    ("IDS_LANG_RUSSIAN", "P\u0443\u0441\u0441\u043a\u0438\u0439"),
-    ("IDS_LANG_POLISH", "Polski"),
-    ("IDS_LANG_DANISH", "Dansk"),
-    ("IDS_LANG_DUTCH", "Nederlands"),
-    ("IDS_LANG_CZECH", "\u010ce\u0161tina"),
-    ("IDS_LANG_SWEDISH", "Svenskt"),
-    ("IDS_LANG_JAPANESE", "\u65e5\u672c\u8a9e"),
-    ("IDS_LANG_KOREAN", "\ud55c\uad6d\uc5b4"),
-    ("IDS_LANG_CHINESE_SIMPLIFIED", "\u7b80\u4f53\u4e2d\u6587"),
-    ("IDS_LANG_CHINESE_TRADITIONAL", "\u7e41\u9ad4\u4e2d\u6587"),
     ("IDS_OLD_VERSION_INSTALLED",
      "%3 Keelview %1 has been detected on this system. The %3 Keelview"
      " installer will uninstall the current version and install version %2 "),
@@ -102,23 +94,34 @@ ENGLISH = collections.OrderedDict([
     ("Brellin Keelview Setup", "Brellin Keelview Setup"),
 ])
 
-# Culture code -> Qt locale name in the TS "language" attribute.
-CULTURES = collections.OrderedDict([
-    ("cs-CZ", "cs_CZ"), ("da-DK", "da_DK"), ("nl-NL", "nl_NL"),
-    ("en-US", "en_US"), ("fr-FR", "fr_FR"), ("de-DE", "de_DE"),
-    ("it-IT", "it_IT"), ("ja-JP", "ja_JP"), ("ko-KR", "ko_KR"),
-    ("pl-PL", "pl_PL"), ("pt-PT", "pt_PT"), ("ru-RU", "ru_RU"),
-    ("zh-CHS", "zh_CN"), ("es-ES", "es_ES"), ("sv-SE", "sv_SE"),
-    ("zh-CHT", "zh_TW"), ("tr-TR", "tr_TR"),
-])
+# The supported languages, in the language box's order: culture code -> row.
+Language = collections.namedtuple(
+    "Language", "culture name key catalog_language locale_language locale_script")
+TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "languages.csv")
+
+
+def read_languages(path=TABLE):
+    with open(path, encoding="utf-8", newline="") as table:
+        rows = csv.reader(line for line in table if not line.startswith("#"))
+        return collections.OrderedDict((row[0], Language(*row)) for row in rows)
+
+
+LANGUAGES = read_languages()
 
 # Every catalog names each language in that language, so the language box
 # reads the same whatever language the window speaks.
-LANGUAGE_KEYS = [k for k in ENGLISH if k.startswith("IDS_LANG_")]
+ENGLISH.update((language.key, language.name) for language in LANGUAGES.values())
+LANGUAGE_KEYS = [language.key for language in LANGUAGES.values()]
 
 # The action button's slot picks its branch by comparing the caption with
 # these texts, so they must differ from each other.
 ACTION_CAPTIONS = ["IDS_INSTALL", "IDS_FINISH", "IDS_UNINSTALL", "IDS_OK"]
+
+MESSAGE = """    <message>
+        <source>%s</source>
+        <translation>%s</translation>
+    </message>
+"""
 
 PLACEHOLDER = re.compile(r"%L?(\d\d?)")
 
@@ -154,9 +157,9 @@ def read_catalog(path, culture, errors):
         return None
     if root.get("version") != "2.1":
         errors.append("%s: TS version is %r, not '2.1'" % (name, root.get("version")))
-    if root.get("language") != CULTURES[culture]:
+    if root.get("language") != LANGUAGES[culture].catalog_language:
         errors.append("%s: language is %r, expected %r"
-                      % (name, root.get("language"), CULTURES[culture]))
+                      % (name, root.get("language"), LANGUAGES[culture].catalog_language))
     contexts = root.findall("context")
     names = [c.findtext("name") for c in contexts]
     if names != [CONTEXT]:
@@ -234,22 +237,43 @@ def check_catalog(culture, messages, errors, warnings):
             captions[text] = key
 
 
+def write_language_names(path):
+    with open(path, encoding="utf-8") as catalog:
+        text = catalog.read()
+    for language in LANGUAGES.values():
+        name = xml.sax.saxutils.escape(language.name)
+        message = re.compile(r"(<source>%s</source>\s*<translation>)[^<]*(</translation>)"
+                             % re.escape(language.key))
+        if message.search(text):
+            text = message.sub(lambda m: m.group(1) + name + m.group(2), text)
+        else:
+            text = text.replace("</context>", MESSAGE % (language.key, name) + "</context>", 1)
+    with open(path, "w", encoding="utf-8") as catalog:
+        catalog.write(text)
+
+
 def main(argv):
-    directory = argv[1] if len(argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    arguments = argv[1:]
+    writing = arguments[:1] == ["--write-language-names"]
+    if writing:
+        arguments = arguments[1:]
+    directory = arguments[0] if arguments else os.path.dirname(os.path.abspath(__file__))
     errors, warnings = [], []
-    for culture in CULTURES:
+    for culture in LANGUAGES:
         path = os.path.join(directory, culture + ".ts")
         if not os.path.isfile(path):
             errors.append("%s.ts: file not found in %s" % (culture, directory))
             continue
+        if writing:
+            write_language_names(path)
         messages = read_catalog(path, culture, errors)
         if messages is not None:
             check_catalog(culture, messages, errors, warnings)
     present = sorted(f for f in os.listdir(directory) if f.endswith(".ts")) \
         if os.path.isdir(directory) else []
     for extra in present:
-        if extra[:-3] not in CULTURES:
-            errors.append("%s: not one of the %d expected catalogs" % (extra, len(CULTURES)))
+        if extra[:-3] not in LANGUAGES:
+            errors.append("%s: not one of the %d expected catalogs" % (extra, len(LANGUAGES)))
 
     for line in warnings:
         print("warning: " + line)
@@ -259,7 +283,7 @@ def main(argv):
         print("FAILED: %d problem(s) in the translation catalogs" % len(errors),
               file=sys.stderr)
         return 1
-    print("OK: %d translation catalogs checked" % len(CULTURES))
+    print("OK: %d translation catalogs checked" % len(LANGUAGES))
     return 0
 
 

@@ -8,10 +8,8 @@ source "$here/../../scripts/require-tools.sh"
 # Debian's own interpreter: pyatspi is a Debian package.
 python=/usr/bin/python3
 require_tools Xvfb xdotool dbus-run-session "$python"
-"$python" -c 'import pyatspi' 2>/dev/null || {
-    echo "FAILED: missing Python module pyatspi (scripts/install-deps.sh installs python3-pyatspi)" >&2
-    exit 1
-}
+"$python" -c 'import pyatspi' 2>/dev/null ||
+    cannot_start "missing Python module pyatspi (scripts/install-deps.sh installs python3-pyatspi)"
 
 program=$1
 work=$2
@@ -26,6 +24,7 @@ QUORVEL_HOST_ROOT="$work/host" LC_ALL=de_AT.UTF-8 \
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 HOME="$work" \
     dbus-run-session -- "$python" "$here/accessibility-check.py" "$program" \
     "$here/../../resources/translations/de-DE.ts" || {
+    status=$?
     kill -0 "$xvfb_pid" 2>/dev/null || echo "The X server $DISPLAY ended during the check" >&2
-    exit 1
+    exit "$status"
 }

@@ -80,6 +80,8 @@ named=(
     Img/to-esp/syslinux/syslinux.cfg
     infos/devices_info.xml infos/usb_config.xml infos/smart_test_config.xml infos/product_icon_default.png
 )
+# The product's licences, one for each language it ships with; the sample payload's own
+# files, counted as the rest of it, and not the setup's languages.
 for c in cs-CZ da-DK nl-NL en-US fr-FR de-DE it-IT ja-JP ko-KR pl-PL pt-PT ru-RU zh-CHS es-ES sv-SE zh-CHT tr-TR; do
     named+=("eula/$c-eula.html")
 done

@@ -2,8 +2,11 @@
 # Runs the Windows setup program under 32-bit Wine as a deployment tool does: unattended, in a
 # fresh prefix, judged by its exit code (read through cmd's start /wait, which keeps all of it),
 # Windows' own tools (reg query) and the files, with no window on the screen at any time:
-#   /quiet installs; a second /quiet changes nothing; the entry's QuietUninstallString removes;
-#   a newer version recorded: 1638 and nothing changed.
+#   /quiet /lang=de-DE /nodesktopshortcut installs without a link; a second /quiet changes
+#   nothing; /repair /quiet brings a deleted program back; the entry's QuietUninstallString,
+#   read back with reg query and run as it stands, removes everything with 0 and leaves nothing
+#   of the product for the restart; /qn and /VERYSILENT install; a newer version recorded: 1638
+#   and nothing changed.
 #   tests/outside/windows-deployment-test.sh <QuorvelKeelviewSetup.exe> <work folder>
 set -Eeuo pipefail
 trap 'echo "FAILED: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -19,8 +22,7 @@ scenario=""
 machine_state() {
     wine reg query "HKLM\\Software\\$company" /s /reg:32 </dev/null 2>/dev/null | tr -d '\r' || true
     key_values "$entry_key"
-    find "$company_folder" -printf '%p %s %T@\n' 2>/dev/null |
-        sort
+    { find "$company_folder" -printf '%p %s %T@\n' 2>/dev/null || true; } | sort
 }
 
 # Runs a command line through cmd and waits for it; sets status to its whole exit code. A
@@ -47,17 +49,18 @@ windows_path() {
 }
 
 scenario=install
-echo "== /quiet in a fresh prefix"
-run_unattended "\"$(windows_path "$setup_program")\" /quiet"
+echo "== /quiet /lang=de-DE /nodesktopshortcut in a fresh prefix"
+run_unattended "\"$(windows_path "$setup_program")\" /quiet /lang=de-DE /nodesktopshortcut"
 check "exit code 0" test "$status" = 0
+check "no desktop link" test -z "$(shortcut)"
+check "culture de-DE" test "$(record_value CurrentCulture)" = de-DE
+check "InstallLocation" test "$(registry_value "$entry_key" InstallLocation)" = \
+    "$windows_install_folder\\"
 check "record version $payload_version" test "$(registry_value "$record_key" CurrentVersion)" = \
     "$payload_version"
 check "entry version $payload_version" test "$(registry_value "$entry_key" DisplayVersion)" = \
     "$payload_version"
 check "the application installed" test -f "$install_folder/QuorvelKeelview.exe"
-quiet_uninstall=$(registry_value "$entry_key" QuietUninstallString)
-check "QuietUninstallString" test "$quiet_uninstall" = \
-    '"C:\Program Files (x86)\Quor Vel\Keelview\QuorvelKeelviewSetup.exe" /uninstall /quiet'
 
 scenario=again
 echo "== /quiet once more"
@@ -66,15 +69,57 @@ run_unattended "\"$(windows_path "$setup_program")\" /quiet"
 check "exit code 0" test "$status" = 0
 check "nothing changed" test "$(machine_state)" = "$before"
 
+scenario=repair
+echo "== /repair /quiet after the program was deleted"
+rm "$install_folder/QuorvelKeelview.exe"
+# Without a recorded service: the sample payload's service package is a stand-in that Windows
+# Installer cannot install, and a service that does not install fails the repair.
+wine reg delete "$record_key" /reg:32 /f /v CurrentSrvVersion </dev/null >/dev/null 2>&1 || true
+run_unattended "\"$(windows_path "$setup_program")\" /repair /quiet"
+check "exit code 0" test "$status" = 0
+check "the program back" test -f "$install_folder/QuorvelKeelview.exe"
+check "still no desktop link" test -z "$(shortcut)"
+
+# What waits for the next restart, as Windows keeps it: one path a line.
+pending_at_restart() {
+    wine reg query 'HKLM\SYSTEM\CurrentControlSet\Control\Session Manager' \
+        /v PendingFileRenameOperations </dev/null 2>/dev/null | tr -d '\r' |
+        sed -n 's/^ *PendingFileRenameOperations \+REG_MULTI_SZ \+//p' | sed 's/\\0/\n/g' |
+        grep -v '^$' || true
+}
+
+remove_with_quiet_uninstall_string() {
+    local quiet_uninstall
+    quiet_uninstall=$(registry_value "$entry_key" QuietUninstallString)
+    check "QuietUninstallString" test "$quiet_uninstall" = \
+        '"C:\Program Files (x86)\Quor Vel\Keelview\QuorvelKeelviewSetup.exe" /uninstall /quiet'
+    run_unattended "$quiet_uninstall"
+    # The setup copy hands the removal to a copy of itself in a temporary folder of its own.
+    check "exit code 0" test "$status" = 0
+    check "record gone" test -z "$(registry_value "$record_key" CurrentVersion)"
+    check "entry gone" test -z "$(registry_value "$entry_key" DisplayVersion)"
+    check "no product folder" test ! -e "$company_folder"
+    local pending
+    pending=$(pending_at_restart)
+    echo "waiting for the restart: ${pending:-nothing}"
+    check "nothing of the product waits for the restart" \
+        test -z "$(grep -iv '^\\??\\C:\\windows\\Temp\\QuorvelKeelviewSetup-' <<<"$pending" || true)"
+}
+
 scenario=removal
 echo "== the entry's QuietUninstallString"
-run_unattended "$quiet_uninstall"
-# The setup copy runs the removal and waits for the restart under a name no installation uses.
-check "exit code 3010" test "$status" = 3010
-check "record gone" test -z "$(registry_value "$record_key" CurrentVersion)"
-check "entry gone" test -z "$(registry_value "$entry_key" DisplayVersion)"
-check "only the running setup copy stays" test \
-    "$(find "$install_folder" -type f -printf '%P\n' | grep -vc '^QuorvelKeelviewSetup.exe.~')" = 0
+remove_with_quiet_uninstall_string
+
+for switch in /qn /VERYSILENT; do
+    scenario=install-${switch#/}
+    echo "== $switch"
+    run_unattended "\"$(windows_path "$setup_program")\" $switch /NORESTART"
+    check "exit code 0" test "$status" = 0
+    check "record version $payload_version" \
+        test "$(registry_value "$record_key" CurrentVersion)" = "$payload_version"
+    scenario=removal-after-${switch#/}
+    remove_with_quiet_uninstall_string
+done
 
 scenario=newer
 echo "== a newer version recorded"

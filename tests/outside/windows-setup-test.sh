@@ -284,6 +284,9 @@ failed_upgrade_scenario() {
     echo "$old_version" >>"$install_folder/QuorvelKeelview.exe"
     echo old >"$install_folder/OldLibrary.dll"
     seed_record "CurrentVersion|REG_SZ|$old_version"
+    # Without a recorded service: the sample payload's service package is a stand-in that
+    # Windows Installer cannot install, which would fail the upgrade before the runtime.
+    wine reg delete "$record_key" /reg:32 /f /v CurrentSrvVersion </dev/null >/dev/null 2>&1 || true
     wine reg add "$entry_key" /reg:32 /f /v DisplayVersion /t REG_SZ /d "$old_version" \
         </dev/null >/dev/null 2>&1
     old_record=$(record | sort)

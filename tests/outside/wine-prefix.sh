@@ -1,5 +1,5 @@
-# Sourced by the Wine checks: a private, headless 64-bit Wine prefix with
-# 32-bit support, reporting Windows 10, drawing text as Windows would.
+# Sourced by the Wine checks after require-tools.sh: a private, headless 64-bit Wine prefix
+# with 32-bit support, reporting Windows 10, drawing text as Windows would.
 #   wine_prefix_start <folder>   wine_prefix_stop
 #   wine_prefix_boot <folder>: a new prefix, booted
 # Wine's helpers keep running after a command returns; their input and output
@@ -59,10 +59,11 @@ wine_prefix_shared_changed() {
 wine_prefix_copy() {
     local template=$1 folder=$2 link target
     rm -rf "$folder" && mkdir -p "$folder"
-    (cd "$template" && find . -regextype posix-extended ! -regex "$wine_shared_files" -print0 |
-        tar --null --no-recursion -T - -cf -) | tar -C "$folder" -xpf -
-    (cd "$template" && find . -regextype posix-extended -type f -regex "$wine_shared_files" -print0 |
-        xargs -0 cp -l --parents -t "$folder")
+    { (cd "$template" && find . -regextype posix-extended ! -regex "$wine_shared_files" -print0 |
+        tar --null --no-recursion -T - -cf -) | tar -C "$folder" -xpf - &&
+        (cd "$template" && find . -regextype posix-extended -type f -regex "$wine_shared_files" \
+            -print0 | xargs -0 cp -l --parents -t "$folder"); } ||
+        cannot_start "could not copy the Wine prefix $template to $folder"
     wine_prefix_use "$folder"
     find "$WINEPREFIX/drive_c/users" -type l -lname "$template/home*" -print0 |
         while IFS= read -r -d '' link; do
@@ -73,7 +74,7 @@ wine_prefix_copy() {
 
 wine_prefix_boot() {
     wine_prefix_use "$1"
-    wine_quietly wineboot
+    wine_quietly wineboot || cannot_start "Wine did not boot a prefix in $WINEPREFIX"
     wine_quietly winecfg -v win10
     cp "$wine_fonts"/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     wine_quietly reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \

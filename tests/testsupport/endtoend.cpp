@@ -2,6 +2,7 @@
 
 #include "app/setuprun.h"
 
+#include "platform/posix/emulatedhost.h"
 #include "platform/registrykey.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,10 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QTimer>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace EndToEnd {
 
@@ -148,6 +153,19 @@ QString Host::machineRegistryText() const
 QString Host::userRegistryText() const
 {
     return fixture.readRegistryFile(fixture.userRegistryFile());
+}
+
+HeldClaim::HeldClaim()
+{
+    const QString file = EmulatedHost::setupLockFile();
+    QDir().mkpath(QFileInfo(file).path());
+    lock = ::open(QFile::encodeName(file).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) == 0);
+}
+
+HeldClaim::~HeldClaim()
+{
+    ::close(lock);
 }
 
 QVariant registryValue(const QString &key, const QString &name)

@@ -75,6 +75,20 @@ private:
 
 QVariant registryValue(const QString &key, const QString &name);
 
+// The single-setup claim, held as another setup holds it while it changes the
+// machine, for the object's lifetime.
+class HeldClaim
+{
+public:
+    HeldClaim();
+    ~HeldClaim();
+    HeldClaim(const HeldClaim &) = delete;
+    HeldClaim &operator=(const HeldClaim &) = delete;
+
+private:
+    int lock;
+};
+
 // Runs a worker to its end; the progress values it sent, in order.
 QList<int> runWorker(SetupWorker &worker);
 

@@ -69,7 +69,8 @@ inline void enterView(MainWindow &window, const View &view)
 {
     if (view.start == Start::SetupRunning)
         window.showSetupRunning();
-    window.upgradeBlocked = view.upgradeBlocked;
+    if (view.upgradeBlocked)
+        window.failure = RunOutcome::UpgradeBlocked;
     for (const int state : view.states) {
         window.setupState = state;
         window.applyStateTexts();

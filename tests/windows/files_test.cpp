@@ -284,3 +284,48 @@ TEST_CASE(readPlainFileReadsNothingButAPlainFile)
         CHECK(Win32::readPlainFile(path).empty());
     }
 }
+
+// The log is new or an emptied plain file of ours: never another name of a file, never what
+// a link in the way leads to.
+TEST_CASE(logFileOpensOnlyAPlainFileReachedWithoutALink)
+{
+    const ScratchFolder folder;
+    const std::wstring log = folder.file(L"setup.log");
+    HANDLE opened = Win32::openLogFile(log);
+    CHECK(opened != INVALID_HANDLE_VALUE);
+    CloseHandle(opened);
+    writeFile(log, "earlier run");
+    opened = Win32::openLogFile(log);
+    CHECK(opened != INVALID_HANDLE_VALUE);
+    LARGE_INTEGER size {};
+    CHECK(GetFileSizeEx(opened, &size) && size.QuadPart == 0);
+    CloseHandle(opened);
+    const std::wstring secret = folder.file(L"secret.txt");
+    writeFile(secret, "secret");
+    const std::wstring linked = folder.file(L"linked.log");
+    CHECK(CreateHardLinkW(linked.c_str(), secret.c_str(), nullptr));
+    CHECK(Win32::openLogFile(linked) == INVALID_HANDLE_VALUE);
+    CHECK(readLines(secret) == std::vector<std::string> {"secret"});
+    const std::wstring outside = folderOutside(folder);
+    const std::wstring link = folder.file(L"logs");
+    if (folderLinkMade(link, outside)) {
+        CHECK(Win32::openLogFile(link + L"\\kept.txt") == INVALID_HANDLE_VALUE);
+        CHECK(Win32::openLogFile(link + L"\\new.log") == INVALID_HANDLE_VALUE);
+        CHECK(!fileExists(outside + L"\\new.log"));
+    }
+}
+
+// A new folder each time, that takes files; no other user is let into it.
+TEST_CASE(privateTempFolderIsNewEachTime)
+{
+    std::wstring first;
+    std::wstring second;
+    CHECK(Win32::makePrivateTempFolder(first));
+    CHECK(Win32::makePrivateTempFolder(second));
+    CHECK(first != second);
+    writeFile(first + L"\\copy.exe", "copy");
+    CHECK(fileExists(first + L"\\copy.exe"));
+    DeleteFileW((first + L"\\copy.exe").c_str());
+    RemoveDirectoryW(first.c_str());
+    RemoveDirectoryW(second.c_str());
+}

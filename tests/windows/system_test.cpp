@@ -292,3 +292,9 @@ TEST_CASE(registryReadCreatesNoKey)
                 std::wstring(text));
     RegDeleteKeyW(HKEY_CURRENT_USER, key.c_str());
 }
+
+// The test runs on the visible desktop: a window it showed could be seen.
+TEST_CASE(windowStationOfThisProcessIsVisible)
+{
+    CHECK(Win32::hasVisibleWindowStation());
+}

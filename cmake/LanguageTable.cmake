@@ -1,0 +1,22 @@
+# The supported languages' rows as C++ initialisers, from the one table that the setup, its
+# tests and the catalog check read (resources/translations/languages.csv).
+function(write_language_rows table output)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+    file(STRINGS ${table} lines ENCODING UTF-8 REGEX "^[^#]")
+    set(rows "")
+    foreach(line ${lines})
+        string(REPLACE "," ";" fields "${line}")
+        list(LENGTH fields count)
+        if(NOT count EQUAL 6)
+            message(FATAL_ERROR "${table}: not six fields: ${line}")
+        endif()
+        list(GET fields 0 culture)
+        list(GET fields 1 name)
+        list(GET fields 2 key)
+        list(GET fields 4 language)
+        list(GET fields 5 script)
+        string(APPEND rows "{\"${culture}\", \"${name}\", \"${key}\", QLocale::${language}, "
+                           "QLocale::${script}},\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${output} CONTENT "${rows}" @ONLY)
+endfunction()
