@@ -1,5 +1,6 @@
 #include "journalentry.h"
 #include "productnames.h"
+#include "shortcuts.h"
 #include "windowspath.h"
 
 #include "platform/platform.h"
@@ -197,10 +198,8 @@ JournalPlaces JournalPlaces::ofThisSystem(const QString &uninstallKeyPrefix)
     QString programFiles;
     Platform::programFilesFolder(&programFiles);
     JournalPlaces places {WindowsPath::slashed(programFiles), {}, {}};
-    for (const QString &desktop : {Platform::desktopFolder(), Platform::commonDesktopFolder()}) {
-        for (const QString &link : {ProductNames::link, ProductNames::legacyLink})
-            places.linkFiles.append(desktop + QLatin1Char('/') + link);
-    }
+    // A removal under the system account took them from every user's desktop.
+    places.linkFiles = Shortcuts::linkFiles(true);
     for (const QString &software : {QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\"),
                                     QStringLiteral("HKEY_CURRENT_USER\\Software\\")}) {
         for (const QString &company : {ProductNames::company, ProductNames::companyWithoutSpace,

@@ -48,10 +48,10 @@ bool create(const QString &installDir, Journal *journal)
 // The system account also takes them from every user's desktop, where an
 // installation by that user put them; never through a folder that a user
 // made a link to somewhere else.
-void removeShortcuts(Journal *journal)
+QStringList linkFiles(bool everyUser)
 {
     QStringList folders {Platform::desktopFolder(), Platform::commonDesktopFolder()};
-    if (Platform::isSystemAccount()) {
+    if (everyUser) {
         for (const QString &folder : Platform::userProfileDesktops()) {
             const QFileInfo desktop(folder);
             if (!ProductFolder::isLinked(desktop)
@@ -59,10 +59,18 @@ void removeShortcuts(Journal *journal)
                 folders << folder;
         }
     }
+    QStringList links;
     for (const QString &folder : folders) {
         for (const QString &name : {ProductNames::link, ProductNames::legacyLink})
-            remove(folder + QLatin1Char('/') + name, journal);
+            links << folder + QLatin1Char('/') + name;
     }
+    return links;
+}
+
+void removeShortcuts(Journal *journal)
+{
+    for (const QString &linkFile : linkFiles(Platform::isSystemAccount()))
+        remove(linkFile, journal);
 }
 
 } // namespace Shortcuts

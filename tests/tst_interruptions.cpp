@@ -26,6 +26,7 @@ private slots:
     void nextStart();
     void unreadableJournals_data();
     void unreadableJournals();
+    void everyUsersLinkComesBack();
 };
 
 namespace {
@@ -450,6 +451,33 @@ void TestInterruptions::unreadableJournals()
     Machine now = Machine::of(host);
     now.files.remove("Current/setup.log");
     COMPARE_MACHINES(now, recording.after);
+}
+
+// An upgrade as the system account takes the links from every user's desktop
+// too; cut off before its commit point, the next start puts them back.
+void TestInterruptions::everyUsersLinkComesBack()
+{
+    QTemporaryDir cuts;
+    Host host;
+    seed(host, Scenario::UpgradeWithService);
+    const QString usersLink = QStringLiteral("Users/anna/Desktop/Quor Vel Keelview.lnk");
+    host.create(usersLink + " -> " + productFolder + "QuorvelKeelview.exe");
+    qputenv("QUORVEL_HOST_ACCOUNT", "SYSTEM");
+    const Recording recording = record(host, Scenario::UpgradeWithService, cuts.path());
+    qunsetenv("QUORVEL_HOST_ACCOUNT");
+    QCOMPARE(recording.exitCode, 0);
+    QVERIFY(!QFileInfo(host.path(usersLink)).isSymLink());
+    const auto commit = std::find_if(recording.cuts.begin(), recording.cuts.end(),
+                                     [](const Cut &cut) { return cut.committed; });
+    QVERIFY(commit != recording.cuts.begin() && commit != recording.cuts.end());
+    restore(host, *(commit - 1));
+    QVERIFY(!QFileInfo(host.path(usersLink)).isSymLink());
+
+    QCOMPARE(Journal::finishUnfinished(JournalPlaces::ofThisSystem(UninstallEntry::keyPrefix(9))),
+             Journal::Finished::RolledBack);
+
+    QCOMPARE(QFileInfo(host.path(usersLink)).symLinkTarget(),
+             host.path(productFolder + "QuorvelKeelview.exe"));
 }
 
 QTEST_MAIN(TestInterruptions)
