@@ -1,4 +1,5 @@
 #include "core/journal.h"
+#include "core/setupstate.h"
 #include "platform/posix/emulatedhost.h"
 #include "registry/uninstallentry.h"
 #include "testsupport/endtoend.h"
@@ -27,6 +28,7 @@ private slots:
     void unreadableJournals_data();
     void unreadableJournals();
     void everyUsersLinkComesBack();
+    void windowFinishesAJournalLeftMeanwhile();
 };
 
 namespace {
@@ -478,6 +480,28 @@ void TestInterruptions::everyUsersLinkComesBack()
 
     QCOMPARE(QFileInfo(host.path(usersLink)).symLinkTarget(),
              host.path(productFolder + "QuorvelKeelview.exe"));
+}
+
+// A run cut off while a window stood open left its journal: the window
+// finishes it once it claims for its action, before it reads the record
+// again, and then shows what that record says instead of acting.
+void TestInterruptions::windowFinishesAJournalLeftMeanwhile()
+{
+    RecordedRun run(Scenario::UpgradeWithService);
+    Host &host = run.host;
+    const auto commit = std::find_if(run.recording.cuts.begin(), run.recording.cuts.end(),
+                                     [](const Cut &cut) { return cut.committed; });
+    QVERIFY(commit != run.recording.cuts.begin() && commit != run.recording.cuts.end());
+    restore(host, *(commit - 1));
+    Window window;
+    QCOMPARE(window.state(), int(OfferInstall));
+
+    window.action()->click();
+
+    QVERIFY(!QFileInfo::exists(Journal::filePath()));
+    QCOMPARE(window.state(), int(OfferUpgrade));
+    EmulatedHost::restart();
+    COMPARE_MACHINES(Machine::of(host), run.recording.before);
 }
 
 QTEST_MAIN(TestInterruptions)
