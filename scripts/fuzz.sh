@@ -44,7 +44,7 @@ fuzz_target() {
 }
 
 # One target per core at a time: each is a single process.
-targets=(registryfile registryvalue manifest versionorder commandline messages)
+targets=(registryfile registryvalue manifest versionorder commandline messages journal)
 for target in "${targets[@]}"; do
     while (($(jobs -rp | wc -l) >= $(nproc))); do
         wait -n || true
