@@ -6,6 +6,7 @@
 #include "testsupport/registryseed.h"
 
 #include <QProcess>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 using namespace EndToEnd;
@@ -330,7 +331,9 @@ void addScenarios()
 // hosts and their copies here take many hundred writes each.
 void TestInterruptions::initTestCase()
 {
-    if (QFileInfo("/dev/shm").isWritable())
+    // The copies of the host take up to about a GiB.
+    const QStorageInfo memory(QStringLiteral("/dev/shm"));
+    if (QFileInfo(memory.rootPath()).isWritable() && memory.bytesAvailable() > (qint64(2) << 30))
         qputenv("TMPDIR", "/dev/shm");
 }
 
