@@ -299,6 +299,20 @@ bool liesIn(const std::wstring &path, const std::wstring &folder)
 // A process that does not end within this is taken for one that cannot be ended.
 const DWORD endWaitMs = 30000;
 
+// The setup copy that handed its removal over to this process waits for it,
+// and Windows may still name its image in the product folder.
+DWORD parentOfThisProcess(HANDLE snapshot)
+{
+    PROCESSENTRY32W entry {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ProcessID == GetCurrentProcessId())
+            return entry.th32ParentProcessID;
+    }
+    return 0;
+}
+
 } // namespace
 
 bool endProgramsRunningFrom(const std::wstring &folder)
@@ -307,11 +321,12 @@ bool endProgramsRunningFrom(const std::wstring &folder)
     if (snapshot == INVALID_HANDLE_VALUE || folder.empty())
         return false;
     bool ended = true;
+    const DWORD parent = parentOfThisProcess(snapshot);
     PROCESSENTRY32W entry {};
     entry.dwSize = sizeof entry;
     for (BOOL more = Process32FirstW(snapshot, &entry); more;
          more = Process32NextW(snapshot, &entry)) {
-        if (entry.th32ProcessID == GetCurrentProcessId())
+        if (entry.th32ProcessID == GetCurrentProcessId() || entry.th32ProcessID == parent)
             continue;
         const HANDLE process =
             OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE,
