@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "earlierrun.h"
 #include "installationcheck.h"
 #include "versionorder.h"
 
@@ -381,7 +382,8 @@ void MainWindow::applyStateTexts()
         ui->progressBar->hide();
         break;
     case UninstallFailed:
-        ui->messageLabel->setText(catalog.removalFailed());
+        ui->messageLabel->setText(failure == RunOutcome::UpgradeBlocked ? catalog.upgradeBlocked()
+                                                                        : catalog.removalFailed());
         ui->progressBar->hide();
         break;
     case InstallFailed:
@@ -494,6 +496,12 @@ bool MainWindow::claimForAction()
     if (holdsClaim)
         return true;
     if (!Platform::claimSingleSetup()) {
+        showSetupRunning();
+        return false;
+    }
+    // An earlier run cut off since the window started is finished first.
+    if (!EarlierRun::finish()) {
+        Platform::releaseSingleSetup();
         showSetupRunning();
         return false;
     }

@@ -1,5 +1,6 @@
 #include "codehelper.h"
 #include "fileoperations.h"
+#include "journal.h"
 #include "manifestdocument.h"
 #include "productnames.h"
 #include "setupcontext.h"
@@ -32,16 +33,19 @@ bool CodeHelper::ReadManifestVersions()
     });
 }
 
-bool CodeHelper::CreateFolders(QStringList *createdFolders)
+bool CodeHelper::CreateFolders(Journal *journal)
 {
+    const auto ensureFolder = [journal](const QString &folder) {
+        return journal ? journal->ensureFolder(folder) : EnsureFolder(folder);
+    };
     QString programFiles;
     if (!Platform::programFilesFolder(&programFiles))
         return false;
     QString path = WindowsPath::slashed(programFiles) + QLatin1Char('/') + ProductNames::company;
-    if (!EnsureFolder(path, createdFolders))
+    if (!ensureFolder(path))
         return false;
     path += QLatin1Char('/') + ProductNames::product;
-    if (!EnsureFolder(path, createdFolders))
+    if (!ensureFolder(path))
         return false;
     window->setNewInstallFolder(path);
     return true;

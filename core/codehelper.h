@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class Journal;
 class SetupContext;
 
 // The payload's versions and the install folder.
@@ -16,8 +17,8 @@ public:
     // Sets the window's payloadAppVersion and payloadServiceVersion.
     bool ReadManifestVersions();
     // Makes the install folder and sets installDir and installFolder; the
-    // folders it had to make are appended to createdFolders.
-    bool CreateFolders(QStringList *createdFolders = nullptr);
+    // folders it has to make are written to the journal first.
+    bool CreateFolders(Journal *journal = nullptr);
 
 private:
     SetupContext *window;

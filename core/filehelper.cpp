@@ -133,10 +133,8 @@ bool FileHelper::CopyFromResource(const QString &name, const QString &sourceFold
     // What stood there is kept until the run completes, and is back if it fails.
     if (overwrite && FileStandsAt(destination) && window->journal.moveAside(destination).isEmpty())
         return false;
-    if (!CopyWritable(source, destination))
-        return false;
-    window->journal.fileCreated(destination);
-    return true;
+    return window->journal.fileCreated(destination,
+                                       [&] { return CopyWritable(source, destination); });
 }
 
 bool FileHelper::RemoveFolderTree(const QString &path, QStringList *left)
@@ -149,14 +147,4 @@ bool FileHelper::RemoveFolderKeepService(const QString &path, QStringList *left)
 {
     return removeFolder(
         path, [](const QString &file) { return file.contains(ProductNames::serviceFile); }, left);
-}
-
-bool FileHelper::RemoveFolderKeepServicePackage(const QString &path, QStringList *left)
-{
-    return removeFolder(
-        path,
-        [](const QString &file) {
-            return QFileInfo(file).fileName() == ProductNames::servicePackage;
-        },
-        left);
 }

@@ -28,8 +28,6 @@ public:
     // files, each folder after what it holds. True when the folder is gone.
     bool RemoveFolderTree(const QString &path, QStringList *left = nullptr);
     bool RemoveFolderKeepService(const QString &path, QStringList *left = nullptr);
-    // Keeps the service package, from which an upgrade installs the service again.
-    bool RemoveFolderKeepServicePackage(const QString &path, QStringList *left = nullptr);
 
 private:
     SetupContext *window;

@@ -268,23 +268,11 @@ bool FileStandsAt(const QString &path)
 }
 
 // A folder that is a link would take what is written into it elsewhere.
-bool EnsureFolder(const QString &path, QStringList *created)
+bool EnsureFolder(const QString &path)
 {
     if (ProductFolder::isLinked(QFileInfo(path)))
         return false;
-    QStringList missing;
-    for (QString folder = QDir::cleanPath(path); !QFileInfo(folder).exists();
-         folder = QFileInfo(folder).path()) {
-        if (missing.contains(folder))
-            break;
-        missing.prepend(folder);
-    }
-    const bool made = QDir(path).exists() || QDir(path).mkpath(path);
-    for (const QString &folder : missing) {
-        if (created && QFileInfo(folder).isDir())
-            created->append(folder);
-    }
-    return made;
+    return QDir(path).exists() || QDir(path).mkpath(path);
 }
 
 qint64 FolderSize(const QString &path)

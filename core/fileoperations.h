@@ -13,8 +13,7 @@ bool PathExists(const QString &path);
 // A file or a link stands at path, which a copy may take the place of; a
 // folder is never made way for a file.
 bool FileStandsAt(const QString &path);
-// With created given, the folders it made are appended to it, outermost first.
-bool EnsureFolder(const QString &path, QStringList *created = nullptr);
+bool EnsureFolder(const QString &path);
 qint64 FolderSize(const QString &path);
 // Within one volume; false when something stands at the destination.
 bool MoveEntry(const QString &from, const QString &to);

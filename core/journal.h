@@ -1,50 +1,72 @@
 #pragma once
 
+#include "journalentry.h"
+
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <functional>
 
-// What a run changed on the machine, each change with the way to undo it and
-// the way to let go of what it kept aside. A failed run replays its changes
-// backwards, so the machine is as it was before; a completed run lets go of
-// what it kept. One journal spans an upgrade's removal and installation, so
-// that a failed installation gives the older version back.
+// What a run changes on the machine, written to a file and flushed to the
+// disk before each change is made, so that whatever instant the run is cut
+// off at, the next start can finish it. Until the commit point a failed or
+// cut-off run is undone, the last change first; after it the run is carried
+// forward: what it kept aside goes. One journal spans an upgrade's removal
+// and installation, so that a failed installation gives the older version
+// back. The file lives beside the product folder, where only administrators
+// write, and is gone once its run has ended either way.
 class Journal
 {
 public:
-    // undo is false when it could not put back what stood before; letGo is
-    // false when some of it waits for the next restart.
-    void record(const QString &step, std::function<bool()> undo, std::function<bool()> letGo = {});
-    void fileCreated(const QString &path);
+    // What a start found of an earlier run and did with it.
+    enum class Finished { NothingFound, RolledBack, CarriedForward, Kept };
+
+    // The journal file, in the company folder under the program-files folder.
+    static QString filePath();
+
+    // Each of these writes its entry before it changes anything, and changes
+    // nothing when the entry cannot be written.
+    bool fileCreated(const QString &path, const std::function<bool()> &create);
     // Outermost first, as EnsureFolder lists them.
-    void foldersCreated(const QStringList &folders);
-    // EnsureFolder, with the folders it made recorded.
     bool ensureFolder(const QString &path);
     // Renames the file or folder at path to an unused name beside it, to be
     // put back by the undo and deleted when the run completes. The name it has
     // now; empty when it cannot be moved (in use, or on another volume).
     QString moveAside(const QString &path);
     // What moveAside keeps until the run ends, by the names it has now.
-    QStringList keptAside() const { return keptPaths; }
+    QStringList keptAside() const;
     // Moves an entry, to be moved back by the undo; false when it cannot.
     bool move(const QString &from, const QString &to);
+    bool linkCreated(const QString &linkFile, const std::function<bool()> &create);
+    bool linkRemoved(const QString &linkFile, const QByteArray &saved);
+    bool keysSaved(const QVector<SavedKey> &keys);
+    bool serviceInstalled(const QString &package);
+    bool serviceRemoved(const QString &package);
+    // The company folder, to go once the older version set aside in it has.
+    bool companyFolderLeft(const QString &companyFolder, const QString &aside);
+    // From here on the run is carried forward, never undone.
+    bool commitPoint();
 
     // Undoes every change, the last first; false when anything could not be
-    // put back. The journal is empty afterwards.
+    // put back: the file then stays for the next start to finish.
     bool rollBack();
     // Lets go of what the changes kept, in the order they were made; false
     // when some of it waits for the next restart.
     bool commit();
 
+    // Finishes the journal an earlier run left, entries outside places refused.
+    static Finished finishUnfinished(const JournalPlaces &places);
+
 private:
-    struct Change
-    {
-        QString step;
-        std::function<bool()> undo;
-        std::function<bool()> letGo;
-    };
-    QVector<Change> changes;
-    QStringList keptPaths;
+    bool append(const JournalEntry &entry);
+    void close();
+    static bool undo(const JournalEntry &entry);
+    static bool letGo(const JournalEntry &entry);
+    // The entries undone or refused, and the marks that say so.
+    QSet<int> settled() const;
+
+    QVector<JournalEntry> entries;
+    bool committed = false;
 };

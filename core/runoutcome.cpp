@@ -35,9 +35,11 @@ int exitCode(const RunOutcome &outcome, bool unattended)
     case RunOutcome::Refused:
         return ExitCode::AlreadyInstalled;
     case RunOutcome::Failed:
+    case RunOutcome::UpgradeBlocked:
     case RunOutcome::UnsupportedSystem:
         return ExitCode::Failure;
     case RunOutcome::AnotherSetupRunning:
+    case RunOutcome::EarlierRunUnfinished:
         return ExitCode::AnotherInstallation;
     case RunOutcome::NotAllowed:
         // Access denied tells a deployment tool why, where a plain failure would not.

@@ -16,8 +16,14 @@ struct RunOutcome
         // A newer version is installed, or the payload has none.
         Refused,
         Failed,
+        // An upgrade found before its first change that it could not finish,
+        // and changed nothing.
+        UpgradeBlocked,
         UnsupportedSystem,
         AnotherSetupRunning,
+        // An earlier run's journal could not be finished yet (a file in use):
+        // nothing is installed over it, and tools retry.
+        EarlierRunUnfinished,
         // Not run as an administrator.
         NotAllowed,
         // A switch asks for what the setup lacks.

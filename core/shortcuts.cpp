@@ -30,9 +30,8 @@ QString target(const QString &installDir)
 void remove(const QString &linkFile, Journal *journal)
 {
     const QByteArray saved = Platform::saveShellLink(linkFile);
-    if (QFile::remove(linkFile) && !saved.isEmpty())
-        journal->record(QStringLiteral("removed link ") + linkFile,
-                        [linkFile, saved] { return Platform::restoreShellLink(linkFile, saved); });
+    if (saved.isEmpty() || journal->linkRemoved(linkFile, saved))
+        QFile::remove(linkFile);
 }
 
 } // namespace
@@ -40,21 +39,19 @@ void remove(const QString &linkFile, Journal *journal)
 bool create(const QString &installDir, Journal *journal)
 {
     const QString linkFile = linkFolder() + QLatin1Char('/') + ProductNames::link;
-    if (!Platform::createShellLink(target(installDir), linkFile))
-        return false;
-    journal->record(QStringLiteral("created link ") + linkFile,
-                    [linkFile] { return QFile::remove(linkFile) || !QFile::exists(linkFile); });
-    return true;
+    return journal->linkCreated(linkFile, [&installDir, &linkFile] {
+        return Platform::createShellLink(target(installDir), linkFile);
+    });
 }
 
 // From both desktops: the installation may have run as the system account.
 // The system account also takes them from every user's desktop, where an
 // installation by that user put them; never through a folder that a user
 // made a link to somewhere else.
-void removeShortcuts(Journal *journal)
+QStringList linkFiles(bool everyUser)
 {
     QStringList folders {Platform::desktopFolder(), Platform::commonDesktopFolder()};
-    if (Platform::isSystemAccount()) {
+    if (everyUser) {
         for (const QString &folder : Platform::userProfileDesktops()) {
             const QFileInfo desktop(folder);
             if (!ProductFolder::isLinked(desktop)
@@ -62,10 +59,18 @@ void removeShortcuts(Journal *journal)
                 folders << folder;
         }
     }
+    QStringList links;
     for (const QString &folder : folders) {
         for (const QString &name : {ProductNames::link, ProductNames::legacyLink})
-            remove(folder + QLatin1Char('/') + name, journal);
+            links << folder + QLatin1Char('/') + name;
     }
+    return links;
+}
+
+void removeShortcuts(Journal *journal)
+{
+    for (const QString &linkFile : linkFiles(Platform::isSystemAccount()))
+        remove(linkFile, journal);
 }
 
 } // namespace Shortcuts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Journal;
 
@@ -13,5 +14,8 @@ bool create(const QString &installDir, Journal *journal);
 // Removes the current and the legacy shortcut from both desktops, and under
 // the system account from every user's; a shortcut named otherwise stays.
 void removeShortcuts(Journal *journal);
+// The current and the legacy link of both desktops and, with everyUser, of
+// every user's, as a removal under the system account takes them.
+QStringList linkFiles(bool everyUser);
 
 } // namespace Shortcuts

@@ -55,7 +55,8 @@ void InstallThread::run()
     window->settings->SetInstallState(InstallState::Finished);
     if (!window->settings->WriteSettings())
         return fail(true, QStringLiteral("the record could not be written"));
-    // Complete: what the run kept aside, an older version included, can go.
+    // The commit point: the files, the record, the entry and the link are all
+    // in place. What the run kept aside, an older version included, can go.
     if (!window->journal.commit())
         window->restartNeeded = true;
     SetupLog::write(QStringLiteral("installed"));
@@ -83,10 +84,7 @@ void InstallThread::prepare()
 
 bool InstallThread::createFolders()
 {
-    QStringList created;
-    const bool made = window->codeHelper->CreateFolders(&created);
-    window->journal.foldersCreated(created);
-    return made;
+    return window->codeHelper->CreateFolders(&window->journal);
 }
 
 // Without the copy the uninstall entry would start nothing. Run from that
@@ -103,10 +101,7 @@ bool InstallThread::copySetupProgram()
         if (window->journal.moveAside(target).isEmpty())
             return false;
     }
-    if (!CopyWritable(running, target))
-        return false;
-    window->journal.fileCreated(target);
-    return true;
+    return window->journal.fileCreated(target, [&] { return CopyWritable(running, target); });
 }
 
 // The earlier setup program stays beside the new one, named after its
@@ -119,8 +114,8 @@ void InstallThread::keepEarlierSetupProgram(const QString &target)
         return;
     const QString &version = window->settings->currentVersion;
     const QString kept = target + QLatin1Char('.') + version;
-    if (VersionText::isPlain(version) && CopyWritable(target, kept))
-        window->journal.fileCreated(kept);
+    if (VersionText::isPlain(version))
+        window->journal.fileCreated(kept, [&] { return CopyWritable(target, kept); });
 }
 
 // Each installer has ended before the next starts. The removal may find
@@ -129,26 +124,20 @@ bool InstallThread::reinstallService(const QString &folder)
 {
     const QString package = folder + ProductNames::servicePackage;
     bringServicePackage(InstallFolder::path(window->installFolder, ProductNames::servicePackage));
+    if (!window->journal.serviceInstalled(package))
+        return false;
     InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/x"), package));
     Platform::sleep(1000);
-    const int exitCode =
-        InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/i"), package));
-    if (!installed(exitCode))
-        return false;
-    window->journal.record(QStringLiteral("installed the service"), [package] {
-        InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/x"), package));
-        return true;
-    });
-    return true;
+    return installed(
+        InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/i"), package)));
 }
 
 // The older version's package, which its removal kept, into the install folder.
 void InstallThread::bringServicePackage(const QString &package)
 {
     const QString &kept = window->servicePackageKept;
-    if (kept.isEmpty() || PathExists(package) || !CopyWritable(kept, package))
-        return;
-    window->journal.fileCreated(package);
+    if (!kept.isEmpty() && !PathExists(package))
+        window->journal.fileCreated(package, [&] { return CopyWritable(kept, package); });
 }
 
 // The application needs its runtime: an installation whose runtime installer

@@ -89,4 +89,17 @@ void launchApplication(const QString &commandLine)
         System::launchApplication(commandLine);
 }
 
+qint64 freeSpace(const QString &path)
+{
+    return hooks().freeSpace ? hooks().freeSpace(path) : System::freeSpace(path);
+}
+
+bool appendThrough(const QString &path, const QByteArray &bytes)
+{
+    const bool written = System::appendThrough(path, bytes);
+    if (written && hooks().wroteThrough)
+        hooks().wroteThrough(path);
+    return written;
+}
+
 } // namespace Platform

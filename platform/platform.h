@@ -86,6 +86,11 @@ QStringList removeTree(const QString &folder, const std::function<bool(const QSt
 // Renames a file or folder on its volume; a link moves as the link itself.
 // False when the destination exists or lies on another volume.
 bool moveEntry(const QString &from, const QString &to);
+// Appends to a file (made when missing, never through a link) and returns
+// once the bytes are on the disk, so that they survive a power cut.
+bool appendThrough(const QString &path, const QByteArray &bytes);
+// A plain file's bytes (never through a link); empty when there is none.
+QByteArray readPlainFile(const QString &path);
 bool createShellLink(const QString &target, const QString &linkFile);
 // A shell link as it stands, to be written back later; empty when there is
 // none (or it is not a plain link file).
@@ -117,6 +122,12 @@ int runHiddenCommandToEnd(const QByteArray &commandLine, unsigned long timeoutMs
 // ended by then (or crashed), -2 when it could not be started.
 int executeCommand(const QString &commandLine, unsigned long timeoutMs);
 void launchApplication(const QString &commandLine);
+// Ends every program whose image lies in the folder (never this one); false
+// when one of them could not be ended.
+bool endProgramsRunningFrom(const QString &folder);
+// The bytes a program may still write on the volume that holds path; -1 when
+// the system cannot tell.
+qint64 freeSpace(const QString &path);
 
 struct Hooks
 {
@@ -131,6 +142,10 @@ struct Hooks
     std::function<int()> windowsVersion;
     std::function<int()> nativeProcessorArchitecture;
     std::function<QString()> userLocaleName;
+    // Called once appendThrough's bytes are on the disk: the instant at which
+    // a test can take the machine as a crash would leave it.
+    std::function<void(const QString &)> wroteThrough;
+    std::function<qint64(const QString &)> freeSpace;
 };
 
 // An empty member means the system's own behaviour.

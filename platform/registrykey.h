@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 // One open registry key, with the behaviour of QSettings in the native format
 // on Windows, which is what the settings store is written against.
@@ -32,6 +33,23 @@ public:
     virtual QVariant value(const QString &name) const = 0;
     // QString values become REG_SZ, int values REG_DWORD.
     virtual void setValue(const QString &name, const QVariant &value) = 0;
+
+    // A value as the registry keeps it, whatever its type: what a run puts
+    // back must come back as it was, where QSettings would read REG_BINARY,
+    // REG_MULTI_SZ, REG_QWORD and REG_EXPAND_SZ as something else.
+    struct TypedValue
+    {
+        quint32 type = 0; // REG_SZ 1, REG_EXPAND_SZ 2, REG_BINARY 3, REG_DWORD 4, ...
+        QByteArray data; // the bytes as the registry holds them
+        bool operator==(const TypedValue &other) const
+        {
+            return type == other.type && data == other.data;
+        }
+    };
+    // Nothing when no key in the look-up chain holds the value.
+    virtual std::optional<TypedValue> typedValue(const QString &name) const = 0;
+    // Written at once; false when it did not reach the registry.
+    virtual bool setTypedValue(const QString &name, const TypedValue &value) = 0;
     virtual QStringList childGroups() const = 0;
     // The names of every value of the key and its subkeys, a subkey's as
     // "subkey/name", as QSettings::allKeys gives them.

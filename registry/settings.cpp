@@ -27,28 +27,6 @@ QString softwareKeyPath(bool machineScope)
                         : QStringLiteral("HKEY_CURRENT_USER\\Software");
 }
 
-// With those of its subkeys ("subkey/name"), or only the key's own.
-QVariantMap valuesOf(const QString &path, bool withSubkeys = true)
-{
-    const auto key = RegistryKey::openPath(path);
-    QVariantMap values;
-    for (const QString &name : key->allKeys()) {
-        if (withSubkeys || !name.contains(QLatin1Char('/')))
-            values.insert(name, key->value(name));
-    }
-    return values;
-}
-
-bool writeValues(const QString &path, const QVariantMap &values)
-{
-    if (values.isEmpty())
-        return true;
-    const auto key = RegistryKey::openPath(path);
-    for (auto value = values.cbegin(); value != values.cend(); ++value)
-        key->setValue(value.key(), value.value());
-    return key->sync();
-}
-
 const QStringList everyCompany {ProductNames::company, ProductNames::companyWithoutSpace,
                                 ProductNames::legacyCompany};
 const QVector<bool> bothScopes {false, true};
@@ -136,8 +114,9 @@ void Settings::forgetInstallation()
 
 bool Settings::WriteSettings()
 {
-    journalKeys(QStringLiteral("wrote the record and the entry"),
-                recordKeys({ProductNames::company}, {true}) + entryKeys({ProductNames::entryName}));
+    if (!journalKeys(recordKeys({ProductNames::company}, {true})
+                     + entryKeys({ProductNames::entryName})))
+        return false;
     window->codeHelper->ReadManifestVersions();
     const auto key =
         RegistryKey::open(RegistryKey::MachineScope, ProductNames::company, ProductNames::product);
@@ -163,43 +142,23 @@ bool Settings::WriteSettings()
 // The product key goes; the company key goes with it when nothing else is under it.
 void Settings::DeleteSettingsKey(const QString &company, const QString &product, bool machineScope)
 {
-    const auto productSettings = RegistryKey::open(
-        machineScope ? RegistryKey::MachineScope : RegistryKey::UserScope, company, product);
-    productSettings->clear();
-    productSettings->sync();
-    const QString software = softwareKeyPath(machineScope);
-    if (RegistryKey::openPath(software + QLatin1Char('\\') + company)->childGroups().size() <= 1)
-        RegistryKey::openPath(software)->remove(company);
+    const QString companyPath = softwareKeyPath(machineScope) + QLatin1Char('\\') + company;
+    SavedKey {companyPath + QLatin1Char('\\') + product, companyPath, {}, {}}.remove();
 }
 
 void Settings::RemoveAllSettings()
 {
     const Snapshot records = recordKeys(everyCompany, bothScopes);
-    journalKeys(QStringLiteral("removed the records and the entries"),
-                records + entryKeys({ProductNames::entryName, ProductNames::legacyEntryName}));
-    deleteKeys(records);
+    if (!journalKeys(records + entryKeys({ProductNames::entryName, ProductNames::legacyEntryName})))
+        return;
+    for (const SavedKey &record : records)
+        record.remove();
     RemoveUninstallEntries();
 }
 
-void Settings::deleteKeys(const Snapshot &keys)
+bool Settings::journalKeys(const Snapshot &keys)
 {
-    for (const SavedKey &key : keys) {
-        if (!key.company.isEmpty()) {
-            DeleteSettingsKey(key.company, ProductNames::product, key.machineScope);
-            continue;
-        }
-        const auto entry = RegistryKey::openPath(key.path);
-        entry->clear();
-        entry->sync();
-    }
-}
-
-void Settings::journalKeys(const QString &step, const Snapshot &keys)
-{
-    window->journal.record(step, [this, keys] {
-        deleteKeys(keys);
-        return restore(keys);
-    });
+    return window->journal.keysSaved(keys);
 }
 
 Settings::Snapshot Settings::recordKeys(const QStringList &companies, const QVector<bool> &scopes)
@@ -208,9 +167,8 @@ Settings::Snapshot Settings::recordKeys(const QStringList &companies, const QVec
     for (const bool machineScope : scopes) {
         for (const QString &company : companies) {
             const QString companyPath = softwareKeyPath(machineScope) + QLatin1Char('\\') + company;
-            const QString path = companyPath + QLatin1Char('\\') + ProductNames::product;
-            keys.append(
-                {path, company, machineScope, valuesOf(path), valuesOf(companyPath, false)});
+            keys.append(SavedKey::capture(companyPath + QLatin1Char('\\') + ProductNames::product,
+                                          companyPath));
         }
     }
     return keys;
@@ -223,19 +181,8 @@ Settings::Snapshot Settings::entryKeys(const QStringList &names)
     if (prefix.isEmpty())
         return keys;
     for (const QString &name : names)
-        keys.append({prefix + name, QString(), false, valuesOf(prefix + name), {}});
+        keys.append(SavedKey::capture(prefix + name, QString()));
     return keys;
-}
-
-bool Settings::restore(const Snapshot &keys)
-{
-    bool restored = true;
-    for (const SavedKey &saved : keys) {
-        const QString companyPath = saved.path.section(QLatin1Char('\\'), 0, -2);
-        restored = writeValues(saved.path, saved.values)
-            && writeValues(companyPath, saved.companyValues) && restored;
-    }
-    return restored;
 }
 
 bool Settings::WriteUninstallEntry()

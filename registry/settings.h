@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/savedkey.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -46,25 +48,13 @@ public:
     int installedState = 0;
 
 private:
-    // A record or an entry as it stood before the run changed it; company is
-    // empty for an entry. A record's company key goes with the record when
-    // nothing else is under it, its own values too: they are kept as well.
-    struct SavedKey
-    {
-        QString path;
-        QString company;
-        bool machineScope = false;
-        QVariantMap values;
-        QVariantMap companyValues;
-    };
     using Snapshot = QVector<SavedKey>;
 
-    // The run's journal gets the keys as they stand, to be written back when it fails.
-    void journalKeys(const QString &step, const Snapshot &keys);
+    // The run's journal gets the keys as they stand, to be written back when
+    // it fails; false when it could not.
+    bool journalKeys(const Snapshot &keys);
     static Snapshot recordKeys(const QStringList &companies, const QVector<bool> &scopes);
     static Snapshot entryKeys(const QStringList &names);
-    static bool restore(const Snapshot &keys);
-    void deleteKeys(const Snapshot &keys);
     void writeInventoryValues(RegistryKey &key) const;
     qint64 installedSize() const;
     QString sourceFolder() const;

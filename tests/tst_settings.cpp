@@ -452,6 +452,18 @@ void TestSettings::failedRunPutsRecordsBack()
         RegistryKey::openPath(entries + "Quor Vel Keelview")->setValue("EstimatedSize", 12);
     RegistryKey::openPath(entries + "Neighbour")->setValue("DisplayName", "kept");
     RegistryKey::openPath(wow + "Quor Vel")->setValue("CompanyValue", 1);
+    // Types that QSettings reads as something else come back as they were.
+    const auto utf16 = [](const QString &text) {
+        return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    };
+    const QVector<QPair<QString, RegistryKey::TypedValue>> typed {
+        {"Binary", {3, QByteArray("\x00\x01\xfe", 3)}},
+        {"Strings", {7, utf16(QStringLiteral("a\0b\0\0"))}},
+        {"Quad", {11, QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8)}},
+        {"Expandable", {2, utf16(QStringLiteral("%ProgramFiles%\0"))}}};
+    const auto userKey = RegistryKey::openPath("HKEY_CURRENT_USER\\Software\\Quorvel\\Keelview");
+    for (const auto &[name, value] : typed)
+        QVERIFY(userKey->setTypedValue(name, value));
     const QStringList machineBefore =
         keysWithValues(host->readRegistryFile(host->machineRegistryFile()));
     const QStringList userBefore = keysWithValues(host->readRegistryFile(host->userRegistryFile()));
@@ -463,6 +475,8 @@ void TestSettings::failedRunPutsRecordsBack()
 
     QCOMPARE(keysWithValues(host->readRegistryFile(host->machineRegistryFile())), machineBefore);
     QCOMPARE(keysWithValues(host->readRegistryFile(host->userRegistryFile())), userBefore);
+    for (const auto &[name, value] : typed)
+        QCOMPARE(userKey->typedValue(name), std::optional<RegistryKey::TypedValue>(value));
 }
 
 QTEST_MAIN(TestSettings)

@@ -25,6 +25,7 @@ private slots:
     void decidesAsTheWindow();
     void removal_data();
     void removal();
+    void failedRemovalCanBeTriedAgain();
     void removalFromTheInstalledCopy();
     void installersOutcomes_data();
     void installersOutcomes();
@@ -108,14 +109,9 @@ public:
     QStringList widgets;
 };
 
-// The whole run, as the program's entry point makes it; -1 when it hangs.
 int run(const QStringList &arguments)
 {
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-    guard.start(30000);
-    return runSetup(arguments);
+    return runWholeSetup(arguments);
 }
 
 // Nothing of it missing, as a run of this setup leaves it.
@@ -277,6 +273,45 @@ void TestUnattended::removal()
 
     QCOMPARE(host.entries().isEmpty(), !inUse);
     QVERIFY(!registryValue(recordKey, "CurrentVersion").isValid());
+    EmulatedHost::restart();
+    QCOMPARE(host.entries(), QStringList());
+}
+
+// A removal that leaves a file for good keeps what Windows' list needs to try
+// again: the record, the entry, the setup copy it names and the link. Tried
+// again through the entry's quiet command once the disk has room, it completes.
+void TestUnattended::failedRemovalCanBeTriedAgain()
+{
+    Host host;
+    seed(host, Installed::Same);
+    host.create(currentLink + " -> " + productFolder + "QuorvelKeelview.exe");
+    const QString setupCopy = host.path(productFolder + "QuorvelKeelviewSetup.exe");
+    const QString quietCommand = '"' + backslashed(setupCopy) + "\" /uninstall /quiet";
+    RegistryKey::openPath(entryKey)->setValue("QuietUninstallString", quietCommand);
+    // The removal runs from the setup copy, and the disk fills up once it is
+    // past its point of no return: nothing can wait for the restart.
+    QVERIFY(EmulatedHost::markInUse(setupCopy));
+    std::optional<FullDisk> full;
+    Platform::hooks().wroteThrough = [&full](const QString &journal) {
+        if (!full && contentOf(journal).contains("\"committed\""))
+            full.emplace();
+    };
+
+    QCOMPARE(run({"/uninstall", "/quiet"}), 1603);
+    full.reset();
+    Platform::hooks().wroteThrough = nullptr;
+
+    QVERIFY(QFileInfo::exists(setupCopy));
+    QVERIFY(QFileInfo(host.path(currentLink)).isSymLink());
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
+    const QString command = registryValue(entryKey, "QuietUninstallString").toString();
+    QCOMPARE(command, quietCommand);
+    const QStringList arguments = EmulatedHost::resolveCommandLine(command);
+    QCOMPARE(QFileInfo(arguments.first()), QFileInfo(setupCopy));
+
+    QCOMPARE(run(arguments.mid(1)), 3010);
+    QVERIFY(!registryValue(recordKey, "CurrentVersion").isValid());
+    QVERIFY(!QFileInfo(host.path(currentLink)).isSymLink());
     EmulatedHost::restart();
     QCOMPARE(host.entries(), QStringList());
 }

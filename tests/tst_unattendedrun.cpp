@@ -172,6 +172,8 @@ void TestUnattendedRun::failedAsItFailed_data()
         << int(InstallFailed) << int(RunOutcome::AnotherSetupRunning) << 1618;
     QTest::addRow("installed, whatever an earlier step met")
         << int(InstallDone) << int(RunOutcome::AnotherSetupRunning) << 0;
+    QTest::addRow("an upgrade that could not finish, nothing changed")
+        << int(UninstallFailed) << int(RunOutcome::UpgradeBlocked) << 1603;
 }
 
 // A deployment tool retries a run that met another installation.
@@ -235,6 +237,8 @@ void TestUnattendedRun::interactiveRunEndsWithZero_data()
     QTest::addRow("another setup running") << int(RunOutcome::AnotherSetupRunning);
     QTest::addRow("not allowed") << int(RunOutcome::NotAllowed);
     QTest::addRow("invalid command line") << int(RunOutcome::InvalidCommandLine);
+    QTest::addRow("upgrade blocked") << int(RunOutcome::UpgradeBlocked);
+    QTest::addRow("earlier run unfinished") << int(RunOutcome::EarlierRunUnfinished);
 }
 
 // Whatever happened and whatever waits for the restart.

@@ -178,6 +178,7 @@ void TestUninstallSequence::foreignInstallFolderKeepsEverything_data()
     QTest::addColumn<QString>("canaryFolder");
     QTest::addColumn<QStringList>("links");
     QTest::addColumn<int>("removal");
+    QTest::addColumn<bool>("journalWritable");
 
     const struct
     {
@@ -185,6 +186,8 @@ void TestUninstallSequence::foreignInstallFolderKeepsEverything_data()
         QString installFolder;
         QString canaryFolder;
         QStringList links;
+        // The journal lives in the company folder, and never below a link.
+        bool journalWritable = true;
     } folders[] = {
         {"empty", "", "Current/", {}},
         {"a quote that starts arguments of its own",
@@ -218,25 +221,28 @@ void TestUninstallSequence::foreignInstallFolderKeepsEverything_data()
         {"below a linked company folder",
          "<root>/" + productFolder,
          "Elsewhere/Keelview/",
-         {programFiles + "Quor Vel -> Elsewhere"}},
+         {programFiles + "Quor Vel -> Elsewhere"},
+         false},
     };
     for (const auto &folder : folders) {
         for (int i = 0; i < 2; ++i) {
             QTest::addRow("%s, %s", folder.name, removalNames[i])
-                << folder.installFolder << folder.canaryFolder << folder.links << int(removals[i]);
+                << folder.installFolder << folder.canaryFolder << folder.links << int(removals[i])
+                << folder.journalWritable;
         }
     }
 }
 
 // A recorded install folder that is not the product's own folder deletes
 // nothing, not even files named as the product's; the rest of the removal
-// goes on.
+// goes on, where its journal can be written.
 void TestUninstallSequence::foreignInstallFolderKeepsEverything()
 {
     QFETCH(QString, installFolder);
     QFETCH(QString, canaryFolder);
     QFETCH(QStringList, links);
     QFETCH(int, removal);
+    QFETCH(bool, journalWritable);
     Host host;
     installFolder.replace("<root>", host.fixture.root());
     const QStringList names {"QuorvelKeelviewSetup.exe", "QuorvelKeelview.exe",
@@ -254,7 +260,10 @@ void TestUninstallSequence::foreignInstallFolderKeepsEverything()
     const QStringList expected = removalRequests(backslashed(installFolder), Removal(removal))
                                      .filter(QRegularExpression("^(?!waited msiexec)"));
     QCOMPARE(host.recorder.events(), expected);
-    verifyNoRecordLeft(host);
+    if (journalWritable)
+        verifyNoRecordLeft(host);
+    else
+        QVERIFY(host.machineRegistryText().contains("CurrentVersion"));
 }
 
 void TestUninstallSequence::undeletableFilesWaitForTheRestart_data()
@@ -281,12 +290,18 @@ void TestUninstallSequence::undeletableFilesWaitForTheRestart_data()
     QTest::addRow("beside the kept service")
         << product + QStringList(service) << QStringList(setupCopy) << int(Removal::Plain) << false
         << QStringList(setupCopy) << QStringList {companyFolder, productFolder, service};
+    // Nothing is deleted where the run cannot finish: the older version cannot
+    // be set aside whole, or the journal has no room for the removal's commit point.
+    // The link stays with the record, for the removal to be tried again.
+    QStringList untouched =
+        product + QStringList {companyFolder, productFolder, productFolder + "Img/", legacyLink};
+    untouched.sort();
     QTest::addRow("before an upgrade")
         << product << QStringList(setupCopy) << int(Removal::BeforeUpgrade) << false
-        << QStringList() << QStringList {companyFolder, productFolder, setupCopy};
-    QTest::addRow("no room for the schedule")
+        << QStringList() << untouched;
+    QTest::addRow("no room for the journal")
         << product << QStringList(setupCopy) << int(Removal::Plain) << true << QStringList()
-        << QStringList {companyFolder, productFolder, setupCopy};
+        << untouched;
 }
 
 // What cannot be deleted now is scheduled for the next restart, and the rest
@@ -351,7 +366,7 @@ void TestUninstallSequence::windowShowsARemovalThatLeavesFiles()
     QVERIFY(window.waitForEnd(UninstallFailed));
 
     QCOMPARE(window.message(),
-             QStringLiteral("Failed removing the Brellin Keelview. Please try again later."));
+             QStringLiteral("Failed removing the Quor Vel Keelview. Please try again later."));
     QCOMPARE(window.action()->text(), QStringLiteral("Finish"));
     QVERIFY(QFileInfo::exists(setupCopy));
     // The removal can be tried again from Windows' list.

@@ -1,3 +1,4 @@
+#include "platform/posix/emulatedhost.h"
 #include "testsupport/endtoend.h"
 #include "testsupport/fulldisk.h"
 #include "testsupport/registryseed.h"
@@ -18,6 +19,8 @@ private slots:
     void failedUpgradeGivesTheOlderVersionBack_data();
     void failedUpgradeGivesTheOlderVersionBack();
     void closeIsRefusedUntilTheSequenceEnds();
+    void nothingChangesWhereTheUpgradeCannotFinish_data();
+    void nothingChangesWhereTheUpgradeCannotFinish();
 };
 
 void TestUpgrade::upgrade_data()
@@ -195,6 +198,78 @@ void TestUpgrade::closeIsRefusedUntilTheSequenceEnds()
     QVERIFY(window.isVisible());
     QVERIFY(window.close());
     QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
+}
+
+void TestUpgrade::nothingChangesWhereTheUpgradeCannotFinish_data()
+{
+    QTest::addColumn<QString>("program"); // running, below the host root
+    QTest::addColumn<bool>("canBeEnded");
+    QTest::addColumn<qint64>("freeSpace"); // -1: as the volume has
+    QTest::addColumn<QString>("reason"); // in the log; empty: the upgrade goes on
+    const QString agent = productFolder + "Tools/KeelviewAgent.exe";
+    QTest::addRow("a program of the product's, ended") << agent << true << qint64(-1) << QString();
+    QTest::addRow("a program outside the product folder, left running")
+        << companyFolder + "Other/Agent.exe" << false << qint64(-1) << QString();
+    QTest::addRow("a program that cannot be ended")
+        << agent << false << qint64(-1) << "could not be ended";
+    QTest::addRow("too little room") << QString() << true << qint64(4096) << "bytes free";
+}
+
+// Every program whose image lies in the product folder is ended first, and
+// none outside it; where one cannot be ended or the volume has no room for
+// the new version beside the older one, nothing at all is changed, the log
+// says why and the run ends with 1603; the window says what stands in the way.
+void TestUpgrade::nothingChangesWhereTheUpgradeCannotFinish()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, canBeEnded);
+    QFETCH(qint64, freeSpace);
+    QFETCH(QString, reason);
+    Host host;
+    seedCulture("en-US");
+    seedInstalledRecord("2.2.0.0", "1.1.0", host.path(productFolder));
+    for (const QString &file : {QStringLiteral("QuorvelKeelview.exe"),
+                                QStringLiteral("ZQKeelviewServiceSetup.msi"), program}) {
+        if (!file.isEmpty())
+            host.create(file.contains('/') ? file : productFolder + file);
+    }
+    if (!program.isEmpty())
+        QVERIFY(EmulatedHost::startProgram(host.path(program), canBeEnded));
+    if (freeSpace >= 0)
+        Platform::hooks().freeSpace = [freeSpace](const QString &) { return freeSpace; };
+    const QMap<QString, QByteArray> before = host.contents();
+    const QString machineBefore = host.machineRegistryText();
+    const QString log = host.path("Temp/setup.log");
+
+    const int exitCode = runWholeSetup({"/quiet", "/log", log});
+
+    const QString text = QString::fromUtf8(contentOf(log));
+    const bool inProduct = program.startsWith(productFolder);
+    if (!program.isEmpty())
+        QCOMPARE(EmulatedHost::holdsFileInUse(QFileInfo(host.path(program)).path()),
+                 !inProduct || !canBeEnded);
+    if (reason.isEmpty()) {
+        QCOMPARE(exitCode, 0);
+        QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
+        return;
+    }
+    QCOMPARE(exitCode, 1603);
+    QVERIFY2(text.contains("the upgrade cannot go on, nothing was changed: "), qPrintable(text));
+    QVERIFY(text.contains(reason));
+    QMap<QString, QByteArray> after = host.contents();
+    after.remove("Temp/setup.log");
+    QCOMPARE(after, before);
+    QCOMPARE(host.machineRegistryText(), machineBefore);
+    // Nothing of the service was touched either.
+    QCOMPARE(host.recorder.events().filter(QRegularExpression("msiexec|SC.EXE")), QStringList());
+
+    Window window;
+    window.action()->click();
+    QVERIFY(window.waitForEnd(UninstallFailed));
+    QCOMPARE(window.message(),
+             QStringLiteral("Quor Vel Keelview cannot be upgraded now: a program that could not be "
+                            "closed is using its files, or the disk has too little space. Nothing "
+                            "was changed."));
 }
 
 QTEST_MAIN(TestUpgrade)

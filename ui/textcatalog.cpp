@@ -44,6 +44,7 @@ const std::pair<QString TextCatalog::*, const char *> entries[] = {
     CATALOG_ENTRY(IDS_INSTALL_END_TEXT2),
     CATALOG_ENTRY(IDS_UNINSTALL_END_TEXT),
     CATALOG_ENTRY(IDS_FAILED_REMOVING),
+    CATALOG_ENTRY(IDS_UPGRADE_BLOCKED),
     CATALOG_ENTRY(IDS_UPDATER_RUNNING),
     CATALOG_ENTRY(IDS_GENERIC_ERROR),
     CATALOG_ENTRY(IDS_SUMMARY_FAILED),
@@ -116,7 +117,12 @@ QString TextCatalog::installFailed() const
 
 QString TextCatalog::removalFailed() const
 {
-    return IDS_FAILED_REMOVING;
+    return IDS_FAILED_REMOVING.arg(ProductNames::company);
+}
+
+QString TextCatalog::upgradeBlocked() const
+{
+    return IDS_UPGRADE_BLOCKED.arg(ProductNames::company);
 }
 
 // In one pass: a version read from a record that anyone may write could hold

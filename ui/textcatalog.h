@@ -33,6 +33,7 @@ public:
     QString IDS_INSTALL_END_TEXT2;
     QString IDS_UNINSTALL_END_TEXT;
     QString IDS_FAILED_REMOVING;
+    QString IDS_UPGRADE_BLOCKED;
     QString IDS_UPDATER_RUNNING;
     QString IDS_GENERIC_ERROR;
     QString IDS_SUMMARY_FAILED;
@@ -62,6 +63,7 @@ public:
     QString removalFinished() const;
     QString installFailed() const;
     QString removalFailed() const;
+    QString upgradeBlocked() const;
     QString upgradeOffer(const QString &installedVersion, const QString &payloadVersion) const;
     QString newerVersionRefusal(const QString &installedVersion,
                                 const QString &payloadVersion) const;

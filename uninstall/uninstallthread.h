@@ -18,11 +18,14 @@ protected:
 
 private:
     void removeService(const QString &productFolder, bool namedSafely);
+    QString upgradeBlocker(const QString &productFolder, const QString &programFiles,
+                           bool allEnded);
     bool moveAside(const QString &productFolder);
     void keepServiceInPlace(const QString &aside, const QString &productFolder);
-    bool removeProduct(const QString &productFolder, bool upgrade);
-    QStringList removeInstalledFolder(const QString &productFolder, bool upgrade);
-    bool deleteLeftovers(const QStringList &leftovers, bool upgrade);
-    static bool deleteAtRestart(const QString &path);
+    bool removeProduct(const QString &productFolder);
+    QStringList removeInstalledFolder(const QString &productFolder);
+    bool deleteLeftovers(const QStringList &leftovers);
+    static QString deleteAtRestart(const QString &path);
+    void keepRemovable(const QString &productFolder);
     bool keepsService() const;
 };

@@ -104,18 +104,30 @@ QString filesInUseFile()
                      QStringLiteral("/var/lib/quorvel-setup/FilesInUse.txt"));
 }
 
-bool markInUse(const QString &file, qint64 processId)
+namespace {
+
+// A file as the list of files in use names it: by its device and inode.
+QByteArray idOf(const QString &file)
 {
     struct stat status = {};
     if (::stat(QFile::encodeName(file).constData(), &status) != 0)
-        return false;
-    QDir().mkpath(QFileInfo(filesInUseFile()).path());
-    QFile list(filesInUseFile());
-    QByteArray line = QByteArray::number(quint64(status.st_dev)) + ' '
+        return QByteArray();
+    return QByteArray::number(quint64(status.st_dev)) + ' '
         + QByteArray::number(quint64(status.st_ino));
+}
+
+} // namespace
+
+bool markInUse(const QString &file, qint64 processId)
+{
+    QByteArray line = idOf(file);
+    if (line.isEmpty())
+        return false;
     if (processId > 0)
         line += ' ' + QByteArray::number(processId);
     line += '\n';
+    QDir().mkpath(QFileInfo(filesInUseFile()).path());
+    QFile list(filesInUseFile());
     return list.open(QIODevice::Append) && list.write(line) == line.size();
 }
 
@@ -141,6 +153,67 @@ QSet<FileId> filesInUse()
             ids.insert({numbers.at(0).toULongLong(), numbers.at(1).toULongLong()});
     }
     return ids;
+}
+
+namespace {
+
+QString runningProgramsFile()
+{
+    return belowRoot(QStringLiteral("Windows/RunningPrograms.txt"),
+                     QStringLiteral("/var/lib/quorvel-setup/RunningPrograms.txt"));
+}
+
+// Lines of a list file without those given.
+void removeLines(const QString &listFile, const QList<QByteArray> &gone)
+{
+    QFile list(listFile);
+    if (!list.open(QIODevice::ReadOnly))
+        return;
+    QByteArray kept;
+    for (const QByteArray &line : list.readAll().split('\n')) {
+        if (!line.isEmpty() && !gone.contains(line + '\n'))
+            kept += line + '\n';
+    }
+    list.close();
+    if (list.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        list.write(kept);
+}
+
+} // namespace
+
+bool startProgram(const QString &image, bool canBeEnded)
+{
+    if (!markInUse(image))
+        return false;
+    QFile list(runningProgramsFile());
+    const QByteArray line = QByteArray(canBeEnded ? "1 " : "0 ") + QFile::encodeName(image) + '\n';
+    return list.open(QIODevice::Append) && list.write(line) == line.size();
+}
+
+bool endProgramsRunningFrom(const QString &folder)
+{
+    QFile list(runningProgramsFile());
+    if (!list.open(QIODevice::ReadOnly))
+        return true;
+    const QString inside = QDir::cleanPath(folder) + QLatin1Char('/');
+    QList<QByteArray> ended;
+    QList<QByteArray> images;
+    bool all = true;
+    for (const QByteArray &line : list.readAll().split('\n')) {
+        const QString image = QFile::decodeName(line.mid(2));
+        if (line.size() < 3 || !image.startsWith(inside, Qt::CaseInsensitive))
+            continue;
+        if (line.startsWith('0')) {
+            all = false;
+            continue;
+        }
+        ended.append(line + '\n');
+        images.append(idOf(image) + '\n');
+    }
+    list.close();
+    removeLines(runningProgramsFile(), ended);
+    removeLines(filesInUseFile(), images);
+    return all;
 }
 
 bool holdsFileInUse(const QString &folder)
@@ -210,6 +283,7 @@ void deleteBelowRoot(const QByteArray &path)
 void restart()
 {
     QFile::remove(filesInUseFile());
+    QFile::remove(runningProgramsFile());
     QFile file(pendingDeletionsFile());
     if (!file.open(QIODevice::ReadOnly))
         return;

@@ -47,6 +47,11 @@ bool markInUse(const QString &file, qint64 processId = 0);
 using FileId = QPair<quint64, quint64>;
 QSet<FileId> filesInUse();
 bool holdsFileInUse(const QString &folder);
+// A program running from its image, which it holds in use until it ends; one
+// that cannot be ended stands for a process the setup has no right to end.
+bool startProgram(const QString &image, bool canBeEnded = true);
+// Ends every program whose image lies in the folder; false when one could not be ended.
+bool endProgramsRunningFrom(const QString &folder);
 
 // Maps a Windows-style path below the host root ("\host\Program Files (x86)\...")
 // back to the native path; other text is returned unchanged.

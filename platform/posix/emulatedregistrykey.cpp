@@ -70,6 +70,32 @@ void EmulatedRegistryKey::setValue(const QString &name, const QVariant &value)
     });
 }
 
+std::optional<RegistryKey::TypedValue> EmulatedRegistryKey::typedValue(const QString &name) const
+{
+    const QStringList parts = splitName(name);
+    if (parts.isEmpty())
+        return std::nullopt;
+    for (const Location &location : lookup) {
+        const QString data =
+            location.file.read()->value(location.path + parentOf(parts), parts.last());
+        if (!data.isNull())
+            return EmulatedRegistryValue::toTyped(data);
+    }
+    return std::nullopt;
+}
+
+bool EmulatedRegistryKey::setTypedValue(const QString &name, const TypedValue &value)
+{
+    const QStringList parts = splitName(name);
+    if (parts.isEmpty())
+        return false;
+    const QString data = EmulatedRegistryValue::fromTyped(value);
+    change([&](EmulatedRegistry *hive, const QStringList &key) {
+        hive->setValue(key + parentOf(parts), parts.last(), data);
+    });
+    return !changeLost;
+}
+
 // Like QSettings, merges the subkeys of every key in the look-up.
 QStringList EmulatedRegistryKey::childGroups() const
 {

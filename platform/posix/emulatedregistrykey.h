@@ -25,6 +25,8 @@ public:
 
     QVariant value(const QString &name) const override;
     void setValue(const QString &name, const QVariant &value) override;
+    std::optional<TypedValue> typedValue(const QString &name) const override;
+    bool setTypedValue(const QString &name, const TypedValue &value) override;
     QStringList childGroups() const override;
     QStringList allKeys() const override;
     void remove(const QString &name) override;

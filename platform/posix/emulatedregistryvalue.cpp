@@ -124,4 +124,47 @@ bool unquote(const QString &line, int *position, QString *text)
     return false;
 }
 
+std::optional<RegistryKey::TypedValue> toTyped(const QString &data)
+{
+    QString text;
+    if (isQuoted(data, &text)) {
+        QTextCodec::ConverterState noMark(QTextCodec::IgnoreHeader);
+        return RegistryKey::TypedValue {
+            1,
+            utf16Codec()->fromUnicode(text.constData(), text.size(), &noMark)
+                + QByteArray(2, '\0')};
+    }
+    if (dwordPattern().match(data).hasMatch()) {
+        const quint32 number = data.mid(6).toUInt(nullptr, 16);
+        QByteArray bytes(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = char((number >> (8 * i)) & 0xff);
+        return RegistryKey::TypedValue {4, bytes};
+    }
+    const QRegularExpressionMatch hex = hexPattern().match(data);
+    if (!hex.hasMatch())
+        return std::nullopt;
+    const quint32 type = hex.captured(1).isEmpty() ? 3 : hex.captured(1).toUInt(nullptr, 16);
+    return RegistryKey::TypedValue {type, QByteArray::fromHex(hex.captured(2).toLatin1())};
+}
+
+// In regedit's own notation where it has one, so that the file reads as before.
+QString fromTyped(const RegistryKey::TypedValue &value)
+{
+    if (value.type == 4 && value.data.size() == 4) {
+        quint32 number = 0;
+        for (int i = 3; i >= 0; --i)
+            number = (number << 8) | quint8(value.data.at(i));
+        return QStringLiteral("dword:%1").arg(number, 8, 16, QLatin1Char('0'));
+    }
+    if (value.type == 1) {
+        const QString text = stringFromHex(QString::fromLatin1(value.data.toHex()));
+        if (fitsOnQuotedLine(text) && toTyped(quoted(text))->data == value.data)
+            return quoted(text);
+    }
+    const QString bytes = QString::fromLatin1(value.data.toHex(','));
+    return value.type == 3 ? QStringLiteral("hex:") + bytes
+                           : QStringLiteral("hex(%1):").arg(value.type, 0, 16) + bytes;
+}
+
 } // namespace EmulatedRegistryValue

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/registrykey.h"
+
+#include <optional>
+
 // A value's data in regedit's notation: the text after "=" in an exported file.
 namespace EmulatedRegistryValue {
 
@@ -13,6 +17,9 @@ QString fromVariant(const QVariant &value);
 // only carried along and read as an invalid QVariant.
 QVariant toVariant(const QString &data);
 bool isValid(const QString &data);
+// The type and bytes that the data stands for, as the registry keeps them; and back.
+std::optional<RegistryKey::TypedValue> toTyped(const QString &data);
+QString fromTyped(const RegistryKey::TypedValue &value);
 
 // The text in double quotes, with \ and " escaped.
 QString quoted(const QString &text);

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QStorageInfo>
 #include <QSysInfo>
 #include <QThread>
 
@@ -34,6 +35,14 @@ bool copyAll(QFile *reader, QFile *writer)
         if (writer->write(buffer.constData(), read) != read)
             return false;
     }
+}
+
+// A rename or a new name is on the disk once its folder is.
+bool syncFolderOf(const QString &path)
+{
+    const Descriptor folder(::open(QFile::encodeName(QFileInfo(path).path()).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder.isOpen() && ::fsync(folder.get()) == 0;
 }
 
 // Windows decides by the extension what runs.
@@ -132,6 +141,28 @@ void launchApplication(const QString &commandLine)
     QStringList arguments = EmulatedHost::resolveCommandLine(commandLine);
     if (!arguments.isEmpty())
         QProcess::startDetached(arguments.takeFirst(), arguments);
+}
+
+// A write cut short is taken back, so that the next one does not follow half a line.
+qint64 freeSpace(const QString &path)
+{
+    const QStorageInfo volume(path);
+    return volume.isValid() ? volume.bytesAvailable() : -1;
+}
+
+bool appendThrough(const QString &path, const QByteArray &bytes)
+{
+    const Descriptor file(::open(QFile::encodeName(path).constData(),
+                                 O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!file.isOpen())
+        return false;
+    const off_t size = ::lseek(file.get(), 0, SEEK_END);
+    if (size >= 0 && writeAll(file.get(), bytes.constData(), size_t(bytes.size()))
+        && ::fsync(file.get()) == 0 && syncFolderOf(path))
+        return true;
+    if (size >= 0 && ::ftruncate(file.get(), size) == 0)
+        ::fsync(file.get());
+    return false;
 }
 
 } // namespace System
@@ -338,9 +369,29 @@ bool moveEntry(const QString &from, const QString &to)
 {
     if (EmulatedHost::holdsFileInUse(from))
         return false;
-    return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
-                       QFile::encodeName(to).constData(), RENAME_NOREPLACE)
-        == 0;
+    if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
+                    QFile::encodeName(to).constData(), RENAME_NOREPLACE)
+        != 0)
+        return false;
+    // Done either way: a folder that cannot be synced has the new name all the same.
+    syncFolderOf(from);
+    syncFolderOf(to);
+    return true;
+}
+
+bool endProgramsRunningFrom(const QString &folder)
+{
+    return EmulatedHost::endProgramsRunningFrom(folder);
+}
+
+QByteArray readPlainFile(const QString &path)
+{
+    QFile file;
+    const Descriptor plain(
+        PlainFile::open(AT_FDCWD, QFile::encodeName(path).constData(), O_RDONLY));
+    if (!plain.isOpen() || !file.open(plain.get(), QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
 }
 
 // The emulated shell link is a symbolic link: its target is all there is to it.

@@ -133,11 +133,21 @@ bool moveEntry(const QString &from, const QString &to)
                             QDir::toNativeSeparators(to).toStdWString());
 }
 
-QByteArray saveShellLink(const QString &linkFile)
+bool endProgramsRunningFrom(const QString &folder)
+{
+    return Win32::endProgramsRunningFrom(QDir::toNativeSeparators(folder).toStdWString());
+}
+
+QByteArray readPlainFile(const QString &path)
 {
     const std::vector<unsigned char> bytes =
-        Win32::readPlainFile(QDir::toNativeSeparators(linkFile).toStdWString());
+        Win32::readPlainFile(QDir::toNativeSeparators(path).toStdWString());
     return QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
+}
+
+QByteArray saveShellLink(const QString &linkFile)
+{
+    return readPlainFile(linkFile);
 }
 
 bool restoreShellLink(const QString &linkFile, const QByteArray &saved)
@@ -205,6 +215,18 @@ int executeCommand(const QString &commandLine, unsigned long timeoutMs)
 void launchApplication(const QString &commandLine)
 {
     Win32::launchProcess(commandLine.toStdWString());
+}
+
+// Not QStorageInfo, which would bring in the network provider's DLL.
+qint64 freeSpace(const QString &path)
+{
+    return Win32::freeSpace(QDir::toNativeSeparators(path).toStdWString());
+}
+
+bool appendThrough(const QString &path, const QByteArray &bytes)
+{
+    return Win32::appendThrough(QDir::toNativeSeparators(path).toStdWString(),
+                                std::vector<unsigned char>(bytes.begin(), bytes.end()));
 }
 
 } // namespace System

@@ -7,13 +7,49 @@
 
 namespace {
 
-// On Windows QSettings in the native format is the registry itself.
+struct ReadLocation
+{
+    Win32::RegistryRoot root;
+    QString key;
+};
+
+// A value's key below the location: "group/name" names a value in a subkey.
+std::wstring keyOf(const ReadLocation &location, const QString &name)
+{
+    const QString group = name.section(QLatin1Char('/'), 0, -2);
+    const QString key = group.isEmpty() ? location.key : location.key + QLatin1Char('\\') + group;
+    return QString(key).replace(QLatin1Char('/'), QLatin1Char('\\')).toStdWString();
+}
+
+std::wstring valueNameOf(const QString &name)
+{
+    return name.section(QLatin1Char('/'), -1).toStdWString();
+}
+
+std::optional<RegistryKey::TypedValue> readTyped(const std::vector<ReadLocation> &lookup,
+                                                 const QString &name)
+{
+    for (const ReadLocation &location : lookup) {
+        Win32::RegistryValue value;
+        if (Win32::readRegistryValue(location.root, keyOf(location, name), valueNameOf(name),
+                                     value))
+            return RegistryKey::TypedValue {
+                quint32(value.type),
+                QByteArray(reinterpret_cast<const char *>(value.data.data()),
+                           int(value.data.size()))};
+    }
+    return std::nullopt;
+}
+
+// On Windows QSettings in the native format is the registry itself; typed
+// values go to the same key through the registry's own calls.
 class NativeRegistryKey final : public RegistryKey
 {
 public:
     template<class... Arguments>
-    explicit NativeRegistryKey(Arguments &&...arguments)
-        : settings(std::forward<Arguments>(arguments)...)
+    explicit NativeRegistryKey(ReadLocation location, Arguments &&...arguments)
+        : location(std::move(location))
+        , settings(std::forward<Arguments>(arguments)...)
     {
     }
 
@@ -21,6 +57,18 @@ public:
     void setValue(const QString &name, const QVariant &value) override
     {
         settings.setValue(name, value);
+    }
+    std::optional<TypedValue> typedValue(const QString &name) const override
+    {
+        return readTyped({location}, name);
+    }
+    bool setTypedValue(const QString &name, const TypedValue &value) override
+    {
+        Win32::RegistryValue native;
+        native.type = value.type;
+        native.data.assign(value.data.begin(), value.data.end());
+        return Win32::writeRegistryValue(location.root, keyOf(location, name), valueNameOf(name),
+                                         native);
     }
     QStringList childGroups() const override { return settings.childGroups(); }
     QStringList allKeys() const override { return settings.allKeys(); }
@@ -33,13 +81,8 @@ public:
     }
 
 private:
+    ReadLocation location;
     QSettings settings;
-};
-
-struct ReadLocation
-{
-    Win32::RegistryRoot root;
-    QString key;
 };
 
 // QSettings' conversion of the registry types it writes and reads.
@@ -90,6 +133,15 @@ public:
         return QVariant();
     }
     void setValue(const QString &, const QVariant &) override { refused = true; }
+    std::optional<TypedValue> typedValue(const QString &name) const override
+    {
+        return readTyped(lookup, name);
+    }
+    bool setTypedValue(const QString &, const TypedValue &) override
+    {
+        refused = true;
+        return false;
+    }
     QStringList childGroups() const override { return QStringList(); }
     QStringList allKeys() const override { return QStringList(); }
     void remove(const QString &) override { refused = true; }
@@ -122,12 +174,21 @@ std::unique_ptr<RegistryKey> RegistryKey::openForReading(Scope scope, const QStr
 std::unique_ptr<RegistryKey> RegistryKey::open(Scope scope, const QString &company,
                                                const QString &product)
 {
+    const QString key = QStringLiteral("Software\\") + company + QLatin1Char('\\') + product;
     if (scope == MachineScope)
-        return std::make_unique<NativeRegistryKey>(QSettings::SystemScope, company, product);
-    return std::make_unique<NativeRegistryKey>(company, product);
+        return std::make_unique<NativeRegistryKey>(
+            ReadLocation {Win32::RegistryRoot::LocalMachine, key}, QSettings::SystemScope, company,
+            product);
+    return std::make_unique<NativeRegistryKey>(ReadLocation {Win32::RegistryRoot::CurrentUser, key},
+                                               company, product);
 }
 
 std::unique_ptr<RegistryKey> RegistryKey::openPath(const QString &path)
 {
-    return std::make_unique<NativeRegistryKey>(path, QSettings::NativeFormat);
+    const QString root = path.section(QLatin1Char('\\'), 0, 0);
+    const ReadLocation location {root == QLatin1String("HKEY_CURRENT_USER")
+                                     ? Win32::RegistryRoot::CurrentUser
+                                     : Win32::RegistryRoot::LocalMachine,
+                                 path.section(QLatin1Char('\\'), 1)};
+    return std::make_unique<NativeRegistryKey>(location, path, QSettings::NativeFormat);
 }

@@ -52,6 +52,10 @@ bool moveEntry(const std::wstring &from, const std::wstring &to);
 std::vector<unsigned char> readPlainFile(const std::wstring &path);
 // Writes bytes into a new file; false when something stands at path.
 bool writeNewFile(const std::wstring &path, const std::vector<unsigned char> &bytes);
+// The bytes this process may still write on the volume of path; -1 when the system cannot tell.
+long long freeSpace(const std::wstring &path);
+// Appends to a plain file, made when missing; returns once the bytes are on the disk.
+bool appendThrough(const std::wstring &path, const std::vector<unsigned char> &bytes);
 // A new file, filled through write calls of the given pieces; deleted again when fill fails.
 bool writeNewFileInPieces(
     const std::wstring &path,
@@ -96,6 +100,9 @@ struct RegistryValue
 };
 bool readRegistryValue(RegistryRoot root, const std::wstring &key, const std::wstring &name,
                        RegistryValue &value);
+// Makes the key when it is missing.
+bool writeRegistryValue(RegistryRoot root, const std::wstring &key, const std::wstring &name,
+                        const RegistryValue &value);
 
 // One running copy per machine: true when this process now holds the named mutex, false
 // when another process does. The mutex lives where only administrators (and the system
@@ -120,6 +127,9 @@ std::wstring commonDesktopFolder();
 
 // Starts commandLine shown, without waiting for it; false when it could not be started.
 bool launchProcess(std::wstring commandLine);
+// Ends every process whose image lies in the folder but this one; false when one could not be
+// ended.
+bool endProgramsRunningFrom(const std::wstring &folder);
 
 // Starts commandLine on the caller's standard channels and waits at most timeoutMs for it
 // to end: its exit code, -1 when it still runs (it is left to run), or -2 when it could not

@@ -282,8 +282,9 @@ std::vector<std::wstring> removeTree(const std::wstring &folder,
 
 bool moveEntry(const std::wstring &from, const std::wstring &to)
 {
-    // Neither replacing nor copying: a rename on the volume, which takes a link as itself.
-    return MoveFileExW(from.c_str(), to.c_str(), 0) != FALSE;
+    // Neither replacing nor copying: a rename on the volume, which takes a link as itself,
+    // on the disk when it returns.
+    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) != FALSE;
 }
 
 std::vector<unsigned char> readPlainFile(const std::wstring &path)
@@ -303,6 +304,32 @@ bool writeNewFile(const std::wstring &path, const std::vector<unsigned char> &by
     return fillNewFile(path, [&bytes](HANDLE into) {
         return writeAll(into, reinterpret_cast<const char *>(bytes.data()), DWORD(bytes.size()));
     });
+}
+
+long long freeSpace(const std::wstring &path)
+{
+    ULARGE_INTEGER available {};
+    return GetDiskFreeSpaceExW(path.c_str(), &available, nullptr, nullptr)
+        ? (long long)available.QuadPart
+        : -1;
+}
+
+bool appendThrough(const std::wstring &path, const std::vector<unsigned char> &bytes)
+{
+    const Handle file(CreateFileW(
+        path.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE, FILE_SHARE_READ,
+        nullptr, OPEN_ALWAYS,
+        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    LARGE_INTEGER size {};
+    if (!file.isOpen() || !isPlainFile(file.get()) || !GetFileSizeEx(file.get(), &size))
+        return false;
+    if (writeAll(file.get(), reinterpret_cast<const char *>(bytes.data()), DWORD(bytes.size()))
+        && FlushFileBuffers(file.get()))
+        return true;
+    // A write cut short is taken back, so that the next one does not follow half a line.
+    if (SetFilePointerEx(file.get(), size, nullptr, FILE_BEGIN) && SetEndOfFile(file.get()))
+        FlushFileBuffers(file.get());
+    return false;
 }
 
 bool writeNewFileInPieces(

@@ -1,6 +1,8 @@
 #include "platform/windows/win32.h"
 
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <utility>
@@ -270,6 +272,74 @@ int executeCommand(std::wstring commandLine, unsigned long timeoutMs)
     DWORD exitCode = 0;
     GetExitCodeProcess(process.get(), &exitCode);
     return int(exitCode);
+}
+
+namespace {
+
+// A process's image, or empty when it cannot be asked (it belongs to the system).
+std::wstring imageOf(HANDLE process)
+{
+    std::wstring image(32768, L'\0');
+    DWORD size = DWORD(image.size());
+    if (!QueryFullProcessImageNameW(process, 0, image.data(), &size))
+        return std::wstring();
+    image.resize(size);
+    return image;
+}
+
+bool liesIn(const std::wstring &path, const std::wstring &folder)
+{
+    const std::wstring inside = folder.back() == L'\\' ? folder : folder + L'\\';
+    return path.size() > inside.size()
+        && CompareStringOrdinal(path.c_str(), int(inside.size()), inside.c_str(),
+                                int(inside.size()), TRUE)
+        == CSTR_EQUAL;
+}
+
+// A process that does not end within this is taken for one that cannot be ended.
+const DWORD endWaitMs = 30000;
+
+// The setup copy that handed its removal over to this process waits for it,
+// and Windows may still name its image in the product folder.
+DWORD parentOfThisProcess(HANDLE snapshot)
+{
+    PROCESSENTRY32W entry {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ProcessID == GetCurrentProcessId())
+            return entry.th32ParentProcessID;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool endProgramsRunningFrom(const std::wstring &folder)
+{
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE || folder.empty())
+        return false;
+    bool ended = true;
+    const DWORD parent = parentOfThisProcess(snapshot);
+    PROCESSENTRY32W entry {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ProcessID == GetCurrentProcessId() || entry.th32ProcessID == parent)
+            continue;
+        const HANDLE process =
+            OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE,
+                        entry.th32ProcessID);
+        if (!process)
+            continue;
+        if (liesIn(imageOf(process), folder))
+            ended = TerminateProcess(process, 1)
+                && WaitForSingleObject(process, endWaitMs) == WAIT_OBJECT_0 && ended;
+        CloseHandle(process);
+    }
+    CloseHandle(snapshot);
+    return ended;
 }
 
 } // namespace Win32

@@ -33,4 +33,18 @@ bool readRegistryValue(RegistryRoot root, const std::wstring &key, const std::ws
     return result == ERROR_SUCCESS;
 }
 
+bool writeRegistryValue(RegistryRoot root, const std::wstring &key, const std::wstring &name,
+                        const RegistryValue &value)
+{
+    HKEY handle = nullptr;
+    if (RegCreateKeyExW(rootKey(root), key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &handle,
+                        nullptr)
+        != ERROR_SUCCESS)
+        return false;
+    const LONG result = RegSetValueExW(handle, name.c_str(), 0, value.type, value.data.data(),
+                                       DWORD(value.data.size()));
+    RegCloseKey(handle);
+    return result == ERROR_SUCCESS;
+}
+
 } // namespace Win32

@@ -62,7 +62,10 @@ ENGLISH = collections.OrderedDict([
     ("IDS_INSTALL_END_TEXT2", "was successfully installed."),
     ("IDS_UNINSTALL_END_TEXT", "%1 Keelview was successfully uninstalled."),
     ("IDS_FAILED_REMOVING",
-     "Failed removing the Brellin Keelview. Please try again later."),
+     "Failed removing the %1 Keelview. Please try again later."),
+    ("IDS_UPGRADE_BLOCKED",
+     "%1 Keelview cannot be upgraded now: a program that could not be closed is using its"
+     " files, or the disk has too little space. Nothing was changed."),
     ("IDS_UPDATER_RUNNING",
      "Unable to remove the %1 Keelview while it is running. Please close the"
      " %1 Keelview and try again."),

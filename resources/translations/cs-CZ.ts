@@ -89,7 +89,11 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Brellin Keelview se nepodařilo odebrat. Zkuste to prosím později.</translation>
+        <translation>%1 Keelview se nepodařilo odebrat. Zkuste to prosím později.</translation>
+    </message>
+    <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>%1 Keelview nyní nelze aktualizovat: jeho soubory používá program, který se nepodařilo ukončit, nebo je na disku málo místa. Nic nebylo změněno.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

@@ -89,7 +89,11 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Brellin Keelview kunne ikke fjernes. Prøv igen senere.</translation>
+        <translation>%1 Keelview kunne ikke fjernes. Prøv igen senere.</translation>
+    </message>
+    <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>%1 Keelview kan ikke opdateres nu: et program, der ikke kunne lukkes, bruger filerne, eller der er for lidt plads på disken. Intet blev ændret.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

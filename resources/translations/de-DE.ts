@@ -89,7 +89,11 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Brellin Keelview konnte nicht entfernt werden. Bitte versuchen Sie es später erneut.</translation>
+        <translation>%1 Keelview konnte nicht entfernt werden. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>%1 Keelview kann jetzt nicht aktualisiert werden: Ein Programm, das nicht beendet werden konnte, verwendet seine Dateien, oder auf dem Datenträger ist zu wenig Platz. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

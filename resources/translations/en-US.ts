@@ -89,7 +89,11 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Failed removing the Brellin Keelview. Please try again later.</translation>
+        <translation>Failed removing the %1 Keelview. Please try again later.</translation>
+    </message>
+    <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>%1 Keelview cannot be upgraded now: a program that could not be closed is using its files, or the disk has too little space. Nothing was changed.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

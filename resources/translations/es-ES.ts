@@ -89,7 +89,11 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>No se pudo desinstalar Brellin Keelview. Inténtelo de nuevo más tarde.</translation>
+        <translation>No se pudo desinstalar %1 Keelview. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>No se puede actualizar %1 Keelview ahora: un programa que no se pudo cerrar está usando sus archivos, o no hay suficiente espacio en el disco. No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

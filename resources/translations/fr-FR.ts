@@ -89,7 +89,11 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Échec de la désinstallation de Brellin Keelview. Veuillez réessayer plus tard.</translation>
+        <translation>Échec de la désinstallation de %1 Keelview. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>Impossible de mettre à jour %1 Keelview pour le moment : un programme qui n'a pas pu être fermé utilise ses fichiers, ou l'espace disque est insuffisant. Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

@@ -89,7 +89,11 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Impossibile rimuovere Brellin Keelview. Riprovare più tardi.</translation>
+        <translation>Impossibile rimuovere %1 Keelview. Riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>Impossibile aggiornare %1 Keelview ora: un programma che non è stato possibile chiudere sta usando i suoi file, oppure lo spazio su disco è insufficiente. Non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

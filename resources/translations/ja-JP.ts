@@ -89,7 +89,11 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Brellin Keelview を削除できませんでした。後でもう一度お試しください。</translation>
+        <translation>%1 Keelview を削除できませんでした。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>%1 Keelview を今すぐ更新できません。終了できなかったプログラムがファイルを使用しているか、ディスクの空き容量が不足しています。何も変更されていません。</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

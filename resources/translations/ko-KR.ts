@@ -89,7 +89,11 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Brellin Keelview를 제거하지 못했습니다. 나중에 다시 시도하십시오.</translation>
+        <translation>%1 Keelview를 제거하지 못했습니다. 나중에 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>지금은 %1 Keelview를 업그레이드할 수 없습니다. 종료할 수 없는 프로그램이 파일을 사용 중이거나 디스크 공간이 부족합니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

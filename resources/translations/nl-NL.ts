@@ -89,7 +89,11 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Het verwijderen van Brellin Keelview is mislukt. Probeer het later opnieuw.</translation>
+        <translation>Het verwijderen van %1 Keelview is mislukt. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>%1 Keelview kan nu niet worden bijgewerkt: een programma dat niet kon worden gesloten gebruikt de bestanden, of er is te weinig schijfruimte. Er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

@@ -89,7 +89,11 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Nie udało się odinstalować Brellin Keelview. Spróbuj ponownie później.</translation>
+        <translation>Nie udało się odinstalować %1 Keelview. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>Nie można teraz zaktualizować %1 Keelview: program, którego nie udało się zamknąć, używa jego plików lub na dysku jest za mało miejsca. Niczego nie zmieniono.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

@@ -89,7 +89,11 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Não foi possível remover o Brellin Keelview. Tente novamente mais tarde.</translation>
+        <translation>Não foi possível remover o %1 Keelview. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>Não é possível atualizar o %1 Keelview agora: um programa que não foi possível fechar está a utilizar os seus ficheiros, ou o disco tem pouco espaço. Nada foi alterado.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

@@ -89,7 +89,11 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Не удалось удалить Brellin Keelview. Повторите попытку позже.</translation>
+        <translation>Не удалось удалить %1 Keelview. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>Сейчас невозможно обновить %1 Keelview: программа, которую не удалось закрыть, использует его файлы, или на диске недостаточно места. Ничего не изменено.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

@@ -89,7 +89,11 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Det gick inte att ta bort Brellin Keelview. Försök igen senare.</translation>
+        <translation>Det gick inte att ta bort %1 Keelview. Försök igen senare.</translation>
+    </message>
+    <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>%1 Keelview kan inte uppdateras nu: ett program som inte kunde stängas använder filerna, eller så finns det för lite utrymme på disken. Ingenting har ändrats.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

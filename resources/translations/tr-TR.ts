@@ -89,7 +89,11 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>Brellin Keelview kaldırılamadı. Lütfen daha sonra tekrar deneyin.</translation>
+        <translation>%1 Keelview kaldırılamadı. Lütfen daha sonra tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>%1 Keelview şu anda güncellenemiyor: kapatılamayan bir program dosyalarını kullanıyor veya diskte yeterli alan yok. Hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

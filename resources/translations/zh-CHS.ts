@@ -89,7 +89,11 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>卸载 Brellin Keelview 失败。请稍后重试。</translation>
+        <translation>卸载 %1 Keelview 失败。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>现在无法升级 %1 Keelview：无法关闭的程序正在使用其文件，或磁盘空间不足。未做任何更改。</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

@@ -89,7 +89,11 @@
     </message>
     <message>
         <source>IDS_FAILED_REMOVING</source>
-        <translation>無法解除安裝 Brellin Keelview。請稍後再試。</translation>
+        <translation>無法解除安裝 %1 Keelview。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>IDS_UPGRADE_BLOCKED</source>
+        <translation>目前無法升級 %1 Keelview：無法關閉的程式正在使用其檔案，或磁碟空間不足。未進行任何變更。</translation>
     </message>
     <message>
         <source>IDS_UPDATER_RUNNING</source>

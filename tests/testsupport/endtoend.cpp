@@ -1,5 +1,7 @@
 #include "endtoend.h"
 
+#include "app/setuprun.h"
+
 #include "platform/posix/emulatedhost.h"
 #include "platform/registrykey.h"
 
@@ -283,6 +285,15 @@ QStringList removalRequests(const QString &folder, Removal removal)
 QString backslashed(const QString &path)
 {
     return QString(path).replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
+int runWholeSetup(const QStringList &arguments)
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    guard.start(30000);
+    return runSetup(arguments);
 }
 
 } // namespace EndToEnd

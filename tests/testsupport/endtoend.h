@@ -137,6 +137,9 @@ enum class Removal { Plain, BeforeUpgrade, BeforeUpgradeWithService };
 
 QStringList removalRequests(const QString &folder, Removal removal);
 
+// The whole run, as the program's entry point makes it; -1 when it hangs.
+int runWholeSetup(const QStringList &arguments);
+
 // A path as the sequences write it in their command lines.
 QString backslashed(const QString &path);
 

@@ -25,6 +25,7 @@ struct View
     Start start;
     QVector<int> states; // passed through in order, as the workers do
     int progress; // last progress value received, or -1
+    bool upgradeBlocked = false; // what kept the upgrade from starting
 };
 
 inline const View views[] = {
@@ -41,6 +42,8 @@ inline const View views[] = {
     {"installed", Start::Fresh, {Installing, InstallDone}, 100},
     {"removed", Start::SameInstalled, {Uninstalling, UninstallDone}, 100},
     {"failed", Start::Fresh, {Installing, InstallFailed}, -1},
+    {"removal-failed", Start::SameInstalled, {Uninstalling, UninstallFailed}, -1},
+    {"upgrade-blocked", Start::OlderInstalled, {UpgradeRemoving, UninstallFailed}, -1, true},
 };
 inline const int viewCount = int(std::size(views));
 
@@ -66,6 +69,8 @@ inline void enterView(MainWindow &window, const View &view)
 {
     if (view.start == Start::SetupRunning)
         window.showSetupRunning();
+    if (view.upgradeBlocked)
+        window.failure = RunOutcome::UpgradeBlocked;
     for (const int state : view.states) {
         window.setupState = state;
         window.applyStateTexts();

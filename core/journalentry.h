@@ -1,0 +1,76 @@
+#pragma once
+
+#include "savedkey.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+// One change of a run as the journal keeps it on the disk: what kind of
+// change and what it names, never code, so that a later process can undo it
+// or let go of what it kept.
+struct JournalEntry
+{
+    enum class Kind {
+        FileCreated,
+        FolderCreated,
+        // Renamed to a name of its own beside it, deleted once the run completes.
+        MovedAside,
+        Moved,
+        LinkCreated,
+        LinkRemoved,
+        KeysSaved,
+        ServiceInstalled,
+        ServiceRemoved,
+        // The company folder, to go with the older version when nothing else is in it.
+        CompanyFolderLeft,
+        // The commit point: nothing before it is undone from here on.
+        Committed,
+        // The entry numbered undoneEntry has been undone.
+        Undone,
+    };
+
+    Kind kind = Kind::FileCreated;
+    // The file, folder, link or service package; for a move, where it stood.
+    QString path;
+    QString to;
+    QByteArray savedLink;
+    QVector<SavedKey> keys;
+    int undoneEntry = -1;
+
+    // One line, ending in a line feed.
+    QByteArray toLine() const;
+    // Nothing for a line that is not a whole, well-formed entry.
+    static std::optional<JournalEntry> fromLine(const QByteArray &line);
+    // A text for the log.
+    QString description() const;
+};
+
+// Where a journal's entries may lead: below the company folders under the
+// program-files folder only the product folder and the names that stand
+// aside for it, the product's links and the product's own registry keys.
+struct JournalPlaces
+{
+    QString programFiles; // "/" separators
+    QStringList linkFiles;
+    QStringList registryKeys;
+
+    // With the prefix of the uninstall entries' keys on this system.
+    static JournalPlaces ofThisSystem(const QString &uninstallKeyPrefix);
+    bool admits(const JournalEntry &entry) const;
+    bool admitsPath(const QString &path) const;
+};
+
+// What a journal file holds: its whole entries; a torn last line, which a
+// cut-off write leaves, is not one.
+struct JournalContents
+{
+    QVector<JournalEntry> entries;
+    // A line before the last that is no entry: the file is not the journal's.
+    bool damaged = false;
+
+    static JournalContents parse(const QByteArray &bytes);
+};

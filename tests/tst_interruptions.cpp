@@ -1,0 +1,511 @@
+#include "core/journal.h"
+#include "core/setupstate.h"
+#include "platform/posix/emulatedhost.h"
+#include "registry/uninstallentry.h"
+#include "testsupport/endtoend.h"
+#include "testsupport/registryseed.h"
+
+#include <QProcess>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+
+using namespace EndToEnd;
+
+// A run cut off at any of its journal's writes (a crash, a tool's time-out, a
+// power cut) leaves the machine as the journal describes it; the next start
+// in any mode, or a restart and then a start, leaves exactly one complete
+// version whose record, entry, link and service match its files, nothing
+// that nothing will ever clean, and every file of the user's.
+class TestInterruptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cutOffAtEveryStep_data();
+    void cutOffAtEveryStep();
+    void nextStart_data();
+    void nextStart();
+    void unreadableJournals_data();
+    void unreadableJournals();
+    void everyUsersLinkComesBack();
+    void windowFinishesAJournalLeftMeanwhile();
+};
+
+namespace {
+
+enum class Scenario { UpgradeWithService, FailedUpgrade, FirstInstallationOverUserFiles, Removal };
+enum class Start { Quiet, Window, AfterRestart };
+
+const QString olderVersion = QStringLiteral("2.2.0.0");
+const QString servicePackage = QStringLiteral("ZQKeelviewServiceSetup.msi");
+const QString userNotes = productFolder + QStringLiteral("notes.txt");
+
+// The machine as the tests compare it: files with their bytes and modes,
+// links, and both registry files' keys.
+struct Machine
+{
+    QMap<QString, QByteArray> files;
+    QStringList machineKeys;
+    QStringList userKeys;
+
+    static Machine of(const Host &host)
+    {
+        return {host.contents(), keysHoldingValues(host.machineRegistryText()),
+                keysHoldingValues(host.userRegistryText())};
+    }
+    // A key on the way to others, such as ...\CurrentVersion\Uninstall, is
+    // there on every Windows: whether a run left it empty says nothing.
+    static QStringList keysHoldingValues(const QString &registryText)
+    {
+        QStringList keys = keysWithValues(registryText);
+        keys.erase(std::remove_if(keys.begin(), keys.end(),
+                                  [](const QString &key) { return !key.contains('='); }),
+                   keys.end());
+        return keys;
+    }
+    bool operator==(const Machine &other) const
+    {
+        return files == other.files && machineKeys == other.machineKeys
+            && userKeys == other.userKeys;
+    }
+    // What tells the two apart, for the failure's message.
+    QString differencesFrom(const Machine &other) const
+    {
+        QStringList differences;
+        auto names = files.keys() + other.files.keys();
+        names.removeDuplicates();
+        for (const QString &name : names) {
+            if (files.value(name, "(none)") != other.files.value(name, "(none)"))
+                differences << name + ": " + files.value(name, "(none)").left(60) + " / "
+                        + other.files.value(name, "(none)").left(60);
+        }
+        for (const auto &[mine, theirs] :
+             {qMakePair(machineKeys, other.machineKeys), qMakePair(userKeys, other.userKeys)}) {
+            for (const QString &key : mine) {
+                if (!theirs.contains(key))
+                    differences << "only here: " + key;
+            }
+            for (const QString &key : theirs) {
+                if (!mine.contains(key))
+                    differences << "only there: " + key;
+            }
+        }
+        return differences.join('\n');
+    }
+};
+
+// Compares the machine with what it should be, naming what differs.
+#define COMPARE_MACHINES(actual, expected)                                                         \
+    QVERIFY2((actual) == (expected), qPrintable((actual).differencesFrom(expected)))
+
+// The host at one of the journal's writes, as a crash right after it leaves it.
+struct Cut
+{
+    QString copy;
+    QByteArray entry; // the journal's last line
+    int events = 0;
+    bool committed = false;
+    bool firstOfItsKind = false;
+};
+
+void seed(const Host &host, Scenario scenario)
+{
+    seedCulture(QStringLiteral("en-US"));
+    switch (scenario) {
+    case Scenario::UpgradeWithService:
+    case Scenario::FailedUpgrade:
+        seedInstalledRecord(olderVersion, QStringLiteral("1.1.0"), host.path(productFolder));
+        for (const char *file : {"QuorvelKeelview.exe", "QuorvelKeelviewSetup.exe",
+                                 "Old/legacy.dll", "ZQKeelviewService.exe", "notes.txt"})
+            host.create(productFolder + file);
+        host.create(productFolder + servicePackage);
+        host.create(currentLink + " -> " + productFolder + "QuorvelKeelview.exe");
+        break;
+    case Scenario::FirstInstallationOverUserFiles:
+        // The user's own files, two of them where the payload puts files of its own.
+        for (const char *file : {"QuorvelKeelview.exe", "vcredist_x86.exe", "notes.txt"})
+            host.create(productFolder + file);
+        break;
+    case Scenario::Removal:
+        seedInstalledRecord(payloadVersion, QString(), host.path(productFolder));
+        for (const char *file :
+             {"QuorvelKeelview.exe", "QuorvelKeelviewSetup.exe", "Img/mbr.bin", "zz.dll"})
+            host.create(productFolder + file);
+        host.create(currentLink + " -> " + productFolder + "QuorvelKeelview.exe");
+        break;
+    }
+}
+
+QStringList argumentsOf(Scenario scenario)
+{
+    return scenario == Scenario::Removal ? QStringList {"/uninstall", "/quiet"}
+                                         : QStringList {"/quiet"};
+}
+
+// Whole copies: a file that other names lead to is one the setup refuses to copy from.
+void copyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    QCOMPARE(QProcess::execute("cp", {"-a", from + "/.", to}), 0);
+}
+
+// The host folder's own places stay: the test runs in one of them.
+void restore(Host &host, const Cut &cut)
+{
+    const QDir root(host.fixture.root());
+    for (const QFileInfo &entry : root.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                     | QDir::NoDotAndDotDot)) {
+        if (entry.fileName() == "Current" || entry.fileName() == "Temp")
+            continue;
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
+    copyTree(cut.copy, host.fixture.root());
+    host.recorder.clear();
+}
+
+QByteArray lastLine(const QString &file)
+{
+    const QList<QByteArray> lines = contentOf(file).split('\n');
+    return lines.size() >= 2 ? lines.at(lines.size() - 2) : QByteArray();
+}
+
+// Whether the service is installed once the commands ran in order, and the
+// package that installed it last.
+QPair<bool, QString> serviceAfter(const QStringList &events, bool installedBefore)
+{
+    QPair<bool, QString> service {installedBefore, QString()};
+    for (const QString &event : events) {
+        if (event.startsWith("waited msiexec /i ")) {
+            service = {true, event.section('"', 1, 1)};
+        } else if (event.startsWith("waited msiexec /x ") || event.contains("SC.EXE DELETE")) {
+            service.first = false;
+        }
+    }
+    return service;
+}
+
+// Every write of the journal is a cut; the host as it stood at each, the
+// machine before the run and after it.
+struct Recording
+{
+    Machine before;
+    Machine after;
+    QVector<Cut> cuts;
+    QStringList events;
+    int exitCode = -1;
+};
+
+Recording record(Host &host, Scenario scenario, const QString &cuts)
+{
+    Recording recording;
+    recording.before = Machine::of(host);
+    if (scenario == Scenario::FailedUpgrade)
+        host.recorder.exitCode = [](const QString &commandLine) {
+            return commandLine.contains("vcredist_x86.exe") ? 1603 : 0;
+        };
+    // One write in a row of the same kind, such as the deployment's files,
+    // stands for the rest of that row: each cut is the first or the second of its kind.
+    QByteArray previousKind;
+    int ofThisKind = 0;
+    bool committed = false;
+    Platform::hooks().wroteThrough = [&](const QString &path) {
+        if (path != Journal::filePath())
+            return;
+        const QByteArray entry = lastLine(path);
+        const QByteArray kind = entry.split('"').value(3);
+        committed = committed || kind == "committed";
+        ofThisKind = kind == previousKind ? ofThisKind + 1 : 0;
+        previousKind = kind;
+        if (ofThisKind > 1)
+            return;
+        const Cut cut {cuts + QStringLiteral("/%1").arg(recording.cuts.size()), entry,
+                       int(host.recorder.events().size()), committed, ofThisKind == 0};
+        copyTree(host.fixture.root(), cut.copy);
+        recording.cuts.append(cut);
+    };
+    recording.exitCode = runWholeSetup(argumentsOf(scenario));
+    Platform::hooks().wroteThrough = nullptr;
+    recording.events = host.recorder.events();
+    recording.after = Machine::of(host);
+    host.recorder.exitCode = [](const QString &) { return 0; };
+    return recording;
+}
+
+// The machine is whole: no journal, nothing under a name set aside, and for
+// an upgrade the service installed from the product's own folder.
+void verifyWhole(const Host &host, Scenario scenario, const QStringList &events)
+{
+    QVERIFY(!QFileInfo::exists(Journal::filePath()));
+    for (const QString &entry : host.entries())
+        QVERIFY2(!entry.contains(".~"), qPrintable(entry));
+    if (scenario == Scenario::UpgradeWithService || scenario == Scenario::FailedUpgrade) {
+        const auto [installed, package] = serviceAfter(events, true);
+        QVERIFY(installed);
+        if (!package.isEmpty()) {
+            QCOMPARE(package, backslashed(host.path(productFolder)) + servicePackage);
+            QVERIFY2(QFileInfo::exists(host.path(productFolder + servicePackage)),
+                     qPrintable(host.entries().join(' ')));
+        }
+    }
+}
+
+// The one version the machine holds: the older one (or none) before the
+// commit point, the new one after it. A removal goes on from its first
+// deletion: the start that finds it cut off removes what is left.
+void verifyOneVersion(const Host &host, Scenario scenario, const Recording &recording,
+                      bool committed)
+{
+    const Machine now = Machine::of(host);
+    if (scenario != Scenario::Removal && scenario != Scenario::FailedUpgrade)
+        COMPARE_MACHINES(now, committed ? recording.after : recording.before);
+    else if (scenario == Scenario::FailedUpgrade)
+        COMPARE_MACHINES(now, recording.before);
+}
+
+void verifyNextStart(Host &host, Scenario scenario, Start start, const Recording &recording,
+                     const Cut &cut)
+{
+    if (start == Start::AfterRestart)
+        EmulatedHost::restart();
+    if (start != Start::Window) {
+        QCOMPARE(runWholeSetup(argumentsOf(scenario)), 0);
+        verifyWhole(host, scenario, recording.events.mid(0, cut.events) + host.recorder.events());
+        COMPARE_MACHINES(Machine::of(host), recording.after);
+        return;
+    }
+    QString message;
+    QTimer::singleShot(0, [&message] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *label = window->findChild<QLabel *>("messageLabel"))
+                message = label->text();
+        }
+        QCoreApplication::exit(0);
+    });
+    QCOMPARE(runWholeSetup({}), 0);
+    verifyWhole(host, scenario, recording.events.mid(0, cut.events) + host.recorder.events());
+    const QString recorded = registryValue(recordKey, "CurrentVersion").toString();
+    const bool offersUpgrade = message.contains(olderVersion + " has been detected");
+    const bool offersRemoval = message.contains("will remove");
+    QVERIFY2(offersUpgrade == (recorded == olderVersion)
+                 && offersRemoval == (recorded == payloadVersion),
+             qPrintable(recorded + ": " + message));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Scenario)
+
+namespace {
+
+// A scenario's run on a host of its own, its cuts kept outside the host,
+// whose temporary folder lies in it.
+struct RecordedRun
+{
+    explicit RecordedRun(Scenario scenario)
+    {
+        seed(host, scenario);
+        recording = record(host, scenario, cuts.path());
+    }
+
+    QTemporaryDir cuts;
+    Host host;
+    Recording recording;
+};
+
+void addScenarios()
+{
+    QTest::addColumn<Scenario>("scenario");
+    QTest::addRow("upgrade with a service") << Scenario::UpgradeWithService;
+    QTest::addRow("first installation over the user's files")
+        << Scenario::FirstInstallationOverUserFiles;
+    QTest::addRow("removal") << Scenario::Removal;
+}
+
+} // namespace
+
+// The journal is flushed at each write; in memory that costs nothing, and the
+// hosts and their copies here take many hundred writes each.
+void TestInterruptions::initTestCase()
+{
+    // The copies of the host take up to about a GiB.
+    const QStorageInfo memory(QStringLiteral("/dev/shm"));
+    if (QFileInfo(memory.rootPath()).isWritable() && memory.bytesAvailable() > (qint64(2) << 30))
+        qputenv("TMPDIR", "/dev/shm");
+}
+
+void TestInterruptions::cutOffAtEveryStep_data()
+{
+    addScenarios();
+    QTest::addRow("failed upgrade, cut off in its rollback") << Scenario::FailedUpgrade;
+}
+
+// The journal's own finishing, as every start does it before it reads the
+// record, at each write of the journal.
+void TestInterruptions::cutOffAtEveryStep()
+{
+    QFETCH(Scenario, scenario);
+    RecordedRun run(scenario);
+    Host &host = run.host;
+    const Recording &recording = run.recording;
+    QCOMPARE(recording.exitCode, scenario == Scenario::FailedUpgrade ? 1603 : 0);
+    QVERIFY(recording.cuts.size() >= 3);
+    verifyWhole(host, scenario, recording.events);
+    const JournalPlaces places = JournalPlaces::ofThisSystem(UninstallEntry::keyPrefix(9));
+
+    for (const Cut &cut : recording.cuts) {
+        restore(host, cut);
+        QVERIFY(QFileInfo::exists(Journal::filePath()));
+        const Journal::Finished finished = Journal::finishUnfinished(places);
+        QCOMPARE(finished,
+                 cut.committed ? Journal::Finished::CarriedForward : Journal::Finished::RolledBack);
+        EmulatedHost::restart();
+        verifyWhole(host, scenario, recording.events.mid(0, cut.events) + host.recorder.events());
+        verifyOneVersion(host, scenario, recording, cut.committed);
+        if (scenario != Scenario::Removal && !cut.committed)
+            QCOMPARE(contentOf(host.path(userNotes)), userNotes.toUtf8());
+        if (QTest::currentTestFailed())
+            return qWarning("cut off after writing %s", cut.entry.constData());
+    }
+}
+
+void TestInterruptions::nextStart_data()
+{
+    addScenarios();
+}
+
+// The next start finishes the cut-off run and then does what it was asked:
+// an unattended run completes the installation or the removal, also after a
+// restart; the window offers what the record it then reads says. Cut where
+// each kind of step begins.
+void TestInterruptions::nextStart()
+{
+    QFETCH(Scenario, scenario);
+    RecordedRun run(scenario);
+    Host &host = run.host;
+    const Recording &recording = run.recording;
+    for (const Cut &cut : recording.cuts) {
+        if (!cut.firstOfItsKind)
+            continue;
+        for (const Start start : {Start::Quiet, Start::AfterRestart, Start::Window}) {
+            restore(host, cut);
+            verifyNextStart(host, scenario, start, recording, cut);
+            if (QTest::currentTestFailed())
+                return qWarning("started as %d, cut off after writing %s", int(start),
+                                cut.entry.constData());
+        }
+    }
+}
+
+void TestInterruptions::unreadableJournals_data()
+{
+    QTest::addColumn<QByteArray>("appended");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("rolledBack");
+    QTest::addRow("a torn last entry")
+        << QByteArray("{\"kind\":\"created\",\"path\":\"/ro") << 0 << true;
+    QTest::addRow("a damaged entry before the last")
+        << QByteArray("{\"kind\":\"created\",\"pa\n{\"kind\":\"committed\"}\n") << 1618 << false;
+}
+
+// A write cut off half-way is no entry; a line that is no entry before the
+// last means the file is not what this setup wrote: it is kept and nothing
+// is installed over it. Entries that lead outside the product's places are
+// refused, the rest of the journal finished.
+void TestInterruptions::unreadableJournals()
+{
+    QFETCH(QByteArray, appended);
+    QFETCH(int, exitCode);
+    QFETCH(bool, rolledBack);
+    QTemporaryDir cuts;
+    Host host;
+    seed(host, Scenario::UpgradeWithService);
+    host.create("Elsewhere/canary.txt");
+    host.create("Elsewhere/moved.txt");
+    const Recording recording = record(host, Scenario::UpgradeWithService, cuts.path());
+    restore(host, recording.cuts.at(recording.cuts.size() / 2));
+    QFile journal(Journal::filePath());
+    QVERIFY(journal.open(QIODevice::Append));
+    const QString outside = host.path("Elsewhere/canary.txt");
+    journal.write("{\"kind\":\"created\",\"path\":\"" + outside.toUtf8() + "\"}\n");
+    journal.write("{\"kind\":\"moved\",\"path\":\"" + host.path("Elsewhere/back.txt").toUtf8()
+                  + "\",\"to\":\"" + host.path("Elsewhere/moved.txt").toUtf8() + "\"}\n");
+    journal.write("{\"kind\":\"created\",\"path\":\"" + host.path(productFolder).toUtf8()
+                  + "../../../Elsewhere/canary.txt\"}\n");
+    journal.write(appended);
+    journal.close();
+    const QString log = host.path("Current/setup.log");
+
+    QCOMPARE(runWholeSetup({"/quiet", "/log", log}), exitCode);
+
+    QVERIFY(QFileInfo::exists(host.path("Elsewhere/canary.txt")));
+    QVERIFY(QFileInfo::exists(host.path("Elsewhere/moved.txt")));
+    QVERIFY(!QFileInfo::exists(host.path("Elsewhere/back.txt")));
+    const QString text = QString::fromUtf8(contentOf(log));
+    QCOMPARE(QFileInfo::exists(Journal::filePath()), !rolledBack);
+    if (!rolledBack) {
+        QVERIFY(text.contains("cannot be read"));
+        QVERIFY(text.contains("exit code 1618"));
+        return;
+    }
+    QVERIFY(text.contains("refused, outside the product's places: created " + outside));
+    QVERIFY(text.contains("rolled the unfinished run back"));
+    Machine now = Machine::of(host);
+    now.files.remove("Current/setup.log");
+    COMPARE_MACHINES(now, recording.after);
+}
+
+// An upgrade as the system account takes the links from every user's desktop
+// too; cut off before its commit point, the next start puts them back.
+void TestInterruptions::everyUsersLinkComesBack()
+{
+    QTemporaryDir cuts;
+    Host host;
+    seed(host, Scenario::UpgradeWithService);
+    const QString usersLink = QStringLiteral("Users/anna/Desktop/Quor Vel Keelview.lnk");
+    host.create(usersLink + " -> " + productFolder + "QuorvelKeelview.exe");
+    qputenv("QUORVEL_HOST_ACCOUNT", "SYSTEM");
+    const Recording recording = record(host, Scenario::UpgradeWithService, cuts.path());
+    qunsetenv("QUORVEL_HOST_ACCOUNT");
+    QCOMPARE(recording.exitCode, 0);
+    QVERIFY(!QFileInfo(host.path(usersLink)).isSymLink());
+    const auto commit = std::find_if(recording.cuts.begin(), recording.cuts.end(),
+                                     [](const Cut &cut) { return cut.committed; });
+    QVERIFY(commit != recording.cuts.begin() && commit != recording.cuts.end());
+    restore(host, *(commit - 1));
+    QVERIFY(!QFileInfo(host.path(usersLink)).isSymLink());
+
+    QCOMPARE(Journal::finishUnfinished(JournalPlaces::ofThisSystem(UninstallEntry::keyPrefix(9))),
+             Journal::Finished::RolledBack);
+
+    QCOMPARE(QFileInfo(host.path(usersLink)).symLinkTarget(),
+             host.path(productFolder + "QuorvelKeelview.exe"));
+}
+
+// A run cut off while a window stood open left its journal: the window
+// finishes it once it claims for its action, before it reads the record
+// again, and then shows what that record says instead of acting.
+void TestInterruptions::windowFinishesAJournalLeftMeanwhile()
+{
+    RecordedRun run(Scenario::UpgradeWithService);
+    Host &host = run.host;
+    const auto commit = std::find_if(run.recording.cuts.begin(), run.recording.cuts.end(),
+                                     [](const Cut &cut) { return cut.committed; });
+    QVERIFY(commit != run.recording.cuts.begin() && commit != run.recording.cuts.end());
+    restore(host, *(commit - 1));
+    Window window;
+    QCOMPARE(window.state(), int(OfferInstall));
+
+    window.action()->click();
+
+    QVERIFY(!QFileInfo::exists(Journal::filePath()));
+    QCOMPARE(window.state(), int(OfferUpgrade));
+    EmulatedHost::restart();
+    COMPARE_MACHINES(Machine::of(host), run.recording.before);
+}
+
+QTEST_MAIN(TestInterruptions)
+#include "tst_interruptions.moc"
