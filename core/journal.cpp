@@ -24,6 +24,16 @@ bool standsAt(const QString &path)
     return entry.exists() || entry.isSymLink();
 }
 
+// By its folder's listing: on Windows Qt takes any name ending in ".lnk" for
+// a shortcut, whether one stands there or not.
+bool linkStandsAt(const QString &path)
+{
+    const QFileInfo link(path);
+    return QDir(link.path())
+        .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+        .contains(link.fileName(), Qt::CaseInsensitive);
+}
+
 QString companyFolder()
 {
     QString programFiles;
@@ -181,8 +191,9 @@ bool Journal::undo(const JournalEntry &entry)
 {
     switch (entry.kind) {
     case Kind::FileCreated:
-    case Kind::LinkCreated:
         return RemoveFile(entry.path) || !standsAt(entry.path);
+    case Kind::LinkCreated:
+        return RemoveFile(entry.path) || !linkStandsAt(entry.path);
     case Kind::FolderCreated:
         // A folder that holds anything else by then stays, as it should.
         QDir().rmdir(entry.path);
@@ -191,7 +202,7 @@ bool Journal::undo(const JournalEntry &entry)
     case Kind::Moved:
         return moveBack(entry.path, entry.to);
     case Kind::LinkRemoved:
-        return standsAt(entry.path) || Platform::restoreShellLink(entry.path, entry.savedLink);
+        return linkStandsAt(entry.path) || Platform::restoreShellLink(entry.path, entry.savedLink);
     case Kind::KeysSaved: {
         bool restored = true;
         for (const SavedKey &key : entry.keys)

@@ -2,7 +2,6 @@
 #include "systemcalls.h"
 
 #include <QLocale>
-#include <QStorageInfo>
 
 #include <utility>
 
@@ -92,10 +91,7 @@ void launchApplication(const QString &commandLine)
 
 qint64 freeSpace(const QString &path)
 {
-    if (hooks().freeSpace)
-        return hooks().freeSpace(path);
-    const QStorageInfo volume(path);
-    return volume.isValid() ? volume.bytesAvailable() : -1;
+    return hooks().freeSpace ? hooks().freeSpace(path) : System::freeSpace(path);
 }
 
 bool appendThrough(const QString &path, const QByteArray &bytes)

@@ -18,5 +18,6 @@ int runHiddenCommandToEnd(const QByteArray &commandLine, unsigned long timeoutMs
 int executeCommand(const QString &commandLine, unsigned long timeoutMs);
 void launchApplication(const QString &commandLine);
 bool appendThrough(const QString &path, const QByteArray &bytes);
+qint64 freeSpace(const QString &path);
 
 } // namespace Platform::System

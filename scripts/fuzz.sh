@@ -22,6 +22,10 @@ declare -A fixtures=(
     [registryfile]=$root/tests/data/registry
     [manifest]=$root/tests/data/manifests
 )
+# The journal's reader meets a leak inside Qt's JSON parser, which Qt, built
+# without frame pointers, shows by name only to the slow unwinder (far slower
+# for every target).
+declare -A asan_options=([journal]=fast_unwind_on_malloc=0)
 mkdir -p "$build/fuzz-findings"
 
 # Runs one target; its verdict goes to <target>.verdict, read once all have run.
@@ -32,7 +36,9 @@ fuzz_target() {
     for folder in "${fixtures[$target]:-}" "$root/tests/fuzz/seeds/$target"; do
         [ -n "$folder" ] && [ -d "$folder" ] && seeds+=("$folder")
     done
-    if "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    if ASAN_OPTIONS=${asan_options[$target]:-} \
+        LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0 \
+        "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -max_len=65536 -print_final_stats=1 -artifact_prefix="$build/fuzz-findings/$target-" \
         "$corpus" "${seeds[@]}" >"$log" 2>&1; then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
@@ -44,7 +50,7 @@ fuzz_target() {
 }
 
 # One target per core at a time: each is a single process.
-targets=(registryfile registryvalue manifest versionorder commandline messages)
+targets=(registryfile registryvalue manifest versionorder commandline messages journal)
 for target in "${targets[@]}"; do
     while (($(jobs -rp | wc -l) >= $(nproc))); do
         wait -n || true

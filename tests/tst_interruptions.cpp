@@ -5,6 +5,7 @@
 #include "testsupport/registryseed.h"
 
 #include <QProcess>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 using namespace EndToEnd;
@@ -328,7 +329,9 @@ void addScenarios()
 // hosts and their copies here take many hundred writes each.
 void TestInterruptions::initTestCase()
 {
-    if (QFileInfo("/dev/shm").isWritable())
+    // The copies of the host take up to about a GiB.
+    const QStorageInfo memory(QStringLiteral("/dev/shm"));
+    if (QFileInfo(memory.rootPath()).isWritable() && memory.bytesAvailable() > (qint64(2) << 30))
         qputenv("TMPDIR", "/dev/shm");
 }
 

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QStorageInfo>
 #include <QSysInfo>
 #include <QThread>
 
@@ -143,6 +144,12 @@ void launchApplication(const QString &commandLine)
 }
 
 // A write cut short is taken back, so that the next one does not follow half a line.
+qint64 freeSpace(const QString &path)
+{
+    const QStorageInfo volume(path);
+    return volume.isValid() ? volume.bytesAvailable() : -1;
+}
+
 bool appendThrough(const QString &path, const QByteArray &bytes)
 {
     const Descriptor file(::open(QFile::encodeName(path).constData(),

@@ -217,6 +217,12 @@ void launchApplication(const QString &commandLine)
     Win32::launchProcess(commandLine.toStdWString());
 }
 
+// Not QStorageInfo, which would bring in the network provider's DLL.
+qint64 freeSpace(const QString &path)
+{
+    return Win32::freeSpace(QDir::toNativeSeparators(path).toStdWString());
+}
+
 bool appendThrough(const QString &path, const QByteArray &bytes)
 {
     return Win32::appendThrough(QDir::toNativeSeparators(path).toStdWString(),

@@ -52,6 +52,8 @@ bool moveEntry(const std::wstring &from, const std::wstring &to);
 std::vector<unsigned char> readPlainFile(const std::wstring &path);
 // Writes bytes into a new file; false when something stands at path.
 bool writeNewFile(const std::wstring &path, const std::vector<unsigned char> &bytes);
+// The bytes this process may still write on the volume of path; -1 when the system cannot tell.
+long long freeSpace(const std::wstring &path);
 // Appends to a plain file, made when missing; returns once the bytes are on the disk.
 bool appendThrough(const std::wstring &path, const std::vector<unsigned char> &bytes);
 // A new file, filled through write calls of the given pieces; deleted again when fill fails.

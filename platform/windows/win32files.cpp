@@ -306,6 +306,14 @@ bool writeNewFile(const std::wstring &path, const std::vector<unsigned char> &by
     });
 }
 
+long long freeSpace(const std::wstring &path)
+{
+    ULARGE_INTEGER available {};
+    return GetDiskFreeSpaceExW(path.c_str(), &available, nullptr, nullptr)
+        ? (long long)available.QuadPart
+        : -1;
+}
+
 bool appendThrough(const std::wstring &path, const std::vector<unsigned char> &bytes)
 {
     const Handle file(CreateFileW(
