@@ -341,6 +341,11 @@ deployment_under_way() {
         [ -n "$(find "$install_folder" -type f -print -quit 2>/dev/null)" ]
 }
 
+# The unattended run's log stops at a file it deployed: neither installed nor failed.
+log_ends_in_deployment() {
+    tail -n 1 "$WINEPREFIX/drive_c/upgrade.log" | grep -q ' created C:/Program Files (x86)/'
+}
+
 # Polls closely: the whole deployment takes seconds.
 wait_for_deployment() {
     local deadline=$((SECONDS + 120))
@@ -366,6 +371,7 @@ interrupted_upgrade_scenario() {
             echo "    ended with $(installed_file_count) of 363 files in the new folder"
             check "the run was cut off: its journal and the older folder set aside stay" \
                 deployment_under_way
+            check "its log ends in the deployment" log_ends_in_deployment
         else
             abandon
         fi
