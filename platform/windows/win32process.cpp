@@ -299,6 +299,20 @@ bool liesIn(const std::wstring &path, const std::wstring &folder)
 // A process that does not end within this is taken for one that cannot be ended.
 const DWORD endWaitMs = 30000;
 
+// The setup copy that handed the removal over waits for this run: moved out of
+// the folder it holds nothing there, though the system still names its image there.
+DWORD parentProcessId(HANDLE snapshot)
+{
+    PROCESSENTRY32W entry {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ProcessID == GetCurrentProcessId())
+            return entry.th32ParentProcessID;
+    }
+    return 0;
+}
+
 } // namespace
 
 bool endProgramsRunningFrom(const std::wstring &folder)
@@ -306,12 +320,13 @@ bool endProgramsRunningFrom(const std::wstring &folder)
     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE || folder.empty())
         return false;
+    const DWORD parent = parentProcessId(snapshot);
     bool ended = true;
     PROCESSENTRY32W entry {};
     entry.dwSize = sizeof entry;
     for (BOOL more = Process32FirstW(snapshot, &entry); more;
          more = Process32NextW(snapshot, &entry)) {
-        if (entry.th32ProcessID == GetCurrentProcessId())
+        if (entry.th32ProcessID == GetCurrentProcessId() || entry.th32ProcessID == parent)
             continue;
         const HANDLE process =
             OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE,
