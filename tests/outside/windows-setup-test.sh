@@ -348,12 +348,7 @@ log_ends_in_deployment() {
 
 # Polls closely: the whole deployment takes seconds.
 wait_for_deployment() {
-    local deadline=$((SECONDS + 120))
-    while ((SECONDS < deadline)); do
-        deployment_under_way && return 0
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
-    done
+    poll_while_running 120 0.05 deployment_under_way && return 0
     fail "the upgrade's deployment did not start within 120 s (output: $work/$scenario.log)"
     return 1
 }
