@@ -10,6 +10,7 @@
 #   culture              a saved culture, another one chosen
 #   upgrade              an upgrade over an older version
 #   failed_upgrade       a failed upgrade puts the older one back
+#   interrupted_upgrade  an upgrade ended by taskkill /f: the next start puts the older one back
 #   outside_record       a record pointing outside program files
 #   scaling_96, _120, _144   the window's texts whole at 100, 125 and 150 %
 # A scenario that needs the product installed starts from a copy of the prefix that
@@ -275,11 +276,14 @@ upgrade_scenario() {
     fi
 }
 
-# The runtime installer fails (1603) while the upgrade above is upgraded once more, from 2.2.0.0
-# now: the installation fails and puts that version back as it was.
-failed_upgrade_scenario() {
-    echo "== a failed upgrade over 2.2.0.0"
-    local old_version=2.2.0.0 old_record old_entry old_files link offer
+# An older version over the installation, as the upgrade scenarios find it; keeps what it
+# was made of (old_record, old_entry, old_files, the link) for check_older_version_back.
+old_version=2.2.0.0
+old_offer=$(catalog_text IDS_OLD_VERSION_INSTALLED "$old_version" "$payload_version" "$company")
+old_link="$work/older.lnk"
+
+seed_older_version() {
+    local link
     mkdir -p "$install_folder"
     echo "$old_version" >>"$install_folder/QuorvelKeelview.exe"
     echo old >"$install_folder/OldLibrary.dll"
@@ -293,23 +297,90 @@ failed_upgrade_scenario() {
     old_entry=$(key_values "$entry_key" | sort)
     old_files=$(installed_files)
     link=$(shortcut)
-    [ -z "$link" ] || cp "$link" "$work/$scenario-old.lnk"
-    offer=$(catalog_text IDS_OLD_VERSION_INSTALLED "$old_version" "$payload_version" "$company")
+    [ -z "$link" ] || cp "$link" "$old_link"
+}
+
+check_older_version_back() {
+    check "record version $old_version" test "$(record_value CurrentVersion)" = "$old_version"
+    check "the record as it was" test "$old_record" = "$(record | sort)"
+    check "entry version $old_version" \
+        grep -Eq "DisplayVersion +REG_SZ +$old_version$" <<<"$(key_values "$entry_key")"
+    check "the entry as it was" test "$old_entry" = "$(key_values "$entry_key" | sort)"
+    check "the older files back byte for byte" test "$old_files" = "$(installed_files)"
+    check "the desktop link back as it was" cmp "$old_link" "$(shortcut)"
+}
+
+# The runtime installer fails (1603) while the upgrade above is upgraded once more, from 2.2.0.0
+# now: the installation fails and puts that version back as it was.
+failed_upgrade_scenario() {
+    echo "== a failed upgrade over $old_version"
+    seed_older_version
     rm -f "$standin_log"
     if start_setup env "$standin_log_setting" KEELVIEW_STANDIN_RUNTIME_EXIT=1603 \
         wine "$setup_program" &&
-        wait_for_state upgrade-offer 60 "$offer" OK Cancel &&
+        wait_for_state upgrade-offer 60 "$old_offer" OK Cancel &&
         click "${action_button[@]}" &&
         wait_for_state failed 300 "$(catalog_text IDS_SUMMARY_FAILED)" Finish &&
         click "${action_button[@]}" && wait_for_end; then
         check "the runtime installer answered 1603" runtime_ran 0 1603
-        check "record version $old_version" test "$(record_value CurrentVersion)" = "$old_version"
-        check "the record as it was" test "$old_record" = "$(record | sort)"
-        check "entry version $old_version" \
-            grep -Eq "DisplayVersion +REG_SZ +$old_version$" <<<"$(key_values "$entry_key")"
-        check "the entry as it was" test "$old_entry" = "$(key_values "$entry_key" | sort)"
-        check "the older files back byte for byte" test "$old_files" = "$(installed_files)"
-        check "the desktop link back as it was" cmp "$work/$scenario-old.lnk" "$(shortcut)"
+        check_older_version_back
+    else
+        abandon
+    fi
+}
+
+journal_file="$company_folder/Keelview.journal"
+
+# What the upgrade set aside, and what it deployed so far.
+set_aside_folders() {
+    find "$company_folder" -maxdepth 1 -name 'Keelview.~*' 2>/dev/null
+}
+
+deployment_under_way() {
+    [ -f "$journal_file" ] && [ -n "$(set_aside_folders)" ] &&
+        [ -n "$(find "$install_folder" -type f -print -quit 2>/dev/null)" ]
+}
+
+# The unattended run's log stops at a file it deployed: neither installed nor failed.
+log_ends_in_deployment() {
+    tail -n 1 "$WINEPREFIX/drive_c/upgrade.log" | grep -q ' created C:/Program Files (x86)/'
+}
+
+# Polls closely: the whole deployment takes seconds.
+wait_for_deployment() {
+    poll_while_running 120 0.05 deployment_under_way && return 0
+    fail "the upgrade's deployment did not start within 120 s (output: $work/$scenario.log)"
+    return 1
+}
+
+# An unattended upgrade ended by a deployment tool (taskkill /f) while its files are deployed;
+# the next start, the window, finishes its journal: the older version is back and offered.
+interrupted_upgrade_scenario() {
+    echo "== an upgrade over $old_version ended by taskkill /f during its deployment"
+    seed_older_version
+    wine "$setup_program" /quiet /log 'C:\upgrade.log' </dev/null >"$work/$scenario.log" 2>&1 &
+    pid=$!
+    if wait_for_deployment; then
+        wine taskkill /f /im QuorvelKeelviewSetup.exe </dev/null >>"$work/$scenario.log" 2>&1
+        if wait_for_end; then
+            echo "    ended with $(installed_file_count) of 363 files in the new folder"
+            check "the run was cut off: its journal and the older folder set aside stay" \
+                deployment_under_way
+            check "its log ends in the deployment" log_ends_in_deployment
+        else
+            abandon
+        fi
+    else
+        abandon
+    fi
+    scenario=interrupted_upgrade-next-start
+    if start_setup wine "$setup_program" &&
+        wait_for_state upgrade-offer 60 "$old_offer" OK Cancel &&
+        click "${cancel_button[@]}" && wait_for_end; then
+        check "exit code 0" test "$status" = 0
+        check_older_version_back
+        check "no folder set aside stays" test -z "$(set_aside_folders)"
+        check "no journal stays" test ! -e "$journal_file"
     else
         abandon
     fi

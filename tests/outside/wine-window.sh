@@ -3,6 +3,7 @@
 # with the picture when a state does not come. Needs wine_check_start's screen and prefix, and
 # $work; scenario names the pictures and logs.
 #   start_setup COMMAND...   wait_for_state STATE SECONDS PHRASE...   click X Y [BUTTON]
+#   poll_while_running SECONDS INTERVAL COMMAND...
 #   wait_for_end [SECONDS]   abandon   catalog_text KEY [ARGUMENT...]
 #   install_until_finish   remove_and_finish
 translations=$outside_checks/../../resources/translations
@@ -21,18 +22,31 @@ scaled() {
     echo $(($1 * screen_dpi / 96))
 }
 
+# Polls the command given, every interval seconds, until it succeeds (0) or the program ends or
+# the seconds given pass (1).
+poll_while_running() {
+    local deadline=$((SECONDS + $1)) interval=$2
+    shift 2
+    while ((SECONDS < deadline)); do
+        "$@" && return 0
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep "$interval"
+    done
+    return 1
+}
+
+window_shown() {
+    window=$(xdotool search --name "Keelview" 2>/dev/null | head -n 1) || true
+    [ -n "$window" ]
+}
+
 # Starts a command and waits for the setup's window, whose title names the product in any
 # language. Sets pid and window.
 start_setup() {
     "$@" </dev/null >"$work/$scenario.log" 2>&1 &
     pid=$!
     window=""
-    for _ in $(seq 1 60); do
-        window=$(xdotool search --name "Keelview" 2>/dev/null | head -n 1) || true
-        [ -n "$window" ] && return 0
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 1
-    done
+    poll_while_running 60 1 window_shown && return 0
     import -window root "$work/pictures/$scenario-no-window.png" 2>/dev/null || true
     fail "no window within 60 s (screen: $work/pictures/$scenario-no-window.png, output: $work/$scenario.log)"
     return 1
