@@ -268,6 +268,12 @@ void CopyAhead::plan(const QStringList &sources)
     state->replan(sources);
 }
 
+void CopyAhead::end()
+{
+    const std::lock_guard<std::mutex> copying(state->copying);
+    state->stopWorkers();
+}
+
 bool CopyAhead::plannedNext(const QString &source)
 {
     const std::lock_guard<std::mutex> held(state->lock);

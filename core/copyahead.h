@@ -23,6 +23,8 @@ public:
     // ends the plan.
     void plan(const QStringList &sources);
     bool plannedNext(const QString &source);
+    // Nothing more is read ahead; what was is dropped.
+    void end();
     // Writes source through write in few large pieces.
     Copied write(const QString &source, const Platform::WritePiece &write);
 

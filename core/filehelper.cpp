@@ -103,6 +103,11 @@ FileHelper::FileHelper(SetupContext *window)
 {
 }
 
+FileHelper::~FileHelper()
+{
+    EndArchiveCopies();
+}
+
 bool FileHelper::ParseManifest(ManifestRules &rules)
 {
     return ManifestDocument::read(

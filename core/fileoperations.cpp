@@ -60,6 +60,11 @@ bool ArchiveCopyPlannedNext(const QString &source)
     return archiveCopies().plannedNext(source);
 }
 
+void EndArchiveCopies()
+{
+    archiveCopies().end();
+}
+
 bool CopyWritable(const QString &source, const QString &destination)
 {
     // Neither copy overwrites; an existing destination fails it.

@@ -9,6 +9,7 @@ bool CopyWritable(const QString &source, const QString &destination);
 // read and checked ahead. A copy of another file ends the plan.
 void PlanArchiveCopies(const QStringList &sources);
 bool ArchiveCopyPlannedNext(const QString &source);
+void EndArchiveCopies();
 // The archive's files are there as the build recorded them (their sizes
 // only: the bytes are checked as they are written); a damaged one is logged.
 bool ArchiveIntact();
