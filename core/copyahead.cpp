@@ -28,6 +28,9 @@ constexpr int chunkCount = 24;
 constexpr int keptForCurrent = 2;
 // Files ahead of the one being written; each costs some bookkeeping only.
 constexpr int filesAhead = 64;
+// Waiting workers are woken once this many files or chunks are theirs again,
+// not for each: under Wine every wake-up is a round trip to its server.
+constexpr int wokenFor = 8;
 // One thread writes; the rest of a few cores decode.
 int workerCount()
 {
@@ -62,7 +65,11 @@ struct Job
 struct CopyAhead::State
 {
     std::mutex lock;
-    std::condition_variable changed;
+    std::condition_variable forWriter;
+    std::condition_variable forWorkers;
+    bool writerWaiting = false;
+    int waitingForFiles = 0;
+    int waitingForChunks = 0;
     // Copies are one at a time; this is held for each.
     std::mutex copying;
     std::vector<Chunk> chunks = std::vector<Chunk>(chunkCount);
@@ -92,6 +99,11 @@ struct CopyAhead::State
     bool decodeZstd(int index, const QResource &resource, ZSTD_DCtx *decoder, XXH3_state_t *hash,
                     qint64 *size);
     Chunk *takeChunk(int index, std::unique_lock<std::mutex> &held);
+    template<typename Ready>
+    void waitAsWorker(std::unique_lock<std::mutex> &held, int *waiting, Ready ready);
+    void tellWriter(int index);
+    void chunkFreed();
+    void fileWritten();
     Copied writeJob(Job &job, const QString &source, const Platform::WritePiece &write);
 };
 
@@ -111,7 +123,7 @@ void CopyAhead::State::stopWorkers()
         const std::lock_guard<std::mutex> held(lock);
         cancelled = true;
     }
-    changed.notify_all();
+    forWorkers.notify_all();
     workers.waitForDone();
     for (Job &job : jobs)
         free.insert(free.end(), job.decoded.begin(), job.decoded.end());
@@ -125,7 +137,7 @@ void CopyAhead::State::work(ZSTD_DCtx *decoder)
 {
     std::unique_lock<std::mutex> held(lock);
     for (;;) {
-        changed.wait(held, [this] {
+        waitAsWorker(held, &waitingForFiles, [this] {
             return cancelled || started == int(jobs.size()) || started < written + filesAhead;
         });
         if (cancelled || started == int(jobs.size()))
@@ -173,15 +185,45 @@ void CopyAhead::State::run(int index, ZSTD_DCtx *decoder)
             && XXH3_64bits_digest(&hash) == recorded.hash
         ? Copied::Written
         : Copied::Damaged;
-    held.unlock();
-    changed.notify_all();
+    tellWriter(index);
+}
+
+template<typename Ready>
+void CopyAhead::State::waitAsWorker(std::unique_lock<std::mutex> &held, int *waiting, Ready ready)
+{
+    while (!ready()) {
+        ++*waiting;
+        forWorkers.wait(held);
+        --*waiting;
+    }
+}
+
+void CopyAhead::State::tellWriter(int index)
+{
+    if (writerWaiting && index == written)
+        forWriter.notify_one();
+}
+
+// The worker of the file being written waits only when no chunk is free.
+void CopyAhead::State::chunkFreed()
+{
+    if (waitingForChunks > 0 && (free.size() == 1 || int(free.size()) == keptForCurrent + wokenFor))
+        forWorkers.notify_all();
+}
+
+// The file now being written may be one whose worker waits for a chunk.
+void CopyAhead::State::fileWritten()
+{
+    ++written;
+    if (waitingForChunks > 0 || (waitingForFiles > 0 && started == written + filesAhead - wokenFor))
+        forWorkers.notify_all();
 }
 
 // A chunk for the file being written, or one that leaves that file its share;
 // none once cancelled.
 Chunk *CopyAhead::State::takeChunk(int index, std::unique_lock<std::mutex> &held)
 {
-    changed.wait(held, [&] {
+    waitAsWorker(held, &waitingForChunks, [&] {
         return cancelled
             || (!free.empty() && (index == written || int(free.size()) > keptForCurrent));
     });
@@ -217,7 +259,7 @@ bool CopyAhead::State::decodeZstd(int index, const QResource &resource, ZSTD_DCt
         const bool last = ZSTD_isError(left) || left == 0 || in.pos == in.size;
         held.lock();
         jobs[size_t(index)].decoded.push_back(chunk);
-        changed.notify_all();
+        tellWriter(index);
         if (last)
             return !ZSTD_isError(left) && left == 0 && in.pos == in.size;
     }
@@ -234,7 +276,11 @@ CopyAhead::Copied CopyAhead::State::writeJob(Job &job, const QString &source,
         writeOk = write(reinterpret_cast<const char *>(resource.data()), size_t(resource.size()));
     std::unique_lock<std::mutex> held(lock);
     for (;;) {
-        changed.wait(held, [&] { return job.ended || !job.decoded.empty(); });
+        while (!job.ended && job.decoded.empty()) {
+            writerWaiting = true;
+            forWriter.wait(held);
+            writerWaiting = false;
+        }
         if (job.decoded.empty())
             break;
         Chunk *chunk = job.decoded.front();
@@ -243,12 +289,11 @@ CopyAhead::Copied CopyAhead::State::writeJob(Job &job, const QString &source,
         writeOk = writeOk && write(chunk->bytes.get(), chunk->size);
         held.lock();
         free.push_back(chunk);
-        changed.notify_all();
+        chunkFreed();
     }
     if (!job.whole.isEmpty())
         writeOk = writeOk && write(job.whole.constData(), size_t(job.whole.size()));
-    ++written;
-    changed.notify_all();
+    fileWritten();
     return writeOk ? job.verdict : Copied::WriteFailed;
 }
 
