@@ -69,6 +69,11 @@ def snapshot_sources():
         if (ROOT / name).is_file():
             (SOURCE / name).parent.mkdir(parents=True, exist_ok=True)
             shutil.copy2(ROOT / name, SOURCE / name)
+    # The Windows build looks for the team's cached Qt in the shared folder beside
+    # the sources; without it the copy would build Qt first.
+    shared = WORK / "shared"
+    if not shared.exists() and (ROOT.parent / "shared").is_dir():
+        shared.symlink_to(ROOT.parent / "shared")
 
 
 def configure(build, payload):

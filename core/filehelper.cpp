@@ -2,6 +2,7 @@
 #include "fileoperations.h"
 #include "manifestdocument.h"
 #include "manifestrules.h"
+#include "payloadfiles.h"
 #include "productnames.h"
 #include "setupcontext.h"
 #include "setuplog.h"
@@ -102,6 +103,11 @@ FileHelper::FileHelper(SetupContext *window)
 {
 }
 
+FileHelper::~FileHelper()
+{
+    EndArchiveCopies();
+}
+
 bool FileHelper::ParseManifest(ManifestRules &rules)
 {
     return ManifestDocument::read(
@@ -128,8 +134,11 @@ bool FileHelper::ParseManifestRoot(const tinyxml2::XMLElement *root, ManifestRul
 bool FileHelper::CopyFromResource(const QString &name, const QString &sourceFolder,
                                   const QString &targetFolder, bool overwrite)
 {
-    const QString source = QStringLiteral(":/") + sourceFolder + QLatin1Char('/') + name;
+    const QString source = PayloadFiles::archivePath(sourceFolder, name);
     const QString destination = targetFolder + QLatin1Char('/') + name;
+    // The deployment's next copies are read ahead, as its rules give them.
+    if (!ArchiveCopyPlannedNext(source))
+        PlanArchiveCopies(PayloadFiles::sourcesFrom(window->manifestRules, source));
     // What stood there is kept until the run completes, and is back if it fails.
     if (overwrite && FileStandsAt(destination) && window->journal.moveAside(destination).isEmpty())
         return false;

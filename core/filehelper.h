@@ -14,6 +14,8 @@ class FileHelper
 {
 public:
     explicit FileHelper(SetupContext *window);
+    // Ends what its copies planned: nothing reads the archive for them after.
+    ~FileHelper();
 
     // Fills rules from ":/manifest.xml"; a rule is taken only when it is complete.
     bool ParseManifest(ManifestRules &rules);

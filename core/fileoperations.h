@@ -5,6 +5,11 @@
 
 // Small file operations shared by the install and uninstall sequences.
 bool CopyWritable(const QString &source, const QString &destination);
+// The archive files (":/...") that the next copies will be, in order: they are
+// read and checked ahead. A copy of another file ends the plan.
+void PlanArchiveCopies(const QStringList &sources);
+bool ArchiveCopyPlannedNext(const QString &source);
+void EndArchiveCopies();
 // The archive's files are there as the build recorded them (their sizes
 // only: the bytes are checked as they are written); a damaged one is logged.
 bool ArchiveIntact();

@@ -22,6 +22,22 @@ QStringList names(const ManifestRules &rules, int rule)
     return archiveFolder.entryList();
 }
 
+QString archivePath(const QString &sourceFolder, const QString &name)
+{
+    return QStringLiteral(":/") + sourceFolder + QLatin1Char('/') + name;
+}
+
+QStringList sourcesFrom(const ManifestRules &rules, const QString &first)
+{
+    QStringList sources;
+    for (int rule = 0; rule < rules.sourceNames.size(); ++rule) {
+        for (const QString &name : names(rules, rule))
+            sources.append(archivePath(rules.sourceFolders.at(rule), name));
+    }
+    const int at = sources.indexOf(first);
+    return at < 0 ? QStringList {first} : sources.mid(at);
+}
+
 QStringList missing(const QString &installFolder, const ManifestRules &rules)
 {
     QStringList absent;

@@ -1,3 +1,4 @@
+#include "core/filehelper.h"
 #include "core/fileoperations.h"
 #include "core/manifestrules.h"
 #include "core/setuplog.h"
@@ -27,9 +28,36 @@ QString fixtureData(const QString &name)
     return qEnvironmentVariable("KEELVIEW_TEST_DATA") + QStringLiteral("/verified/") + name;
 }
 
+QString fixtureResource(const QString &name)
+{
+    return qEnvironmentVariable("KEELVIEW_TEST_RESOURCES") + QLatin1Char('/') + name;
+}
+
 QString fixtureArchive()
 {
-    return qEnvironmentVariable("KEELVIEW_TEST_RESOURCES") + QStringLiteral("/verified.rcc");
+    return fixtureResource(QStringLiteral("verified.rcc"));
+}
+
+// The read-ahead fixture's files, in the rules' order, and what each holds.
+const QStringList readAheadFiles {QStringLiteral("1-small.txt"), QStringLiteral("2-large.txt"),
+                                  QStringLiteral("3-stored.bin"), QStringLiteral("4-small.txt")};
+
+QString readAheadData(const QString &name)
+{
+    if (name == readAheadFiles.at(1))
+        return fixtureResource(QStringLiteral("readahead-large.txt"));
+    return fixtureData(name.endsWith(QLatin1String(".bin")) ? storedFile : compressedFile);
+}
+
+ManifestRules allFilesOf(const QString &folder)
+{
+    ManifestRules rules;
+    rules.sourceNames << QStringLiteral("*");
+    rules.sourceFolders << folder;
+    rules.destinationNames << QStringLiteral("*");
+    rules.destinationFolders << QString();
+    rules.processors << QStringLiteral("na");
+    return rules;
 }
 
 // Where in the archive one byte of the file's data stands: a stored file's
@@ -60,9 +88,12 @@ private slots:
     void damagedFileFailsTheDeployment_data();
     void damagedFileFailsTheDeployment();
     void archiveCheckedBeforeTheFirstChange();
+    void filesReadAheadArriveWhole_data();
+    void filesReadAheadArriveWhole();
 
 private:
     bool useArchive(const QString &damagedFile);
+    bool registerArchive(const QByteArray &archive);
     QString installed(const QString &name) const { return fixture->installed(name); }
 
     QTemporaryDir scratch;
@@ -99,6 +130,11 @@ bool TestVerification::useArchive(const QString &damagedFile)
             return false;
         archive[at] = char(archive.at(at) ^ 0x10);
     }
+    return registerArchive(archive);
+}
+
+bool TestVerification::registerArchive(const QByteArray &archive)
+{
     registered = scratch.filePath(QStringLiteral("archive.rcc"));
     QFile file(registered);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
@@ -133,13 +169,7 @@ void TestVerification::damagedFileFailsTheDeployment()
     for (const QString &name : {storedFile, compressedFile})
         fixture->host.writeFile(QDir(fixture->host.root()).relativeFilePath(installed(name)),
                                 earlier);
-    ManifestRules rules;
-    rules.sourceNames << QStringLiteral("*");
-    rules.sourceFolders << QStringLiteral("verified");
-    rules.destinationNames << QStringLiteral("*");
-    rules.destinationFolders << QString();
-    rules.processors << QStringLiteral("na");
-
+    const ManifestRules rules = allFilesOf(QStringLiteral("verified"));
     const bool deployed = fixture->worker.deployManifest(true, rules);
     const QString log = QString::fromUtf8(contentOf(scratch.filePath(QStringLiteral("setup.log"))));
     if (damaged.isEmpty()) {
@@ -163,6 +193,31 @@ void TestVerification::archiveCheckedBeforeTheFirstChange()
     QVERIFY(!ArchiveIntact());
     QVERIFY(useArchive(QString()));
     QVERIFY(ArchiveIntact());
+}
+
+void TestVerification::filesReadAheadArriveWhole_data()
+{
+    QTest::addColumn<QList<int>>("order");
+    QTest::addRow("the rules' order") << QList<int> {0, 1, 2, 3};
+    QTest::addRow("backwards") << QList<int> {3, 2, 1, 0};
+    QTest::addRow("one skipped and copied later") << QList<int> {0, 2, 1, 3};
+}
+
+// The deployment's next files, as its rules give them, are decoded ahead;
+// copies in another order are each still whole and exact.
+void TestVerification::filesReadAheadArriveWhole()
+{
+    QFETCH(QList<int>, order);
+    QVERIFY(registerArchive(contentOf(fixtureResource(QStringLiteral("readahead.rcc")))));
+    fixture->window.manifestRules = allFilesOf(QStringLiteral("readahead"));
+    const QString folder = QDir::cleanPath(installed(QString()));
+    for (const int file : order) {
+        const QString &name = readAheadFiles.at(file);
+        QVERIFY2(fixture->window.fileHelper->CopyFromResource(name, QStringLiteral("readahead"),
+                                                              folder, false),
+                 qPrintable(name));
+        QCOMPARE(contentOf(installed(name)), contentOf(readAheadData(name)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestVerification)
