@@ -72,7 +72,9 @@ QString Journal::filePath()
 bool Journal::append(const JournalEntry &entry)
 {
     const QString file = filePath();
-    if (file.isEmpty() || !EnsureFolder(QFileInfo(file).path())
+    // Its folder stands once the journal holds an entry: checked again before
+    // every copy, it cost each file of a deployment its own look-ups.
+    if (file.isEmpty() || (entries.isEmpty() && !EnsureFolder(QFileInfo(file).path()))
         || !Platform::appendThrough(file, entry.toLine())) {
         SetupLog::write(QStringLiteral("could not write the journal before: ")
                         + entry.description());
