@@ -140,7 +140,8 @@ bool FileHelper::CopyFromResource(const QString &name, const QString &sourceFold
     if (!ArchiveCopyPlannedNext(source))
         PlanArchiveCopies(PayloadFiles::sourcesFrom(window->manifestRules, source));
     // What stood there is kept until the run completes, and is back if it fails.
-    if (overwrite && FileStandsAt(destination) && window->journal.moveAside(destination).isEmpty())
+    if (overwrite && !window->journal.madeAhead(destination) && FileStandsAt(destination)
+        && window->journal.moveAside(destination).isEmpty())
         return false;
     return window->journal.fileCreated(destination,
                                        [&] { return CopyWritable(source, destination); });

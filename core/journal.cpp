@@ -50,6 +50,20 @@ bool moveBack(const QString &original, const QString &moved)
     return !standsAt(original) && MoveEntry(moved, original);
 }
 
+// The folders up to path that do not stand, outermost first; those in made
+// are taken as standing.
+QStringList missingFolders(const QString &path, const QSet<QString> &made)
+{
+    QStringList missing;
+    for (QString folder = QDir::cleanPath(path); !made.contains(folder) && !standsAt(folder);
+         folder = QFileInfo(folder).path()) {
+        if (missing.contains(folder))
+            break;
+        missing.prepend(folder);
+    }
+    return missing;
+}
+
 JournalEntry entryOf(Kind kind, const QString &path, const QString &to = QString())
 {
     JournalEntry entry;
@@ -71,21 +85,31 @@ QString Journal::filePath()
 
 bool Journal::append(const JournalEntry &entry)
 {
+    return appendAll({entry});
+}
+
+bool Journal::appendAll(const QVector<JournalEntry> &written)
+{
     const QString file = filePath();
+    QByteArray lines;
+    for (const JournalEntry &entry : written)
+        lines += entry.toLine();
     // Its folder stands once the journal holds an entry: checked again before
     // every copy, it cost each file of a deployment its own look-ups.
     if (file.isEmpty() || (entries.isEmpty() && !EnsureFolder(QFileInfo(file).path()))
-        || !Platform::appendThrough(file, entry.toLine())) {
+        || !Platform::appendThrough(file, lines)) {
         SetupLog::write(QStringLiteral("could not write the journal before: ")
-                        + entry.description());
+                        + written.constFirst().description());
         // A journal that never held anything goes, as after a run.
         if (entries.isEmpty() && QFileInfo(file).size() == 0)
             close();
         return false;
     }
-    if (entry.kind != Kind::Undone)
-        SetupLog::write(entry.description());
-    entries.append(entry);
+    for (const JournalEntry &entry : written) {
+        if (entry.kind != Kind::Undone)
+            SetupLog::write(entry.description());
+    }
+    entries += written;
     return true;
 }
 
@@ -93,6 +117,7 @@ bool Journal::append(const JournalEntry &entry)
 void Journal::close()
 {
     entries.clear();
+    entriesAhead.clear();
     committed = false;
     const QString file = filePath();
     if (!Platform::deleteFile(file) && standsAt(file))
@@ -103,25 +128,51 @@ void Journal::close()
 
 bool Journal::fileCreated(const QString &path, const std::function<bool()> &create)
 {
-    if (standsAt(path))
+    if (entriesAhead.remove(QDir::cleanPath(path)) || standsAt(path))
         return create();
     return append(entryOf(Kind::FileCreated, path)) && create();
 }
 
 bool Journal::ensureFolder(const QString &path)
 {
-    QStringList missing;
-    for (QString folder = QDir::cleanPath(path); !standsAt(folder);
-         folder = QFileInfo(folder).path()) {
-        if (missing.contains(folder))
-            break;
-        missing.prepend(folder);
-    }
-    for (const QString &folder : qAsConst(missing)) {
-        if (!append(entryOf(Kind::FolderCreated, folder)))
+    for (const QString &folder : missingFolders(path, {})) {
+        if (!entriesAhead.remove(folder) && !append(entryOf(Kind::FolderCreated, folder)))
             return false;
     }
     return EnsureFolder(path);
+}
+
+bool Journal::willMake(const QStringList &folders, const QStringList &files)
+{
+    QVector<JournalEntry> ahead;
+    QSet<QString> madeFolders;
+    for (const QString &path : folders) {
+        for (const QString &folder : missingFolders(path, madeFolders)) {
+            madeFolders.insert(folder);
+            ahead.append(entryOf(Kind::FolderCreated, folder));
+        }
+    }
+    QSet<QString> madeFiles;
+    for (const QString &file : files) {
+        const QString path = QDir::cleanPath(file);
+        // Nothing can stand yet in a folder that is still to be made.
+        if (!madeFiles.contains(path)
+            && (madeFolders.contains(QFileInfo(path).path()) || !standsAt(path))) {
+            madeFiles.insert(path);
+            ahead.append(entryOf(Kind::FileCreated, path));
+        }
+    }
+    if (ahead.isEmpty())
+        return true;
+    if (!appendAll(ahead))
+        return false;
+    entriesAhead += madeFolders + madeFiles;
+    return true;
+}
+
+bool Journal::madeAhead(const QString &path) const
+{
+    return entriesAhead.contains(QDir::cleanPath(path));
 }
 
 QString Journal::moveAside(const QString &path)
@@ -275,8 +326,10 @@ bool Journal::rollBack()
     }
     if (restored)
         close();
-    else
+    else {
         entries.clear();
+        entriesAhead.clear();
+    }
     return restored;
 }
 

@@ -31,6 +31,13 @@ public:
     bool fileCreated(const QString &path, const std::function<bool()> &create);
     // Outermost first, as EnsureFolder lists them.
     bool ensureFolder(const QString &path);
+    // Writes the entries of the folders and files a step is about to make with
+    // one flush to the disk, each change still after its entry: a deployment
+    // flushed once per file took twice as long. Files that stand already are
+    // left to fileCreated, after what keeps them aside.
+    bool willMake(const QStringList &folders, const QStringList &files);
+    // Its entry is written and it is not made yet: nothing stands there.
+    bool madeAhead(const QString &path) const;
     // Renames the file or folder at path to an unused name beside it, to be
     // put back by the undo and deleted when the run completes. The name it has
     // now; empty when it cannot be moved (in use, or on another volume).
@@ -61,6 +68,7 @@ public:
 
 private:
     bool append(const JournalEntry &entry);
+    bool appendAll(const QVector<JournalEntry> &written);
     void close();
     static bool undo(const JournalEntry &entry);
     static bool letGo(const JournalEntry &entry);
@@ -68,5 +76,6 @@ private:
     QSet<int> settled() const;
 
     QVector<JournalEntry> entries;
+    QSet<QString> entriesAhead;
     bool committed = false;
 };

@@ -176,6 +176,8 @@ void InstallThread::fail(bool refreshTexts, const QString &reason)
 
 bool InstallThread::deployManifest(bool overwrite, const ManifestRules &rules)
 {
+    if (!journalDeployment(rules))
+        return false;
     for (int rule = 0; rule < rules.sourceNames.size(); ++rule) {
         if (!deployRule(rule, overwrite, rules))
             return false;
@@ -184,11 +186,30 @@ bool InstallThread::deployManifest(bool overwrite, const ManifestRules &rules)
     return true;
 }
 
+// The folders and files the rules make, journalled before the first of them.
+bool InstallThread::journalDeployment(const ManifestRules &rules)
+{
+    QStringList folders;
+    QStringList files;
+    for (int rule = 0; rule < rules.sourceNames.size(); ++rule) {
+        const QString target = ruleFolder(rule, rules);
+        if (!rules.destinationFolders.at(rule).isEmpty())
+            folders.append(target);
+        for (const QString &name : PayloadFiles::names(rules, rule))
+            files.append(target + QLatin1Char('/') + name);
+    }
+    return window->journal.willMake(folders, files);
+}
+
+QString InstallThread::ruleFolder(int rule, const ManifestRules &rules) const
+{
+    return InstallFolder::path(window->installDir, rules.destinationFolders.at(rule));
+}
+
 bool InstallThread::deployRule(int rule, bool overwrite, const ManifestRules &rules)
 {
-    const QString &destinationFolder = rules.destinationFolders.at(rule);
-    const QString target = InstallFolder::path(window->installDir, destinationFolder);
-    if (!destinationFolder.isEmpty() && !window->journal.ensureFolder(target))
+    const QString target = ruleFolder(rule, rules);
+    if (!rules.destinationFolders.at(rule).isEmpty() && !window->journal.ensureFolder(target))
         return false;
     const bool replace = overwrite || PayloadFiles::isPatternRule(rules, rule);
     for (const QString &name : PayloadFiles::names(rules, rule)) {

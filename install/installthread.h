@@ -32,5 +32,7 @@ private:
     bool runRuntimeInstaller(const QString &folder);
     bool installed(int exitCode);
     void fail(bool refreshTexts, const QString &reason);
+    bool journalDeployment(const ManifestRules &rules);
+    QString ruleFolder(int rule, const ManifestRules &rules) const;
     bool deployRule(int rule, bool overwrite, const ManifestRules &rules);
 };

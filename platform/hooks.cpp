@@ -94,6 +94,14 @@ qint64 freeSpace(const QString &path)
     return hooks().freeSpace ? hooks().freeSpace(path) : System::freeSpace(path);
 }
 
+bool fillNewFile(const QString &path, const std::function<bool(const WritePiece &)> &fill)
+{
+    const bool filled = System::fillNewFile(path, fill);
+    if (filled && hooks().filledNewFile)
+        hooks().filledNewFile(path);
+    return filled;
+}
+
 bool appendThrough(const QString &path, const QByteArray &bytes)
 {
     const bool written = System::appendThrough(path, bytes);

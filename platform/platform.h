@@ -145,6 +145,8 @@ struct Hooks
     // Called once appendThrough's bytes are on the disk: the instant at which
     // a test can take the machine as a crash would leave it.
     std::function<void(const QString &)> wroteThrough;
+    // Called once fillNewFile has made and filled a file.
+    std::function<void(const QString &)> filledNewFile;
     std::function<qint64(const QString &)> freeSpace;
 };
 

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform.h"
+
 // What each system implements behind the hooks of platform.h
 // (platform/windows/ or the emulated host in platform/posix/).
 namespace Platform::System {
@@ -17,6 +19,7 @@ int runHiddenCommand(const QByteArray &commandLine);
 int runHiddenCommandToEnd(const QByteArray &commandLine, unsigned long timeoutMs);
 int executeCommand(const QString &commandLine, unsigned long timeoutMs);
 void launchApplication(const QString &commandLine);
+bool fillNewFile(const QString &path, const std::function<bool(const WritePiece &)> &fill);
 bool appendThrough(const QString &path, const QByteArray &bytes);
 qint64 freeSpace(const QString &path);
 

@@ -99,11 +99,12 @@ struct Machine
 #define COMPARE_MACHINES(actual, expected)                                                         \
     QVERIFY2((actual) == (expected), qPrintable((actual).differencesFrom(expected)))
 
-// The host at one of the journal's writes, as a crash right after it leaves it.
+// The host at one of the journal's writes or after a new file, as a crash
+// right after it leaves it.
 struct Cut
 {
     QString copy;
-    QByteArray entry; // the journal's last line
+    QByteArray entry; // the journal's last line, or the new file
     int events = 0;
     bool committed = false;
     bool firstOfItsKind = false;
@@ -208,15 +209,13 @@ Recording record(Host &host, Scenario scenario, const QString &cuts)
             return commandLine.contains("vcredist_x86.exe") ? 1603 : 0;
         };
     // One write in a row of the same kind, such as the deployment's files,
-    // stands for the rest of that row: each cut is the first or the second of its kind.
+    // stands for the rest of that row: each cut is the first or the second of
+    // its kind. Files that the journal named ahead are made between two of its
+    // writes, and are cut between too.
     QByteArray previousKind;
     int ofThisKind = 0;
     bool committed = false;
-    Platform::hooks().wroteThrough = [&](const QString &path) {
-        if (path != Journal::filePath())
-            return;
-        const QByteArray entry = lastLine(path);
-        const QByteArray kind = entry.split('"').value(3);
+    const auto cutAt = [&](const QByteArray &kind, const QByteArray &entry) {
         committed = committed || kind == "committed";
         ofThisKind = kind == previousKind ? ofThisKind + 1 : 0;
         previousKind = kind;
@@ -227,8 +226,19 @@ Recording record(Host &host, Scenario scenario, const QString &cuts)
         copyTree(host.fixture.root(), cut.copy);
         recording.cuts.append(cut);
     };
+    Platform::hooks().wroteThrough = [&](const QString &path) {
+        if (path != Journal::filePath())
+            return;
+        const QByteArray entry = lastLine(path);
+        cutAt(entry.split('"').value(3), entry);
+    };
+    Platform::hooks().filledNewFile = [&](const QString &path) {
+        if (QFileInfo::exists(Journal::filePath()))
+            cutAt("a new file", "a new file: " + path.toUtf8());
+    };
     recording.exitCode = runWholeSetup(argumentsOf(scenario));
     Platform::hooks().wroteThrough = nullptr;
+    Platform::hooks().filledNewFile = nullptr;
     recording.events = host.recorder.events();
     recording.after = Machine::of(host);
     host.recorder.exitCode = [](const QString &) { return 0; };

@@ -143,11 +143,26 @@ void launchApplication(const QString &commandLine)
         QProcess::startDetached(arguments.takeFirst(), arguments);
 }
 
-// A write cut short is taken back, so that the next one does not follow half a line.
 qint64 freeSpace(const QString &path)
 {
     const QStorageInfo volume(path);
     return volume.isValid() ? volume.bytesAvailable() : -1;
+}
+
+// The mode is set through the new descriptor, past the umask.
+bool fillNewFile(const QString &path, const std::function<bool(const WritePiece &)> &fill)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const Descriptor into(
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!into.isOpen())
+        return false;
+    const int file = into.get();
+    const bool filled = ::fchmod(file, writableMode(path)) == 0
+        && fill([file](const char *data, size_t size) { return writeAll(file, data, size); });
+    if (!filled)
+        ::unlink(name.constData());
+    return filled;
 }
 
 bool appendThrough(const QString &path, const QByteArray &bytes)
@@ -160,6 +175,7 @@ bool appendThrough(const QString &path, const QByteArray &bytes)
     if (size >= 0 && writeAll(file.get(), bytes.constData(), size_t(bytes.size()))
         && ::fsync(file.get()) == 0 && syncFolderOf(path))
         return true;
+    // A write cut short is taken back, so that the next one does not follow half a line.
     if (size >= 0 && ::ftruncate(file.get(), size) == 0)
         ::fsync(file.get());
     return false;
@@ -341,22 +357,6 @@ bool copyFile(const QString &source, const QString &destination)
     if (!copied)
         ::unlink(to.constData());
     return copied;
-}
-
-// The mode is set through the new descriptor, past the umask.
-bool fillNewFile(const QString &path, const std::function<bool(const WritePiece &)> &fill)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const Descriptor into(
-        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!into.isOpen())
-        return false;
-    const int file = into.get();
-    const bool filled = ::fchmod(file, writableMode(path)) == 0
-        && fill([file](const char *data, size_t size) { return writeAll(file, data, size); });
-    if (!filled)
-        ::unlink(name.constData());
-    return filled;
 }
 
 bool makeWritable(const QString &path)

@@ -104,12 +104,6 @@ bool copyFile(const QString &source, const QString &destination)
 }
 
 // Clears the read-only attribute that a copy out of the archive carries.
-// A new file has no attributes to clear.
-bool fillNewFile(const QString &path, const std::function<bool(const WritePiece &)> &fill)
-{
-    return Win32::writeNewFileInPieces(QDir::toNativeSeparators(path).toStdWString(), fill);
-}
-
 bool makeWritable(const QString &path)
 {
     return Win32::makeWritable(QDir::toNativeSeparators(path).toStdWString());
@@ -221,6 +215,12 @@ void launchApplication(const QString &commandLine)
 qint64 freeSpace(const QString &path)
 {
     return Win32::freeSpace(QDir::toNativeSeparators(path).toStdWString());
+}
+
+// A new file has no attributes to clear.
+bool fillNewFile(const QString &path, const std::function<bool(const WritePiece &)> &fill)
+{
+    return Win32::writeNewFileInPieces(QDir::toNativeSeparators(path).toStdWString(), fill);
 }
 
 bool appendThrough(const QString &path, const QByteArray &bytes)
