@@ -1,12 +1,13 @@
 #include "copyahead.h"
 #include "archiverecord.h"
 
+#include "platform/slimlock.h"
+
 #include <QResource>
 #include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
-#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <vector>
@@ -29,7 +30,7 @@ constexpr int keptForCurrent = 2;
 // Files ahead of the one being written; each costs some bookkeeping only.
 constexpr int filesAhead = 64;
 // Waiting workers are woken once this many files or chunks are theirs again,
-// not for each: under Wine every wake-up is a round trip to its server.
+// not for each: every wake-up is a switch to a thread that soon waits again.
 constexpr int wokenFor = 8;
 // One thread writes; the rest of a few cores decode.
 int workerCount()
@@ -64,14 +65,14 @@ struct Job
 
 struct CopyAhead::State
 {
-    std::mutex lock;
-    std::condition_variable forWriter;
-    std::condition_variable forWorkers;
+    SlimLock lock;
+    SlimLock::Condition forWriter;
+    SlimLock::Condition forWorkers;
     bool writerWaiting = false;
     int waitingForFiles = 0;
     int waitingForChunks = 0;
     // Copies are one at a time; this is held for each.
-    std::mutex copying;
+    SlimLock copying;
     std::vector<Chunk> chunks = std::vector<Chunk>(chunkCount);
     std::vector<Chunk *> free;
     std::vector<Decoder> decoders;
@@ -98,9 +99,9 @@ struct CopyAhead::State
     void run(int index, ZSTD_DCtx *decoder);
     bool decodeZstd(int index, const QResource &resource, ZSTD_DCtx *decoder, XXH3_state_t *hash,
                     qint64 *size);
-    Chunk *takeChunk(int index, std::unique_lock<std::mutex> &held);
+    Chunk *takeChunk(int index, std::unique_lock<SlimLock> &held);
     template<typename Ready>
-    void waitAsWorker(std::unique_lock<std::mutex> &held, int *waiting, Ready ready);
+    void waitAsWorker(std::unique_lock<SlimLock> &held, int *waiting, Ready ready);
     void tellWriter(int index);
     void chunkFreed();
     void fileWritten();
@@ -120,10 +121,10 @@ void CopyAhead::State::replan(const QStringList &sources)
 void CopyAhead::State::stopWorkers()
 {
     {
-        const std::lock_guard<std::mutex> held(lock);
+        const std::lock_guard<SlimLock> held(lock);
         cancelled = true;
     }
-    forWorkers.notify_all();
+    forWorkers.wakeAll();
     workers.waitForDone();
     for (Job &job : jobs)
         free.insert(free.end(), job.decoded.begin(), job.decoded.end());
@@ -135,7 +136,7 @@ void CopyAhead::State::stopWorkers()
 
 void CopyAhead::State::work(ZSTD_DCtx *decoder)
 {
-    std::unique_lock<std::mutex> held(lock);
+    std::unique_lock<SlimLock> held(lock);
     for (;;) {
         waitAsWorker(held, &waitingForFiles, [this] {
             return cancelled || started == int(jobs.size()) || started < written + filesAhead;
@@ -152,7 +153,7 @@ void CopyAhead::State::work(ZSTD_DCtx *decoder)
 // Reads one file as the archive holds it and judges it against its record.
 void CopyAhead::State::run(int index, ZSTD_DCtx *decoder)
 {
-    std::unique_lock<std::mutex> held(lock);
+    std::unique_lock<SlimLock> held(lock);
     Job &job = jobs[size_t(index)];
     const QString source = job.source;
     held.unlock();
@@ -189,7 +190,7 @@ void CopyAhead::State::run(int index, ZSTD_DCtx *decoder)
 }
 
 template<typename Ready>
-void CopyAhead::State::waitAsWorker(std::unique_lock<std::mutex> &held, int *waiting, Ready ready)
+void CopyAhead::State::waitAsWorker(std::unique_lock<SlimLock> &held, int *waiting, Ready ready)
 {
     while (!ready()) {
         ++*waiting;
@@ -201,14 +202,14 @@ void CopyAhead::State::waitAsWorker(std::unique_lock<std::mutex> &held, int *wai
 void CopyAhead::State::tellWriter(int index)
 {
     if (writerWaiting && index == written)
-        forWriter.notify_one();
+        forWriter.wakeOne();
 }
 
 // The worker of the file being written waits only when no chunk is free.
 void CopyAhead::State::chunkFreed()
 {
     if (waitingForChunks > 0 && (free.size() == 1 || int(free.size()) == keptForCurrent + wokenFor))
-        forWorkers.notify_all();
+        forWorkers.wakeAll();
 }
 
 // The file now being written may be one whose worker waits for a chunk.
@@ -216,12 +217,12 @@ void CopyAhead::State::fileWritten()
 {
     ++written;
     if (waitingForChunks > 0 || (waitingForFiles > 0 && started == written + filesAhead - wokenFor))
-        forWorkers.notify_all();
+        forWorkers.wakeAll();
 }
 
 // A chunk for the file being written, or one that leaves that file its share;
 // none once cancelled.
-Chunk *CopyAhead::State::takeChunk(int index, std::unique_lock<std::mutex> &held)
+Chunk *CopyAhead::State::takeChunk(int index, std::unique_lock<SlimLock> &held)
 {
     waitAsWorker(held, &waitingForChunks, [&] {
         return cancelled
@@ -240,7 +241,7 @@ bool CopyAhead::State::decodeZstd(int index, const QResource &resource, ZSTD_DCt
 {
     ZSTD_DCtx_reset(decoder, ZSTD_reset_session_only);
     ZSTD_inBuffer in {resource.data(), size_t(resource.size()), 0};
-    std::unique_lock<std::mutex> held(lock);
+    std::unique_lock<SlimLock> held(lock);
     for (;;) {
         Chunk *chunk = takeChunk(index, held);
         if (!chunk)
@@ -274,7 +275,7 @@ CopyAhead::Copied CopyAhead::State::writeJob(Job &job, const QString &source,
     bool writeOk = true;
     if (resource.compressionAlgorithm() == QResource::NoCompression)
         writeOk = write(reinterpret_cast<const char *>(resource.data()), size_t(resource.size()));
-    std::unique_lock<std::mutex> held(lock);
+    std::unique_lock<SlimLock> held(lock);
     for (;;) {
         while (!job.ended && job.decoded.empty()) {
             writerWaiting = true;
@@ -309,26 +310,26 @@ CopyAhead::~CopyAhead()
 
 void CopyAhead::plan(const QStringList &sources)
 {
-    const std::lock_guard<std::mutex> copying(state->copying);
+    const std::lock_guard<SlimLock> copying(state->copying);
     state->replan(sources);
 }
 
 void CopyAhead::end()
 {
-    const std::lock_guard<std::mutex> copying(state->copying);
+    const std::lock_guard<SlimLock> copying(state->copying);
     state->stopWorkers();
 }
 
 bool CopyAhead::plannedNext(const QString &source)
 {
-    const std::lock_guard<std::mutex> held(state->lock);
+    const std::lock_guard<SlimLock> held(state->lock);
     return state->written < int(state->jobs.size())
         && state->jobs[size_t(state->written)].source == source;
 }
 
 CopyAhead::Copied CopyAhead::write(const QString &source, const Platform::WritePiece &write)
 {
-    const std::lock_guard<std::mutex> copying(state->copying);
+    const std::lock_guard<SlimLock> copying(state->copying);
     if (!plannedNext(source))
         state->replan({source});
     Job &job = state->jobs[size_t(state->written)];
