@@ -3,6 +3,9 @@
 #include "testsupport/fulldisk.h"
 #include "testsupport/registryseed.h"
 
+#include <QResource>
+#include <QScopeGuard>
+
 #include <optional>
 
 using namespace EndToEnd;
@@ -205,26 +208,42 @@ void TestUpgrade::nothingChangesWhereTheUpgradeCannotFinish_data()
     QTest::addColumn<QString>("program"); // running, below the host root
     QTest::addColumn<bool>("canBeEnded");
     QTest::addColumn<qint64>("freeSpace"); // -1: as the volume has
+    QTest::addColumn<bool>("damagedArchive");
     QTest::addColumn<QString>("reason"); // in the log; empty: the upgrade goes on
     const QString agent = productFolder + "Tools/KeelviewAgent.exe";
-    QTest::addRow("a program of the product's, ended") << agent << true << qint64(-1) << QString();
+    QTest::addRow("a program of the product's, ended")
+        << agent << true << qint64(-1) << false << QString();
     QTest::addRow("a program outside the product folder, left running")
-        << companyFolder + "Other/Agent.exe" << false << qint64(-1) << QString();
+        << companyFolder + "Other/Agent.exe" << false << qint64(-1) << false << QString();
     QTest::addRow("a program that cannot be ended")
-        << agent << false << qint64(-1) << "could not be ended";
-    QTest::addRow("too little room") << QString() << true << qint64(4096) << "bytes free";
+        << agent << false << qint64(-1) << false << "could not be ended";
+    QTest::addRow("too little room") << QString() << true << qint64(4096) << false << "bytes free";
+    QTest::addRow("a damaged archive, the application running")
+        << productFolder + "QuorvelKeelview.exe" << true << qint64(-1) << true
+        << "damaged in the archive: :/payload/missing.bin";
 }
 
 // Every program whose image lies in the product folder is ended first, and
 // none outside it; where one cannot be ended or the volume has no room for
 // the new version beside the older one, nothing at all is changed, the log
 // says why and the run ends with 1603; the window says what stands in the way.
+// A damaged archive is refused before even the application is ended, and the
+// window shows the installation's failure.
 void TestUpgrade::nothingChangesWhereTheUpgradeCannotFinish()
 {
     QFETCH(QString, program);
     QFETCH(bool, canBeEnded);
     QFETCH(qint64, freeSpace);
+    QFETCH(bool, damagedArchive);
     QFETCH(QString, reason);
+    const QString damage =
+        qEnvironmentVariable("KEELVIEW_TEST_RESOURCES") + "/record-without-file.rcc";
+    if (damagedArchive)
+        QVERIFY(QResource::registerResource(damage, "/"));
+    const auto undamaged = qScopeGuard([&] {
+        if (damagedArchive)
+            QResource::unregisterResource(damage, "/");
+    });
     Host host;
     seedCulture("en-US");
     seedInstalledRecord("2.2.0.0", "1.1.0", host.path(productFolder));
@@ -247,7 +266,7 @@ void TestUpgrade::nothingChangesWhereTheUpgradeCannotFinish()
     const bool inProduct = program.startsWith(productFolder);
     if (!program.isEmpty())
         QCOMPARE(EmulatedHost::holdsFileInUse(QFileInfo(host.path(program)).path()),
-                 !inProduct || !canBeEnded);
+                 !inProduct || !canBeEnded || damagedArchive);
     if (reason.isEmpty()) {
         QCOMPARE(exitCode, 0);
         QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
@@ -260,11 +279,18 @@ void TestUpgrade::nothingChangesWhereTheUpgradeCannotFinish()
     after.remove("Temp/setup.log");
     QCOMPARE(after, before);
     QCOMPARE(host.machineRegistryText(), machineBefore);
-    // Nothing of the service was touched either.
-    QCOMPARE(host.recorder.events().filter(QRegularExpression("msiexec|SC.EXE")), QStringList());
+    // Nothing of the service was touched either, nor, with a damaged archive, the application.
+    QCOMPARE(host.recorder.events().filter(
+                 QRegularExpression(damagedArchive ? "msiexec|SC.EXE|taskkill" : "msiexec|SC.EXE")),
+             QStringList());
 
     Window window;
     window.action()->click();
+    if (damagedArchive) {
+        QVERIFY(window.waitForEnd(InstallFailed));
+        QCOMPARE(window.message(), QStringLiteral("The Installation failed. Please try again later."));
+        return;
+    }
     QVERIFY(window.waitForEnd(UninstallFailed));
     QCOMPARE(window.message(),
              QStringLiteral("Quor Vel Keelview cannot be upgraded now: a program that could not be "

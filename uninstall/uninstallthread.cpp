@@ -57,12 +57,14 @@ void UninstallThread::run()
         Platform::sleep(1000);
         progressStep();
     }
+    const bool upgrade = window->setupState == UpgradeRemoving;
+    if (upgrade && !ArchiveIntact())
+        return refuseDamagedSetup();
     endApplication();
     // The folder comes from a record that an unprivileged user can write.
     const QString productFolder = parentOf(window->installFolder);
     const QString programFiles = ProductFolder::programFiles();
     const bool ours = ProductFolder::isRemovable(productFolder, programFiles);
-    const bool upgrade = window->setupState == UpgradeRemoving;
     // Any program of the product's holds its folder, not only the application.
     const bool allEnded = !ours || Platform::endProgramsRunningFrom(productFolder);
     const QString blocker =
@@ -101,6 +103,17 @@ void UninstallThread::run()
         window->journal.commit();
     SetupLog::write(removed ? QStringLiteral("removed") : QStringLiteral("removal failed"));
     window->setupState = !removed ? UninstallFailed : upgrade ? UpgradeRemoved : UninstallDone;
+    emitProgress(progress);
+}
+
+// A setup whose archive is damaged could not install what it removed: it
+// fails as the installation would, before anything of the older version changes.
+void UninstallThread::refuseDamagedSetup()
+{
+    SetupLog::write(
+        QStringLiteral("the upgrade cannot go on, nothing was changed: the archive is damaged"));
+    countUpTo100(100);
+    window->setupState = InstallFailed;
     emitProgress(progress);
 }
 

@@ -17,6 +17,7 @@ protected:
     void run() override;
 
 private:
+    void refuseDamagedSetup();
     void removeService(const QString &productFolder, bool namedSafely);
     QString upgradeBlocker(const QString &productFolder, const QString &programFiles,
                            bool allEnded);
