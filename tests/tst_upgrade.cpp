@@ -288,7 +288,8 @@ void TestUpgrade::nothingChangesWhereTheUpgradeCannotFinish()
     window.action()->click();
     if (damagedArchive) {
         QVERIFY(window.waitForEnd(InstallFailed));
-        QCOMPARE(window.message(), QStringLiteral("The Installation failed. Please try again later."));
+        QCOMPARE(window.message(),
+                 QStringLiteral("The Installation failed. Please try again later."));
         return;
     }
     QVERIFY(window.waitForEnd(UninstallFailed));
