@@ -18,8 +18,10 @@
 
 namespace {
 
-// Each write is a call into the system, under Wine often a round trip to its
-// server; a stored file goes in one write.
+// What one write hands the system, decoded or stored. Fewer writes cost
+// fewer calls, but a single write of many MiB from the mapped archive took
+// the copying twice as long under Wine, on a machine whose memory was idle
+// before: 4 MiB was as slow, 256 KiB and 1 MiB as fast.
 constexpr size_t chunkSize = 1 << 20;
 // The decoded bytes held ahead: with the decoders' windows within the memory
 // the deployment may take.
@@ -60,6 +62,17 @@ struct Job
     bool ended = false;
     CopyAhead::Copied verdict = CopyAhead::Copied::Damaged;
 };
+
+// In pieces of a chunk's size.
+bool writeStored(const QResource &resource, const Platform::WritePiece &write)
+{
+    const char *data = reinterpret_cast<const char *>(resource.data());
+    for (qint64 at = 0; at < resource.size(); at += qint64(chunkSize)) {
+        if (!write(data + at, size_t(std::min<qint64>(qint64(chunkSize), resource.size() - at))))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -274,7 +287,7 @@ CopyAhead::Copied CopyAhead::State::writeJob(Job &job, const QString &source,
     const QResource resource(source);
     bool writeOk = true;
     if (resource.compressionAlgorithm() == QResource::NoCompression)
-        writeOk = write(reinterpret_cast<const char *>(resource.data()), size_t(resource.size()));
+        writeOk = writeStored(resource, write);
     std::unique_lock<SlimLock> held(lock);
     for (;;) {
         while (!job.ended && job.decoded.empty()) {
