@@ -153,11 +153,17 @@ bool Journal::willMake(const QStringList &folders, const QStringList &files)
         }
     }
     QSet<QString> madeFiles;
+    QSet<QString> namesSeen;
     for (const QString &file : files) {
         const QString path = QDir::cleanPath(file);
+        // A second copy to the same file, by Windows' way of comparing names,
+        // finds the first there: it is left to fileCreated, after moveAside.
+        const QString name = path.toCaseFolded();
+        if (namesSeen.contains(name))
+            continue;
+        namesSeen.insert(name);
         // Nothing can stand yet in a folder that is still to be made.
-        if (!madeFiles.contains(path)
-            && (madeFolders.contains(QFileInfo(path).path()) || !standsAt(path))) {
+        if (madeFolders.contains(QFileInfo(path).path()) || !standsAt(path)) {
             madeFiles.insert(path);
             ahead.append(entryOf(Kind::FileCreated, path));
         }

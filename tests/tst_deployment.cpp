@@ -111,6 +111,7 @@ private slots:
     void existingDestination();
     void missingPlainFileFailsAfterEarlierRules();
     void emptyDestinationFolderIsTheInstallFolder();
+    void laterRuleReplacesAnEarlierOnesFile();
     void folderSize_data();
     void folderSize();
     void removalAfterFullDeployment();
@@ -262,6 +263,26 @@ void TestDeployment::emptyDestinationFolderIsTheInstallFolder()
     QVERIFY(deploy(rulesOf({payloadRules.at(20)})));
     QCOMPARE(entriesBelow(window->installFolder, QDir::Files | QDir::Dirs),
              QStringList({"usb_config.xml"}));
+}
+
+// The second copy finds the file that the first made in a folder the
+// deployment made: it is kept aside and replaced, and the roll-back leaves
+// nothing of either.
+void TestDeployment::laterRuleReplacesAnEarlierOnesFile()
+{
+    const QString archive =
+        qEnvironmentVariable("KEELVIEW_TEST_RESOURCES") + QStringLiteral("/deployment.rcc");
+    QVERIFY(QResource::registerResource(archive, QStringLiteral("/")));
+    const bool deployed =
+        deploy(rulesOf({QStringLiteral("readme.txt|fixture/app|readme.txt|docs"),
+                        QStringLiteral("lower.dll|fixture/app|lower.dll|docs"),
+                        QStringLiteral("readme.txt|fixture/app|readme.txt|docs")}));
+    const QByteArray expected = contentOf(QStringLiteral(":/fixture/app/readme.txt"));
+    QResource::unregisterResource(archive, QStringLiteral("/"));
+    QVERIFY(deployed);
+    QCOMPARE(contentOf(installed(QStringLiteral("docs/readme.txt"))), expected);
+    QVERIFY(window->journal.rollBack());
+    QCOMPARE(entriesBelow(window->installFolder, QDir::Files | QDir::Dirs), QStringList());
 }
 
 void TestDeployment::folderSize_data()
