@@ -63,12 +63,11 @@ struct Job
     CopyAhead::Copied verdict = CopyAhead::Copied::Damaged;
 };
 
-// In pieces of a chunk's size.
-bool writeStored(const QResource &resource, const Platform::WritePiece &write)
+// In pieces of a chunk's size, whatever the bytes came from.
+bool writeInPieces(const char *data, qint64 size, const Platform::WritePiece &write)
 {
-    const char *data = reinterpret_cast<const char *>(resource.data());
-    for (qint64 at = 0; at < resource.size(); at += qint64(chunkSize)) {
-        if (!write(data + at, size_t(std::min<qint64>(qint64(chunkSize), resource.size() - at))))
+    for (qint64 at = 0; at < size; at += qint64(chunkSize)) {
+        if (!write(data + at, size_t(std::min<qint64>(qint64(chunkSize), size - at))))
             return false;
     }
     return true;
@@ -287,7 +286,8 @@ CopyAhead::Copied CopyAhead::State::writeJob(Job &job, const QString &source,
     const QResource resource(source);
     bool writeOk = true;
     if (resource.compressionAlgorithm() == QResource::NoCompression)
-        writeOk = writeStored(resource, write);
+        writeOk =
+            writeInPieces(reinterpret_cast<const char *>(resource.data()), resource.size(), write);
     std::unique_lock<SlimLock> held(lock);
     for (;;) {
         while (!job.ended && job.decoded.empty()) {
@@ -306,7 +306,7 @@ CopyAhead::Copied CopyAhead::State::writeJob(Job &job, const QString &source,
         chunkFreed();
     }
     if (!job.whole.isEmpty())
-        writeOk = writeOk && write(job.whole.constData(), size_t(job.whole.size()));
+        writeOk = writeOk && writeInPieces(job.whole.constData(), job.whole.size(), write);
     fileWritten();
     return writeOk ? job.verdict : Copied::WriteFailed;
 }
