@@ -88,7 +88,8 @@ void logRemoval(const QStringList &entries)
 bool removeFolder(const QString &path, const std::function<bool(const QString &)> &keep,
                   QStringList *left)
 {
-    const QStringList entries = entriesOf(path);
+    // Walked for the log alone: a run without one does not pay for it.
+    const QStringList entries = SetupLog::isOpen() ? entriesOf(path) : QStringList();
     const QStringList stayed = Platform::removeTree(path, keep);
     logRemoval(entries);
     if (left)

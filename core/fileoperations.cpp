@@ -48,8 +48,6 @@ bool copyResource(const QString &source, const QString &destination)
 
 } // namespace
 
-// A copy that fails leaves nothing behind, so that what a failed run made is
-// exactly what it recorded.
 void PlanArchiveCopies(const QStringList &sources)
 {
     archiveCopies().plan(sources);
@@ -65,6 +63,8 @@ void EndArchiveCopies()
     archiveCopies().end();
 }
 
+// A copy that fails leaves nothing behind, so that what a failed run made is
+// exactly what it recorded.
 bool CopyWritable(const QString &source, const QString &destination)
 {
     // Neither copy overwrites; an existing destination fails it.

@@ -44,4 +44,10 @@ void write(const QString &line)
     logFile().flush();
 }
 
+bool isOpen()
+{
+    const QMutexLocker locked(&lock());
+    return logFile().isOpen();
+}
+
 } // namespace SetupLog

@@ -10,5 +10,7 @@ namespace SetupLog {
 // safely (see Platform::openLogFile).
 bool open(const QString &file);
 void write(const QString &line);
+// Whether anything written goes anywhere: what only the log needs is not gathered otherwise.
+bool isOpen();
 
 } // namespace SetupLog
