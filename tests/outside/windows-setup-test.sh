@@ -341,7 +341,7 @@ deployment_under_way() {
         [ -n "$(find "$install_folder" -type f -print -quit 2>/dev/null)" ]
 }
 
-# The unattended run's log stops at a file it deployed: neither installed nor failed.
+# The unattended run's log ends in the deployment's journal entries: neither installed nor failed.
 log_ends_in_deployment() {
     tail -n 1 "$WINEPREFIX/drive_c/upgrade.log" | grep -q ' created C:/Program Files (x86)/'
 }
