@@ -317,8 +317,10 @@ DWORD parentOfThisProcess(HANDLE snapshot)
 
 bool endProgramsRunningFrom(const std::wstring &folder)
 {
+    if (folder.empty())
+        return false;
     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE || folder.empty())
+    if (snapshot == INVALID_HANDLE_VALUE)
         return false;
     bool ended = true;
     const DWORD parent = parentOfThisProcess(snapshot);
