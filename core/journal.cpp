@@ -353,6 +353,27 @@ bool Journal::commit()
     return gone;
 }
 
+QString Journal::setAsidePath(const QDateTime &found)
+{
+    return filePath() + found.toUTC().toString(QStringLiteral("'.'yyyyMMdd-HHmmss'.damaged'"));
+}
+
+// Nobody waits on a file that no start will ever read: it goes out of the way,
+// kept for whoever looks into what wrote it.
+Journal::Finished Journal::setAside(const QString &file)
+{
+    SetupLog::write(QStringLiteral("the journal of an earlier run cannot be read: ") + file);
+    QString aside = setAsidePath(QDateTime::currentDateTimeUtc());
+    if (standsAt(aside))
+        aside = UnusedNameBeside(aside);
+    if (!MoveEntry(file, aside)) {
+        SetupLog::write(QStringLiteral("could not set the journal aside"));
+        return Finished::Kept;
+    }
+    SetupLog::write(QStringLiteral("set the journal aside as ") + aside);
+    return Finished::SetAside;
+}
+
 Journal::Finished Journal::finishUnfinished(const JournalPlaces &places)
 {
     const QString file = filePath();
@@ -360,10 +381,8 @@ Journal::Finished Journal::finishUnfinished(const JournalPlaces &places)
         return Finished::NothingFound;
     const JournalContents contents = JournalContents::parse(
         QFileInfo(file).size() <= largestJournal ? Platform::readPlainFile(file) : QByteArray());
-    if (contents.damaged || QFileInfo(file).size() > largestJournal) {
-        SetupLog::write(QStringLiteral("the journal of an earlier run cannot be read: ") + file);
-        return Finished::Kept;
-    }
+    if (contents.damaged || QFileInfo(file).size() > largestJournal)
+        return setAside(file);
     Journal journal;
     journal.entries = contents.entries;
     for (int index = 0; index < contents.entries.size(); ++index) {

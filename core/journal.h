@@ -2,6 +2,7 @@
 
 #include "journalentry.h"
 
+#include <QDateTime>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -20,8 +21,10 @@
 class Journal
 {
 public:
-    // What a start found of an earlier run and did with it.
-    enum class Finished { NothingFound, RolledBack, CarriedForward, Kept };
+    // What a start found of an earlier run and did with it: Kept while
+    // something of it is in use, SetAside for a journal that cannot be read,
+    // which is moved out of the way under a name of its own.
+    enum class Finished { NothingFound, RolledBack, CarriedForward, Kept, SetAside };
 
     // The journal file, in the company folder under the program-files folder.
     static QString filePath();
@@ -65,6 +68,8 @@ public:
 
     // Finishes the journal an earlier run left, entries outside places refused.
     static Finished finishUnfinished(const JournalPlaces &places);
+    // Where an unreadable journal found at the given time is kept for support.
+    static QString setAsidePath(const QDateTime &found);
 
 private:
     bool append(const JournalEntry &entry);
@@ -72,6 +77,7 @@ private:
     void close();
     static bool undo(const JournalEntry &entry);
     static bool letGo(const JournalEntry &entry);
+    static Finished setAside(const QString &file);
     // The entries undone or refused, and the marks that say so.
     QSet<int> settled() const;
 
