@@ -56,7 +56,8 @@ public:
     bool serviceRemoved(const QString &package);
     // The company folder, to go once the older version set aside in it has.
     bool companyFolderLeft(const QString &companyFolder, const QString &aside);
-    // From here on the run is carried forward, never undone.
+    // From here on the run is carried forward, never undone. False when the
+    // mark could not be written: the run is then to be rolled back.
     bool commitPoint();
 
     // Undoes every change, the last first; false when anything could not be
@@ -73,15 +74,22 @@ public:
 
 private:
     bool append(const JournalEntry &entry);
-    bool appendAll(const QVector<JournalEntry> &written);
+    bool appendAll(QVector<JournalEntry> written);
     void close();
-    static bool undo(const JournalEntry &entry);
+    // The run's journal as it stood before anything was written.
+    void forget();
+    // restoredSoFar: every later change of the run has been undone.
+    static bool undo(const JournalEntry &entry, bool restoredSoFar);
     static bool letGo(const JournalEntry &entry);
     static Finished setAside(const QString &file);
+    QStringList filesMade() const;
     // The entries undone or refused, and the marks that say so.
     QSet<int> settled() const;
 
     QVector<JournalEntry> entries;
     QSet<QString> entriesAhead;
     bool committed = false;
+    int nextId = 0;
+    // Where its last line that is known whole ends in the file.
+    qint64 fileEnd = 0;
 };
