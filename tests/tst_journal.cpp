@@ -3,6 +3,7 @@
 #include "platform/posix/emulatedhost.h"
 #include "testsupport/endtoend.h"
 #include "testsupport/fulldisk.h"
+#include "testsupport/registryseed.h"
 
 #include <optional>
 
@@ -22,6 +23,7 @@ private slots:
     void whatCannotBeSavedStays_data();
     void whatCannotBeSavedStays();
     void unwritableCommitRollsBack();
+    void aKeyTooLargeToSaveStays();
 };
 
 namespace {
@@ -205,6 +207,29 @@ void TestJournal::unwritableCommitRollsBack()
     full.reset();
     QVERIFY(!QFileInfo::exists(made));
     QVERIFY(!QFileInfo::exists(Journal::filePath()));
+}
+
+// Any user's programs can fill the per-user legacy key: a removal leaves it
+// as it is rather than write a journal that no start could read.
+void TestJournal::aKeyTooLargeToSaveStays()
+{
+    Host host;
+    seedInstalledRecord(payloadVersion, QString(), host.path(productFolder));
+    host.create(productFolder + "QuorvelKeelview.exe");
+    const QString filler(SavedKey::largestSaved, QLatin1Char('x'));
+    seedRegistry(RegistryKey::UserScope, "ZQ", {{"CurrentVersion", "1.0.0.0"}, {"Filler", filler}});
+    qint64 largest = 0;
+    Platform::hooks().wroteThrough = [&largest](const QString &journal) {
+        largest = std::max(largest, QFileInfo(journal).size());
+    };
+
+    QCOMPARE(runWholeSetup({"/uninstall", "/quiet"}), 0);
+    Platform::hooks().wroteThrough = nullptr;
+
+    QVERIFY(!registryValue(recordKey, "CurrentVersion").isValid());
+    QCOMPARE(registryValue("HKEY_CURRENT_USER\\Software\\ZQ\\Keelview", "Filler").toString(),
+             filler);
+    QVERIFY(largest > 0 && largest < SavedKey::largestSaved);
 }
 
 QTEST_MAIN(TestJournal)
