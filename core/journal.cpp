@@ -75,6 +75,12 @@ QString Journal::filePath()
         : folder + QLatin1Char('/') + ProductNames::product + QStringLiteral(".journal");
 }
 
+// A line of a few hundred bytes per file, and what the run saves, each bounded.
+qint64 Journal::roomFor(int files)
+{
+    return qint64(files) * 1024 + 4 * Shortcuts::largestLink + 4 * SavedKey::largestSaved;
+}
+
 bool Journal::append(const JournalEntry &entry)
 {
     return appendAll({entry});

@@ -28,6 +28,8 @@ public:
 
     // The journal file, in the company folder under the program-files folder.
     static QString filePath();
+    // The room the journal of a deployment of so many files takes at most.
+    static qint64 roomFor(int files);
 
     // Each of these writes its entry before it changes anything, and changes
     // nothing when the entry cannot be written.
