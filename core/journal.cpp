@@ -381,9 +381,12 @@ bool Journal::commit()
     return gone;
 }
 
-QString Journal::setAsidePath(const QDateTime &found)
+QString Journal::setAsidePath(const QDateTime &found, int second)
 {
-    return filePath() + found.toUTC().toString(QStringLiteral("'.'yyyyMMdd-HHmmss'.damaged'"));
+    const QString time = found.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    return filePath() + QLatin1Char('.') + time
+        + (second > 0 ? QLatin1Char('-') + QString::number(second) : QString())
+        + QStringLiteral(".damaged");
 }
 
 // Nobody waits on a file that no start will ever read: it goes out of the way,
@@ -391,9 +394,10 @@ QString Journal::setAsidePath(const QDateTime &found)
 Journal::Finished Journal::setAside(const QString &file)
 {
     SetupLog::write(QStringLiteral("the journal of an earlier run cannot be read: ") + file);
-    QString aside = setAsidePath(QDateTime::currentDateTimeUtc());
-    if (standsAt(aside))
-        aside = UnusedNameBeside(aside);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QString aside = setAsidePath(now);
+    for (int second = 1; standsAt(aside); ++second)
+        aside = setAsidePath(now, second);
     if (!MoveEntry(file, aside)) {
         SetupLog::write(QStringLiteral("could not set the journal aside"));
         return Finished::Kept;

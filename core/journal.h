@@ -71,8 +71,9 @@ public:
 
     // Finishes the journal an earlier run left, entries outside places refused.
     static Finished finishUnfinished(const JournalPlaces &places);
-    // Where an unreadable journal found at the given time is kept for support.
-    static QString setAsidePath(const QDateTime &found);
+    // Where an unreadable journal found at the given time is kept for support;
+    // the second one found within the same second is numbered.
+    static QString setAsidePath(const QDateTime &found, int second = 0);
 
 private:
     bool append(const JournalEntry &entry);
