@@ -141,7 +141,8 @@ def make_contenders(tree):
 def deploy_with_setup(target):
     command = [str(LARGE / "bench" / "keelview_deploy_bench"), str(target)]
     result = checked_deployment(run(command, capture_output=True, env=host_environment()).stdout)
-    result["seconds"] = result["check_seconds"] + result["copy_seconds"] + timed(["sync"])
+    result["seconds"] = (result["check_seconds"] + result["copy_seconds"]
+                         + result["commit_seconds"] + timed(["sync"]))
     return result
 
 
@@ -287,10 +288,12 @@ def verify_tree(target, copies, full, modes=False):
 def deployment_rounds(rounds, tar, archive, tree, copies):
     """Every contender's result checked in every round: bytes in the first, sizes after."""
     checks = []
+    commits = []
 
     def setup(target):
         result = deploy_with_setup(target)
         checks.append(result["check_seconds"])
+        commits.append(result["commit_seconds"])
         return result["seconds"]
 
     contenders = {
@@ -311,7 +314,7 @@ def deployment_rounds(rounds, tar, archive, tree, copies):
         print(f"round {round_index + 1}: " + ", ".join(f"{n} {times[n][-1]:.2f} s" for n in names),
               file=sys.stderr)
     medians = {name: statistics.median(values) for name, values in times.items()}
-    return dict(medians, check=statistics.median(checks))
+    return dict(medians, check=statistics.median(checks), commit=statistics.median(commits))
 
 
 def startup_times(rounds):
@@ -413,7 +416,8 @@ def linux(args):
                f"medians of {args.rounds} rounds alternating the order (start-up: 40), every "
                "round of every contender checked file by file (bytes in the first round, sizes "
                "and the setup's modes after); the setup's start-up check of its archive took "
-               f"{deployment['check'] * 1000:.1f} ms of its deployment.")
+               f"{deployment['check'] * 1000:.1f} ms of its deployment, and putting the new files "
+               f"on the disk before its commit mark {deployment['commit'] * 1000:.1f} ms.")
     text = table(figures) + "\n\n" + summary
     print(text)
     update_readme(text)

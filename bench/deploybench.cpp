@@ -56,9 +56,12 @@ int main(int argc, char *argv[])
     const bool intact = ArchiveIntact();
     const qint64 checked = timer.nsecsElapsed();
     const bool deployed = intact && worker.deployManifest(true, context.manifestRules);
+    const qint64 copied = timer.nsecsElapsed();
+    // The new files on the disk before the commit mark, as the install commits.
+    const bool committed = deployed && context.journal.commitPoint() && context.journal.commit();
     std::printf("{\"ok\": %s, \"steps\": %d, \"start_seconds\": %.4f, \"check_seconds\": %.4f, "
-                "\"copy_seconds\": %.4f}\n",
-                deployed ? "true" : "false", steps, started / 1e9, checked / 1e9,
-                (timer.nsecsElapsed() - checked) / 1e9);
-    return deployed ? 0 : 1;
+                "\"copy_seconds\": %.4f, \"commit_seconds\": %.4f}\n",
+                committed ? "true" : "false", steps, started / 1e9, checked / 1e9,
+                (copied - checked) / 1e9, (timer.nsecsElapsed() - copied) / 1e9);
+    return committed ? 0 : 1;
 }

@@ -245,8 +245,9 @@ def install_rounds(rounds, commands, copies):
                 deployment = common.checked_deployment(result["output"])
                 result["start"] = deployment["start_seconds"]
                 result["check"] = deployment["check_seconds"]
+                result["commit"] = deployment["commit_seconds"]
                 result["deployment"] = (deployment["check_seconds"] + deployment["copy_seconds"]
-                                        + result["sync_seconds"])
+                                        + deployment["commit_seconds"] + result["sync_seconds"])
             result["install"] = result["seconds"] + result["sync_seconds"]
             results[name].append(result)
         print(f"round {round_index + 1}: " + ", ".join(
@@ -394,7 +395,9 @@ def main(args):
                f"window {mib(startup['large']['RssAnon'])} with the 250 MB payload, "
                f"{mib(startup['sample']['RssAnon'])} with the sample payload; the setup's "
                "start-up check of its archive took "
-               f"{installs[SETUP_ROW]['check'] * 1000:.1f} ms of its deployment, its `main` "
+               f"{installs[SETUP_ROW]['check'] * 1000:.1f} ms of its deployment, putting the new "
+               f"files on the disk before its commit mark {installs[SETUP_ROW]['commit'] * 1000:.1f} "
+               "ms, its `main` "
                f"{installs[SETUP_ROW]['start'] * 1000:.1f} ms until the deployment began.")
     text = "\n\n".join([contender_table(installs, sizes),
                          common.table(target_figures(installs, sizes, memory, startup)), summary])

@@ -133,6 +133,15 @@ qint64 FolderSize(const QString &path)
     return size;
 }
 
+int FileCount(const QString &path)
+{
+    int files = 0;
+    for (QDirIterator entry(path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         entry.hasNext(); entry.next())
+        ++files;
+    return files;
+}
+
 bool MoveEntry(const QString &from, const QString &to)
 {
     return Platform::moveEntry(from, to);

@@ -20,6 +20,8 @@ bool PathExists(const QString &path);
 bool FileStandsAt(const QString &path);
 bool EnsureFolder(const QString &path);
 qint64 FolderSize(const QString &path);
+// The files below a folder, at any depth.
+int FileCount(const QString &path);
 // Within one volume; false when something stands at the destination.
 bool MoveEntry(const QString &from, const QString &to);
 // A name beside path that no installation uses and nothing has yet.

@@ -3,6 +3,7 @@
 #include "installercommand.h"
 #include "productnames.h"
 #include "setuplog.h"
+#include "shortcuts.h"
 
 #include "platform/platform.h"
 
@@ -15,23 +16,14 @@ namespace {
 
 using Kind = JournalEntry::Kind;
 
-// A journal is a few lines per file of the product: anything far larger is no journal of ours.
+// A journal is a few lines per file of the product and what the run saved,
+// each bounded: anything larger is no journal of ours, and none is written.
 const qint64 largestJournal = 64 << 20;
 
 bool standsAt(const QString &path)
 {
     const QFileInfo entry(path);
     return entry.exists() || entry.isSymLink();
-}
-
-// By its folder's listing: on Windows Qt takes any name ending in ".lnk" for
-// a shortcut, whether one stands there or not.
-bool linkStandsAt(const QString &path)
-{
-    const QFileInfo link(path);
-    return QDir(link.path())
-        .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
-        .contains(link.fileName(), Qt::CaseInsensitive);
 }
 
 QString companyFolder()
@@ -83,25 +75,35 @@ QString Journal::filePath()
         : folder + QLatin1Char('/') + ProductNames::product + QStringLiteral(".journal");
 }
 
+// A line of a few hundred bytes per file, and what the run saves, each bounded.
+qint64 Journal::roomFor(int files)
+{
+    return qint64(files) * 1024 + 4 * Shortcuts::largestLink + 4 * SavedKey::largestSaved;
+}
+
 bool Journal::append(const JournalEntry &entry)
 {
     return appendAll({entry});
 }
 
-bool Journal::appendAll(const QVector<JournalEntry> &written)
+bool Journal::appendAll(QVector<JournalEntry> written)
 {
     const QString file = filePath();
-    QByteArray lines;
-    for (const JournalEntry &entry : written)
+    QByteArray lines = fileEnd == 0 ? JournalContents::header() : QByteArray();
+    for (JournalEntry &entry : written) {
+        entry.id = nextId++;
         lines += entry.toLine();
+    }
     // Its folder stands once the journal holds an entry: checked again before
     // every copy, it cost each file of a deployment its own look-ups.
-    if (file.isEmpty() || (entries.isEmpty() && !EnsureFolder(QFileInfo(file).path()))
-        || !Platform::appendThrough(file, lines)) {
+    if (file.isEmpty() || fileEnd + lines.size() > largestJournal
+        || (fileEnd == 0 && !EnsureFolder(QFileInfo(file).path()))
+        || !Platform::appendThrough(file, lines, fileEnd)) {
         SetupLog::write(QStringLiteral("could not write the journal before: ")
                         + written.constFirst().description());
+        nextId -= written.size();
         // A journal that never held anything goes, as after a run.
-        if (entries.isEmpty() && QFileInfo(file).size() == 0)
+        if (fileEnd == 0 && QFileInfo(file).size() == 0)
             close();
         return false;
     }
@@ -109,16 +111,24 @@ bool Journal::appendAll(const QVector<JournalEntry> &written)
         if (entry.kind != Kind::Undone)
             SetupLog::write(entry.description());
     }
+    fileEnd += lines.size();
     entries += written;
     return true;
+}
+
+void Journal::forget()
+{
+    entries.clear();
+    entriesAhead.clear();
+    committed = false;
+    nextId = 0;
+    fileEnd = 0;
 }
 
 // The company folder goes with the journal when nothing else is in it.
 void Journal::close()
 {
-    entries.clear();
-    entriesAhead.clear();
-    committed = false;
+    forget();
     const QString file = filePath();
     if (!Platform::deleteFile(file) && standsAt(file))
         return;
@@ -193,9 +203,8 @@ QStringList Journal::keptAside() const
 {
     const QSet<int> done = settled();
     QStringList kept;
-    for (int index = 0; index < entries.size(); ++index) {
-        const JournalEntry &entry = entries.at(index);
-        if (entry.kind == Kind::MovedAside && !done.contains(index) && standsAt(entry.to))
+    for (const JournalEntry &entry : entries) {
+        if (entry.kind == Kind::MovedAside && !done.contains(entry.id) && standsAt(entry.to))
             kept.append(entry.to);
     }
     return kept;
@@ -240,28 +249,49 @@ bool Journal::companyFolderLeft(const QString &companyFolder, const QString &asi
     return append(entryOf(Kind::CompanyFolderLeft, companyFolder, aside));
 }
 
+// What the commit lets go of is gone for good: the new files' data must be on
+// the disk before the mark is, or a power cut could leave them zero-filled.
 bool Journal::commitPoint()
 {
-    committed = committed || append(entryOf(Kind::Committed, QString()));
+    if (committed)
+        return true;
+    if (!Platform::flushToDisk(filesMade())) {
+        SetupLog::write(QStringLiteral("could not flush the new files to the disk"));
+        return false;
+    }
+    committed = append(entryOf(Kind::Committed, QString()));
     return committed;
 }
 
-bool Journal::undo(const JournalEntry &entry)
+QStringList Journal::filesMade() const
+{
+    const QSet<int> done = settled();
+    QStringList files;
+    for (const JournalEntry &entry : entries) {
+        if (entry.kind == Kind::FileCreated && !done.contains(entry.id))
+            files.append(entry.path);
+    }
+    return files;
+}
+
+bool Journal::undo(const JournalEntry &entry, bool restoredSoFar)
 {
     switch (entry.kind) {
     case Kind::FileCreated:
         return RemoveFile(entry.path) || !standsAt(entry.path);
     case Kind::LinkCreated:
-        return RemoveFile(entry.path) || !linkStandsAt(entry.path);
+        return RemoveFile(entry.path) || !Shortcuts::standsAt(entry.path);
     case Kind::FolderCreated:
-        // A folder that holds anything else by then stays, as it should.
-        QDir().rmdir(entry.path);
-        return true;
+        // One that holds what the user put there stays, as it should. One that
+        // still holds a file of the run's (in use) is tried again at the next
+        // start: marked undone, it would stay empty in the way of what it replaced.
+        return QDir().rmdir(entry.path) || !standsAt(entry.path) || restoredSoFar;
     case Kind::MovedAside:
     case Kind::Moved:
         return moveBack(entry.path, entry.to);
     case Kind::LinkRemoved:
-        return linkStandsAt(entry.path) || Platform::restoreShellLink(entry.path, entry.savedLink);
+        return Shortcuts::standsAt(entry.path)
+            || Platform::restoreShellLink(entry.path, entry.savedLink);
     case Kind::KeysSaved: {
         bool restored = true;
         for (const SavedKey &key : entry.keys)
@@ -300,12 +330,12 @@ bool Journal::letGo(const JournalEntry &entry)
 
 QSet<int> Journal::settled() const
 {
-    QSet<int> indexes;
-    for (int index = 0; index < entries.size(); ++index) {
-        if (entries.at(index).kind == Kind::Undone)
-            indexes << index << entries.at(index).undoneEntry;
+    QSet<int> ids;
+    for (const JournalEntry &entry : entries) {
+        if (entry.kind == Kind::Undone)
+            ids << entry.id << entry.undoneEntry;
     }
-    return indexes;
+    return ids;
 }
 
 bool Journal::rollBack()
@@ -316,9 +346,9 @@ bool Journal::rollBack()
     bool restored = true;
     for (int index = entries.size() - 1; index >= 0; --index) {
         const JournalEntry entry = entries.at(index);
-        if (done.contains(index))
+        if (done.contains(entry.id))
             continue;
-        if (!undo(entry)) {
+        if (!undo(entry, restored)) {
             SetupLog::write(QStringLiteral("could not undo: ") + entry.description());
             restored = false;
             continue;
@@ -327,15 +357,13 @@ bool Journal::rollBack()
         // deleted as that. Without room for the mark the rollback goes on:
         // the mark only matters to a rollback that is cut off.
         JournalEntry done = entryOf(Kind::Undone, QString());
-        done.undoneEntry = index;
+        done.undoneEntry = entry.id;
         append(done);
     }
     if (restored)
         close();
-    else {
-        entries.clear();
-        entriesAhead.clear();
-    }
+    else
+        forget();
     return restored;
 }
 
@@ -345,17 +373,20 @@ bool Journal::commit()
         return false;
     const QSet<int> done = settled();
     bool gone = true;
-    for (int index = 0; index < entries.size(); ++index) {
-        if (!done.contains(index))
-            gone = letGo(entries.at(index)) && gone;
+    for (const JournalEntry &entry : entries) {
+        if (!done.contains(entry.id))
+            gone = letGo(entry) && gone;
     }
     close();
     return gone;
 }
 
-QString Journal::setAsidePath(const QDateTime &found)
+QString Journal::setAsidePath(const QDateTime &found, int second)
 {
-    return filePath() + found.toUTC().toString(QStringLiteral("'.'yyyyMMdd-HHmmss'.damaged'"));
+    const QString time = found.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    return filePath() + QLatin1Char('.') + time
+        + (second > 0 ? QLatin1Char('-') + QString::number(second) : QString())
+        + QStringLiteral(".damaged");
 }
 
 // Nobody waits on a file that no start will ever read: it goes out of the way,
@@ -363,9 +394,10 @@ QString Journal::setAsidePath(const QDateTime &found)
 Journal::Finished Journal::setAside(const QString &file)
 {
     SetupLog::write(QStringLiteral("the journal of an earlier run cannot be read: ") + file);
-    QString aside = setAsidePath(QDateTime::currentDateTimeUtc());
-    if (standsAt(aside))
-        aside = UnusedNameBeside(aside);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QString aside = setAsidePath(now);
+    for (int second = 1; standsAt(aside); ++second)
+        aside = setAsidePath(now, second);
     if (!MoveEntry(file, aside)) {
         SetupLog::write(QStringLiteral("could not set the journal aside"));
         return Finished::Kept;
@@ -385,8 +417,9 @@ Journal::Finished Journal::finishUnfinished(const JournalPlaces &places)
         return setAside(file);
     Journal journal;
     journal.entries = contents.entries;
-    for (int index = 0; index < contents.entries.size(); ++index) {
-        const JournalEntry &entry = contents.entries.at(index);
+    journal.fileEnd = contents.wholeBytes;
+    for (const JournalEntry &entry : contents.entries) {
+        journal.nextId = std::max(journal.nextId, entry.id + 1);
         journal.committed = journal.committed || entry.kind == Kind::Committed;
         if (places.admits(entry))
             continue;
@@ -394,7 +427,7 @@ Journal::Finished Journal::finishUnfinished(const JournalPlaces &places)
                         + entry.description());
         // Neither undone nor let go, by this start or any later one.
         JournalEntry refused = entryOf(Kind::Undone, QString());
-        refused.undoneEntry = index;
+        refused.undoneEntry = entry.id;
         journal.entries.append(refused);
     }
     SetupLog::write(QStringLiteral("found an unfinished run's journal with %1 entries")

@@ -28,6 +28,8 @@ public:
 
     // The journal file, in the company folder under the program-files folder.
     static QString filePath();
+    // The room the journal of a deployment of so many files takes at most.
+    static qint64 roomFor(int files);
 
     // Each of these writes its entry before it changes anything, and changes
     // nothing when the entry cannot be written.
@@ -56,7 +58,8 @@ public:
     bool serviceRemoved(const QString &package);
     // The company folder, to go once the older version set aside in it has.
     bool companyFolderLeft(const QString &companyFolder, const QString &aside);
-    // From here on the run is carried forward, never undone.
+    // From here on the run is carried forward, never undone. False when the
+    // mark could not be written: the run is then to be rolled back.
     bool commitPoint();
 
     // Undoes every change, the last first; false when anything could not be
@@ -68,20 +71,28 @@ public:
 
     // Finishes the journal an earlier run left, entries outside places refused.
     static Finished finishUnfinished(const JournalPlaces &places);
-    // Where an unreadable journal found at the given time is kept for support.
-    static QString setAsidePath(const QDateTime &found);
+    // Where an unreadable journal found at the given time is kept for support;
+    // the second one found within the same second is numbered.
+    static QString setAsidePath(const QDateTime &found, int second = 0);
 
 private:
     bool append(const JournalEntry &entry);
-    bool appendAll(const QVector<JournalEntry> &written);
+    bool appendAll(QVector<JournalEntry> written);
     void close();
-    static bool undo(const JournalEntry &entry);
+    // The run's journal as it stood before anything was written.
+    void forget();
+    // restoredSoFar: every later change of the run has been undone.
+    static bool undo(const JournalEntry &entry, bool restoredSoFar);
     static bool letGo(const JournalEntry &entry);
     static Finished setAside(const QString &file);
+    QStringList filesMade() const;
     // The entries undone or refused, and the marks that say so.
     QSet<int> settled() const;
 
     QVector<JournalEntry> entries;
     QSet<QString> entriesAhead;
     bool committed = false;
+    int nextId = 0;
+    // Where its last line that is known whole ends in the file.
+    qint64 fileEnd = 0;
 };

@@ -10,9 +10,39 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
 namespace {
 
 using Kind = JournalEntry::Kind;
+
+// The format this setup writes; a journal without its header line is of format 1.
+const int checkedFormat = 2;
+const int checkDigits = 16;
+
+QByteArray checkOf(const QByteArray &payload)
+{
+    return QByteArray::number(quint64(XXH3_64bits(payload.constData(), size_t(payload.size()))), 16)
+        .rightJustified(checkDigits, '0');
+}
+
+QByteArray checkedLine(const QJsonObject &object)
+{
+    const QByteArray payload = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    return checkOf(payload) + ' ' + payload + '\n';
+}
+
+// What a line says, when its check holds.
+std::optional<QJsonObject> checkedObject(const QByteArray &line)
+{
+    const QByteArray payload = line.mid(checkDigits + 1);
+    if (line.size() <= checkDigits || line.at(checkDigits) != ' '
+        || line.left(checkDigits) != checkOf(payload))
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(payload);
+    return document.isObject() ? std::optional<QJsonObject>(document.object()) : std::nullopt;
+}
 
 const QVector<QPair<Kind, QString>> kindNames {
     {Kind::FileCreated, QStringLiteral("created")},
@@ -139,7 +169,7 @@ bool isProductFolderName(const QString &name)
 
 QByteArray JournalEntry::toLine() const
 {
-    QJsonObject object {{QStringLiteral("kind"), nameOf(kind)}};
+    QJsonObject object {{QStringLiteral("kind"), nameOf(kind)}, {QStringLiteral("id"), id}};
     if (namesPath(kind))
         object.insert(QStringLiteral("path"), path);
     if (namesDestination(kind))
@@ -150,16 +180,22 @@ QByteArray JournalEntry::toLine() const
         object.insert(QStringLiteral("keys"), keysToJson(keys));
     if (kind == Kind::Undone)
         object.insert(QStringLiteral("entry"), undoneEntry);
-    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+    return checkedLine(object);
 }
 
 std::optional<JournalEntry> JournalEntry::fromLine(const QByteArray &line)
 {
-    QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    const std::optional<QJsonObject> object = checkedObject(line);
+    if (!object)
         return std::nullopt;
-    const QJsonObject object = document.object();
+    auto entry = fromObject(*object);
+    if (entry)
+        entry->id = object->value(QStringLiteral("id")).toInt(-1);
+    return entry && entry->id >= 0 ? entry : std::nullopt;
+}
+
+std::optional<JournalEntry> JournalEntry::fromObject(const QJsonObject &object)
+{
     const auto kind = kindNamed(object.value(QStringLiteral("kind")).toString());
     if (!kind)
         return std::nullopt;
@@ -242,19 +278,49 @@ bool JournalPlaces::admits(const JournalEntry &entry) const
     return true;
 }
 
+QByteArray JournalContents::header()
+{
+    return checkedLine({{QStringLiteral("journal"), ProductNames::product},
+                        {QStringLiteral("format"), checkedFormat}});
+}
+
 JournalContents JournalContents::parse(const QByteArray &bytes)
 {
     JournalContents contents;
-    const QList<QByteArray> lines = bytes.split('\n');
+    QList<QByteArray> lines = bytes.split('\n');
     // What follows the last line feed is a write that did not end.
-    for (int line = 0; line + 1 < lines.size(); ++line) {
-        const auto entry = JournalEntry::fromLine(lines.at(line));
-        if (entry) {
-            contents.entries.append(*entry);
-            continue;
+    lines.removeLast();
+    if (lines.isEmpty())
+        return contents;
+    contents.checked = !lines.constFirst().startsWith('{');
+    if (contents.checked) {
+        const QByteArray first = lines.takeFirst();
+        const std::optional<QJsonObject> header = checkedObject(first);
+        if (!header || header->value(QStringLiteral("format")).toInt() != checkedFormat) {
+            // Alone, it is the first write, torn.
+            contents.damaged = !lines.isEmpty();
+            return contents;
         }
-        contents.damaged = line + 2 < lines.size();
-        break;
+        contents.wholeBytes = first.size() + 1;
+    }
+    QSet<int> ids;
+    for (int line = 0; line < lines.size(); ++line) {
+        // A journal of the format before goes on in this one once this setup
+        // finishes it; its own entries are named by their position.
+        const bool plain = !contents.checked && lines.at(line).startsWith('{');
+        auto entry = plain
+            ? JournalEntry::fromObject(QJsonDocument::fromJson(lines.at(line)).object())
+            : JournalEntry::fromLine(lines.at(line));
+        if (entry && plain)
+            entry->id = line;
+        if (!entry || ids.contains(entry->id)) {
+            // A torn or damaged line before the last is not one that a cut-off write leaves.
+            contents.damaged = line + 1 < lines.size();
+            break;
+        }
+        ids.insert(entry->id);
+        contents.entries.append(*entry);
+        contents.wholeBytes += lines.at(line).size() + 1;
     }
     return contents;
 }

@@ -3,6 +3,7 @@
 #include "savedkey.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -29,7 +30,7 @@ struct JournalEntry
         CompanyFolderLeft,
         // The commit point: nothing before it is undone from here on.
         Committed,
-        // The entry numbered undoneEntry has been undone.
+        // The entry whose id is undoneEntry has been undone.
         Undone,
     };
 
@@ -40,11 +41,16 @@ struct JournalEntry
     QByteArray savedLink;
     QVector<SavedKey> keys;
     int undoneEntry = -1;
+    // Its own for the whole journal, so that a mark names the entry it
+    // settles whatever lines come before it.
+    int id = -1;
 
-    // One line, ending in a line feed.
+    // One line, ending in a line feed, that carries a check of its own bytes.
     QByteArray toLine() const;
-    // Nothing for a line that is not a whole, well-formed entry.
+    // Nothing for a line that is not a whole, well-formed entry whose check holds.
     static std::optional<JournalEntry> fromLine(const QByteArray &line);
+    // What a line of either format says, without its id.
+    static std::optional<JournalEntry> fromObject(const QJsonObject &object);
     // A text for the log.
     QString description() const;
 };
@@ -65,12 +71,22 @@ struct JournalPlaces
 };
 
 // What a journal file holds: its whole entries; a torn last line, which a
-// cut-off write leaves, is not one.
+// cut-off write leaves, is not one. A journal starts with a line that names
+// its format; one without it is of the format before, whose lines carry no
+// check and whose entries are named by their position.
 struct JournalContents
 {
     QVector<JournalEntry> entries;
-    // A line before the last that is no entry: the file is not the journal's.
+    // A line before the last that is no entry, or a format this setup does
+    // not know: the file is not a journal it can finish.
     bool damaged = false;
+    // Where the last whole line ends: what lies beyond is cut off before the
+    // next line is written, so that none ever follows a torn one.
+    qint64 wholeBytes = 0;
+    // False for a journal of the format before.
+    bool checked = true;
 
+    // The first line of every journal.
+    static QByteArray header();
     static JournalContents parse(const QByteArray &bytes);
 };

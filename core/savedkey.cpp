@@ -46,6 +46,16 @@ SavedKey SavedKey::capture(const QString &path, const QString &companyPath)
             companyPath.isEmpty() ? Values() : valuesOf(companyPath, false)};
 }
 
+qint64 SavedKey::size() const
+{
+    qint64 bytes = 0;
+    for (const Values *each : {&values, &companyValues}) {
+        for (const auto &[name, value] : *each)
+            bytes += name.size() * 2 + value.data.size();
+    }
+    return bytes;
+}
+
 void SavedKey::remove() const
 {
     const auto key = RegistryKey::openPath(path);

@@ -20,7 +20,14 @@ struct SavedKey
     Values values;
     Values companyValues;
 
+    // What a key may hold and still be saved in the journal; the product's own
+    // record holds a few hundred bytes, and any user's program can fill a
+    // per-user key without bound.
+    static constexpr qint64 largestSaved = 256 << 10;
+
     static SavedKey capture(const QString &path, const QString &companyPath);
+    // The bytes of its values, names included.
+    qint64 size() const;
     // The key as the run leaves it: gone, the company key too when nothing else is under it.
     void remove() const;
     // Removes what the run wrote and writes back what stood; false when a

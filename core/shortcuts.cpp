@@ -3,9 +3,11 @@
 #include "journal.h"
 #include "productfolder.h"
 #include "productnames.h"
+#include "setuplog.h"
 
 #include "platform/platform.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,11 +28,20 @@ QString target(const QString &installDir)
     return InstallFolder::windowsPath(installDir, ProductNames::applicationFile);
 }
 
-// A link the run removes is written back as it was when the run fails.
+// A link the run removes is written back as it was when the run fails. What
+// cannot be saved so (a folder, a file that cannot be read or is larger than
+// any link) is not the setup's to remove: it stays.
 void remove(const QString &linkFile, Journal *journal)
 {
+    if (!standsAt(linkFile))
+        return;
     const QByteArray saved = Platform::saveShellLink(linkFile);
-    if (saved.isEmpty() || journal->linkRemoved(linkFile, saved))
+    if (saved.isEmpty() || saved.size() > largestLink) {
+        SetupLog::write(QStringLiteral("left in place, not a link that could be put back: ")
+                        + linkFile);
+        return;
+    }
+    if (journal->linkRemoved(linkFile, saved))
         QFile::remove(linkFile);
 }
 
@@ -39,6 +50,11 @@ void remove(const QString &linkFile, Journal *journal)
 bool create(const QString &installDir, Journal *journal)
 {
     const QString linkFile = linkFolder() + QLatin1Char('/') + ProductNames::link;
+    // What the removal of the links left at the name is the user's.
+    if (standsAt(linkFile)) {
+        SetupLog::write(QStringLiteral("no link made over what stands at ") + linkFile);
+        return true;
+    }
     return journal->linkCreated(linkFile, [&installDir, &linkFile] {
         return Platform::createShellLink(target(installDir), linkFile);
     });
@@ -65,6 +81,14 @@ QStringList linkFiles(bool everyUser)
             links << folder + QLatin1Char('/') + name;
     }
     return links;
+}
+
+bool standsAt(const QString &linkFile)
+{
+    const QFileInfo link(linkFile);
+    return QDir(link.path())
+        .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+        .contains(link.fileName(), Qt::CaseInsensitive);
 }
 
 void removeShortcuts(Journal *journal)

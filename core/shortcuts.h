@@ -17,5 +17,10 @@ void removeShortcuts(Journal *journal);
 // The current and the legacy link of both desktops and, with everyUser, of
 // every user's, as a removal under the system account takes them.
 QStringList linkFiles(bool everyUser);
+// Whether anything stands at the name, by its folder's listing: on Windows Qt
+// takes any name ending in ".lnk" for a shortcut, whether one stands there or not.
+bool standsAt(const QString &linkFile);
+// The bytes a saved link may take in the journal: a shell link takes a few KiB.
+constexpr int largestLink = 256 << 10;
 
 } // namespace Shortcuts

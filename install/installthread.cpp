@@ -57,6 +57,8 @@ void InstallThread::run()
         return fail(true, QStringLiteral("the record could not be written"));
     // The commit point: the files, the record, the entry and the link are all
     // in place. What the run kept aside, an older version included, can go.
+    if (!window->journal.commitPoint())
+        return fail(true, QStringLiteral("the commit point could not be written"));
     if (!window->journal.commit())
         window->restartNeeded = true;
     SetupLog::write(QStringLiteral("installed"));

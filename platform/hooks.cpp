@@ -102,9 +102,9 @@ bool fillNewFile(const QString &path, const std::function<bool(const WritePiece 
     return filled;
 }
 
-bool appendThrough(const QString &path, const QByteArray &bytes)
+bool appendThrough(const QString &path, const QByteArray &bytes, qint64 end)
 {
-    const bool written = System::appendThrough(path, bytes);
+    const bool written = System::appendThrough(path, bytes, end);
     if (written && hooks().wroteThrough)
         hooks().wroteThrough(path);
     return written;

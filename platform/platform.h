@@ -86,9 +86,16 @@ QStringList removeTree(const QString &folder, const std::function<bool(const QSt
 // Renames a file or folder on its volume; a link moves as the link itself.
 // False when the destination exists or lies on another volume.
 bool moveEntry(const QString &from, const QString &to);
-// Appends to a file (made when missing, never through a link) and returns
-// once the bytes are on the disk, so that they survive a power cut.
-bool appendThrough(const QString &path, const QByteArray &bytes);
+// Writes bytes where the file's whole contents end (made when missing, never
+// through a link) and returns once they are on the disk, so that they survive
+// a power cut. What lies beyond end (a write torn by a cut, one that failed)
+// is cut off first, and a write that fails is taken back to end: no write
+// ever follows a torn one. False, with nothing written, when the file is
+// shorter than end.
+bool appendThrough(const QString &path, const QByteArray &bytes, qint64 end);
+// Returns once the data of the files (those that stand) is on the disk; false
+// when the system could not make it so.
+bool flushToDisk(const QStringList &files);
 // A plain file's bytes (never through a link); empty when there is none.
 QByteArray readPlainFile(const QString &path);
 bool createShellLink(const QString &target, const QString &linkFile);

@@ -20,7 +20,7 @@ int runHiddenCommandToEnd(const QByteArray &commandLine, unsigned long timeoutMs
 int executeCommand(const QString &commandLine, unsigned long timeoutMs);
 void launchApplication(const QString &commandLine);
 bool fillNewFile(const QString &path, const std::function<bool(const WritePiece &)> &fill);
-bool appendThrough(const QString &path, const QByteArray &bytes);
+bool appendThrough(const QString &path, const QByteArray &bytes, qint64 end);
 qint64 freeSpace(const QString &path);
 
 } // namespace Platform::System

@@ -7,6 +7,7 @@
 #include "core/productfolder.h"
 #include "core/productnames.h"
 #include "core/setupcontext.h"
+#include "core/setuplog.h"
 #include "core/windowspath.h"
 #include "platform/platform.h"
 #include "platform/registrykey.h"
@@ -148,12 +149,26 @@ void Settings::DeleteSettingsKey(const QString &company, const QString &product,
 
 void Settings::RemoveAllSettings()
 {
-    const Snapshot records = recordKeys(everyCompany, bothScopes);
+    const Snapshot records = savable(recordKeys(everyCompany, bothScopes));
     if (!journalKeys(records + entryKeys({ProductNames::entryName, ProductNames::legacyEntryName})))
         return;
     for (const SavedKey &record : records)
         record.remove();
     RemoveUninstallEntries();
+}
+
+// Any user's programs can fill a per-user key: one too large for the journal
+// could not be put back, and stays as it is.
+Settings::Snapshot Settings::savable(Snapshot keys)
+{
+    const auto tooLarge = [](const SavedKey &key) {
+        if (key.size() <= SavedKey::largestSaved)
+            return false;
+        SetupLog::write(QStringLiteral("left in place, too large to be saved: ") + key.path);
+        return true;
+    };
+    keys.erase(std::remove_if(keys.begin(), keys.end(), tooLarge), keys.end());
+    return keys;
 }
 
 bool Settings::journalKeys(const Snapshot &keys)

@@ -53,6 +53,7 @@ private:
     // The run's journal gets the keys as they stand, to be written back when
     // it fails; false when it could not.
     bool journalKeys(const Snapshot &keys);
+    static Snapshot savable(Snapshot keys);
     static Snapshot recordKeys(const QStringList &companies, const QVector<bool> &scopes);
     static Snapshot entryKeys(const QStringList &names);
     void writeInventoryValues(RegistryKey &key) const;

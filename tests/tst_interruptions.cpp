@@ -28,6 +28,7 @@ private slots:
     void nextStart();
     void unreadableJournals_data();
     void unreadableJournals();
+    void tornTailWhileAFileIsInUse();
     void everyUsersLinkComesBack();
     void windowFinishesAJournalLeftMeanwhile();
 };
@@ -230,7 +231,8 @@ Recording record(Host &host, Scenario scenario, const QString &cuts)
         if (path != Journal::filePath())
             return;
         const QByteArray entry = lastLine(path);
-        cutAt(entry.split('"').value(3), entry);
+        const QByteArray kindField("\"kind\":\"");
+        cutAt(entry.mid(entry.indexOf(kindField) + kindField.size()).split('"').value(0), entry);
     };
     Platform::hooks().filledNewFile = [&](const QString &path) {
         if (QFileInfo::exists(Journal::filePath()))
@@ -303,6 +305,36 @@ void verifyNextStart(Host &host, Scenario scenario, Start start, const Recording
     QVERIFY2(offersUpgrade == (recorded == olderVersion)
                  && offersRemoval == (recorded == payloadVersion),
              qPrintable(recorded + ": " + message));
+}
+
+JournalEntry entryOf(JournalEntry::Kind kind, const QString &path, const QString &to = {})
+{
+    JournalEntry entry;
+    entry.kind = kind;
+    entry.path = path;
+    entry.to = to;
+    return entry;
+}
+
+QByteArray entryLine(JournalEntry::Kind kind, int id)
+{
+    JournalEntry entry = entryOf(kind, {});
+    entry.id = id;
+    return entry.toLine();
+}
+
+// Entries as a later write of the same run would add them, then raw bytes.
+void appendEntries(QVector<JournalEntry> entries, const QByteArray &raw)
+{
+    const JournalContents contents = JournalContents::parse(contentOf(Journal::filePath()));
+    QFile journal(Journal::filePath());
+    QVERIFY(journal.open(QIODevice::Append));
+    int id = contents.entries.constLast().id;
+    for (JournalEntry &entry : entries) {
+        entry.id = ++id;
+        journal.write(entry.toLine());
+    }
+    journal.write(raw);
 }
 
 } // namespace
@@ -415,16 +447,19 @@ void TestInterruptions::unreadableJournals_data()
     QTest::addColumn<QByteArray>("appended");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<bool>("rolledBack");
-    QTest::addRow("a torn last entry")
-        << QByteArray("{\"kind\":\"created\",\"path\":\"/ro") << 0 << true;
+    QTest::addRow("a torn last entry") << QByteArray("0123456789abcdef {\"id\":9") << 0 << true;
+    QTest::addRow("a last entry whose check fails")
+        << QByteArray("0000000000000000 {\"id\":900,\"kind\":\"committed\"}\n") << 0 << true;
     QTest::addRow("a damaged entry before the last")
-        << QByteArray("{\"kind\":\"created\",\"pa\n{\"kind\":\"committed\"}\n") << 1618 << false;
+        << QByteArray("0000000000000000 {\"id\":900,\"kind\":\"committed\"}\n")
+            + entryLine(JournalEntry::Kind::Committed, 901)
+        << 0 << false;
 }
 
 // A write cut off half-way is no entry; a line that is no entry before the
-// last means the file is not what this setup wrote: it is kept and nothing
-// is installed over it. Entries that lead outside the product's places are
-// refused, the rest of the journal finished.
+// last means the file is not what this setup wrote: it is set aside, named
+// with the time, and nothing of it is undone. Entries that lead outside the
+// product's places are refused, the rest of the journal finished.
 void TestInterruptions::unreadableJournals()
 {
     QFETCH(QByteArray, appended);
@@ -437,16 +472,13 @@ void TestInterruptions::unreadableJournals()
     host.create("Elsewhere/moved.txt");
     const Recording recording = record(host, Scenario::UpgradeWithService, cuts.path());
     restore(host, recording.cuts.at(recording.cuts.size() / 2));
-    QFile journal(Journal::filePath());
-    QVERIFY(journal.open(QIODevice::Append));
     const QString outside = host.path("Elsewhere/canary.txt");
-    journal.write("{\"kind\":\"created\",\"path\":\"" + outside.toUtf8() + "\"}\n");
-    journal.write("{\"kind\":\"moved\",\"path\":\"" + host.path("Elsewhere/back.txt").toUtf8()
-                  + "\",\"to\":\"" + host.path("Elsewhere/moved.txt").toUtf8() + "\"}\n");
-    journal.write("{\"kind\":\"created\",\"path\":\"" + host.path(productFolder).toUtf8()
-                  + "../../../Elsewhere/canary.txt\"}\n");
-    journal.write(appended);
-    journal.close();
+    appendEntries({entryOf(JournalEntry::Kind::FileCreated, outside),
+                   entryOf(JournalEntry::Kind::Moved, host.path("Elsewhere/back.txt"),
+                           host.path("Elsewhere/moved.txt")),
+                   entryOf(JournalEntry::Kind::FileCreated,
+                           host.path(productFolder) + "../../../Elsewhere/canary.txt")},
+                  appended);
     const QString log = host.path("Current/setup.log");
 
     QCOMPARE(runWholeSetup({"/quiet", "/log", log}), exitCode);
@@ -455,10 +487,14 @@ void TestInterruptions::unreadableJournals()
     QVERIFY(QFileInfo::exists(host.path("Elsewhere/moved.txt")));
     QVERIFY(!QFileInfo::exists(host.path("Elsewhere/back.txt")));
     const QString text = QString::fromUtf8(contentOf(log));
-    QCOMPARE(QFileInfo::exists(Journal::filePath()), !rolledBack);
+    QVERIFY(!QFileInfo::exists(Journal::filePath()));
+    const QStringList setAside =
+        QDir(host.path(companyFolder)).entryList({"Keelview.journal.*.damaged"});
+    QCOMPARE(setAside.size(), rolledBack ? 0 : 1);
     if (!rolledBack) {
         QVERIFY(text.contains("cannot be read"));
-        QVERIFY(text.contains("exit code 1618"));
+        QVERIFY(text.contains("set the journal aside as " + host.path(companyFolder)
+                              + setAside.value(0)));
         return;
     }
     QVERIFY(text.contains("refused, outside the product's places: created " + outside));
@@ -466,6 +502,32 @@ void TestInterruptions::unreadableJournals()
     Machine now = Machine::of(host);
     now.files.remove("Current/setup.log");
     COMPARE_MACHINES(now, recording.after);
+}
+
+// A torn last line stays torn when the rollback behind it cannot finish yet
+// (a file in use): the marks it writes meanwhile never follow it, so once
+// the file is free the journal still reads and is finished.
+void TestInterruptions::tornTailWhileAFileIsInUse()
+{
+    RecordedRun run(Scenario::UpgradeWithService);
+    Host &host = run.host;
+    const auto commit = std::find_if(run.recording.cuts.begin(), run.recording.cuts.end(),
+                                     [](const Cut &cut) { return cut.committed; });
+    QVERIFY(commit != run.recording.cuts.begin() && commit != run.recording.cuts.end());
+    restore(host, *(commit - 1));
+    appendEntries({}, "0123456789abcdef {\"id\":9");
+    const QString newApplication = host.path(productFolder + "QuorvelKeelview.exe");
+    QVERIFY(EmulatedHost::markInUse(newApplication));
+
+    QCOMPARE(runWholeSetup({"/quiet"}), 1618);
+
+    const JournalContents left = JournalContents::parse(contentOf(Journal::filePath()));
+    QVERIFY(!left.damaged);
+    QVERIFY(left.entries.constLast().kind == JournalEntry::Kind::Undone);
+    EmulatedHost::restart();
+    QCOMPARE(runWholeSetup({"/quiet"}), 0);
+    verifyWhole(host, Scenario::UpgradeWithService, {});
+    COMPARE_MACHINES(Machine::of(host), run.recording.after);
 }
 
 // An upgrade as the system account takes the links from every user's desktop

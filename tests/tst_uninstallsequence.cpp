@@ -251,7 +251,10 @@ void TestUninstallSequence::foreignInstallFolderKeepsEverything()
         host.create(canaryFolder + name);
     for (const QString &link : links)
         host.create(link);
-    const QStringList canaries = host.entries();
+    QStringList canaries = host.entries();
+    // A link whose removal cannot be journalled could not be put back: it stays.
+    if (!journalWritable)
+        canaries.prepend(legacyLink);
 
     runRemoval(host, installFolder, Removal(removal));
 

@@ -1,3 +1,4 @@
+#include "core/fileoperations.h"
 #include "platform/posix/emulatedhost.h"
 #include "testsupport/endtoend.h"
 #include "testsupport/fulldisk.h"
@@ -218,6 +219,8 @@ void TestUpgrade::nothingChangesWhereTheUpgradeCannotFinish_data()
     QTest::addRow("a program that cannot be ended")
         << agent << false << qint64(-1) << false << "could not be ended";
     QTest::addRow("too little room") << QString() << true << qint64(4096) << false << "bytes free";
+    QTest::addRow("room for the archive, not for the setup copies and the journal")
+        << QString() << true << FolderSize(":/") + 1 << false << "bytes free";
     QTest::addRow("a damaged archive, the application running")
         << productFolder + "QuorvelKeelview.exe" << true << qint64(-1) << true
         << "damaged in the archive: :/payload/missing.bin";

@@ -168,7 +168,10 @@ QString UninstallThread::upgradeBlocker(const QString &productFolder, const QStr
     if (!allEnded)
         return QStringLiteral("a program running from ") + productFolder
             + QStringLiteral(" could not be ended");
-    const qint64 needed = FolderSize(QStringLiteral(":/"));
+    // The new version, the setup copy with the earlier one kept beside it, and the journal.
+    const qint64 needed = FolderSize(QStringLiteral(":/"))
+        + 2 * QFileInfo(window->setupProgram).size()
+        + Journal::roomFor(FileCount(QStringLiteral(":/")));
     const qint64 free = Platform::freeSpace(programFiles);
     if (free >= 0 && free < needed)
         return QStringLiteral("the volume has %1 bytes free, the new version needs %2")

@@ -165,23 +165,35 @@ bool fillNewFile(const QString &path, const std::function<bool(const WritePiece 
     return filled;
 }
 
-bool appendThrough(const QString &path, const QByteArray &bytes)
+bool appendThrough(const QString &path, const QByteArray &bytes, qint64 end)
 {
     const Descriptor file(::open(QFile::encodeName(path).constData(),
                                  O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!file.isOpen())
+    if (!file.isOpen() || ::lseek(file.get(), 0, SEEK_END) < end)
         return false;
-    const off_t size = ::lseek(file.get(), 0, SEEK_END);
-    if (size >= 0 && writeAll(file.get(), bytes.constData(), size_t(bytes.size()))
-        && ::fsync(file.get()) == 0 && syncFolderOf(path))
+    if (::ftruncate(file.get(), end) == 0
+        && writeAll(file.get(), bytes.constData(), size_t(bytes.size())) && ::fsync(file.get()) == 0
+        && syncFolderOf(path))
         return true;
-    // A write cut short is taken back, so that the next one does not follow half a line.
-    if (size >= 0 && ::ftruncate(file.get(), size) == 0)
+    if (::ftruncate(file.get(), end) == 0)
         ::fsync(file.get());
     return false;
 }
 
 } // namespace System
+
+// One syncfs for the whole volume costs less than an fsync per file, and
+// promises the same.
+bool flushToDisk(const QStringList &files)
+{
+    for (const QString &file : files) {
+        const Descriptor folder(::open(QFile::encodeName(QFileInfo(file).path()).constData(),
+                                       O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (folder.isOpen())
+            return ::syncfs(folder.get()) == 0;
+    }
+    return true;
+}
 
 // Linux never looks for a program's libraries in its own folder.
 void restrictLibrarySearchToSystemFolder() { }
@@ -395,16 +407,25 @@ QByteArray readPlainFile(const QString &path)
 }
 
 // The emulated shell link is a symbolic link: its target is all there is to it.
+// A link here is a symbolic link; a plain file at a link's name, which Windows
+// would save as its bytes, is saved behind a NUL, which no link's target holds.
 QByteArray saveShellLink(const QString &linkFile)
 {
     QByteArray target(PATH_MAX, Qt::Uninitialized);
     const ssize_t length =
         ::readlink(QFile::encodeName(linkFile).constData(), target.data(), size_t(target.size()));
-    return length > 0 ? target.left(int(length)) : QByteArray();
+    if (length > 0)
+        return target.left(int(length));
+    const QByteArray bytes = readPlainFile(linkFile);
+    return bytes.isEmpty() ? QByteArray() : '\0' + bytes;
 }
 
 bool restoreShellLink(const QString &linkFile, const QByteArray &saved)
 {
+    if (saved.startsWith('\0'))
+        return fillNewFile(linkFile, [&saved](const WritePiece &write) {
+            return write(saved.constData() + 1, size_t(saved.size() - 1));
+        });
     return !saved.isEmpty()
         && ::symlink(saved.constData(), QFile::encodeName(linkFile).constData()) == 0;
 }

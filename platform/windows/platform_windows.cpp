@@ -157,6 +157,14 @@ bool createShellLink(const QString &target, const QString &linkFile)
                                   QDir::toNativeSeparators(linkFile).toStdWString());
 }
 
+bool flushToDisk(const QStringList &files)
+{
+    std::vector<std::wstring> paths;
+    for (const QString &file : files)
+        paths.push_back(QDir::toNativeSeparators(file).toStdWString());
+    return Win32::flushToDisk(paths);
+}
+
 namespace System {
 
 bool isUserAnAdmin()
@@ -223,10 +231,10 @@ bool fillNewFile(const QString &path, const std::function<bool(const WritePiece 
     return Win32::writeNewFileInPieces(QDir::toNativeSeparators(path).toStdWString(), fill);
 }
 
-bool appendThrough(const QString &path, const QByteArray &bytes)
+bool appendThrough(const QString &path, const QByteArray &bytes, qint64 end)
 {
     return Win32::appendThrough(QDir::toNativeSeparators(path).toStdWString(),
-                                std::vector<unsigned char>(bytes.begin(), bytes.end()));
+                                std::vector<unsigned char>(bytes.begin(), bytes.end()), end);
 }
 
 } // namespace System

@@ -55,7 +55,11 @@ bool writeNewFile(const std::wstring &path, const std::vector<unsigned char> &by
 // The bytes this process may still write on the volume of path; -1 when the system cannot tell.
 long long freeSpace(const std::wstring &path);
 // Appends to a plain file, made when missing; returns once the bytes are on the disk.
-bool appendThrough(const std::wstring &path, const std::vector<unsigned char> &bytes);
+// The data of the files that stand, on the disk: the whole volume in one
+// flush where the system lets an administrator, otherwise file by file.
+bool flushToDisk(const std::vector<std::wstring> &paths);
+bool appendThrough(const std::wstring &path, const std::vector<unsigned char> &bytes,
+                   long long end);
 // A new file, filled through write calls of the given pieces; deleted again when fill fails.
 bool writeNewFileInPieces(
     const std::wstring &path,

@@ -314,20 +314,72 @@ long long freeSpace(const std::wstring &path)
         : -1;
 }
 
-bool appendThrough(const std::wstring &path, const std::vector<unsigned char> &bytes)
+namespace {
+
+// An append-only handle cannot set the end of its file: this one writes at the
+// pointer, which is set at the end first.
+bool endFileAt(HANDLE file, long long end)
+{
+    LARGE_INTEGER at {};
+    at.QuadPart = end;
+    return SetFilePointerEx(file, at, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+}
+
+} // namespace
+
+namespace {
+
+bool flushFile(const std::wstring &path)
+{
+    const Handle file(CreateFileW(path.c_str(), GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!file.isOpen())
+        return GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND;
+    return FlushFileBuffers(file.get());
+}
+
+bool flushVolumeOf(const std::wstring &path)
+{
+    wchar_t root[MAX_PATH + 1] = {};
+    if (!GetVolumePathNameW(path.c_str(), root, MAX_PATH))
+        return false;
+    std::wstring volume(root);
+    if (volume.size() != 3 || volume[1] != L':')
+        return false;
+    const Handle device(CreateFileW((L"\\\\.\\" + volume.substr(0, 2)).c_str(), GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                                    nullptr));
+    return device.isOpen() && FlushFileBuffers(device.get());
+}
+
+} // namespace
+
+bool flushToDisk(const std::vector<std::wstring> &paths)
+{
+    if (paths.empty() || flushVolumeOf(paths.front()))
+        return true;
+    bool flushed = true;
+    for (const std::wstring &path : paths)
+        flushed = flushFile(path) && flushed;
+    return flushed;
+}
+
+bool appendThrough(const std::wstring &path, const std::vector<unsigned char> &bytes, long long end)
 {
     const Handle file(CreateFileW(
-        path.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE, FILE_SHARE_READ,
-        nullptr, OPEN_ALWAYS,
-        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        path.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES | SYNCHRONIZE, FILE_SHARE_READ, nullptr,
+        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH | FILE_FLAG_OPEN_REPARSE_POINT,
+        nullptr));
     LARGE_INTEGER size {};
-    if (!file.isOpen() || !isPlainFile(file.get()) || !GetFileSizeEx(file.get(), &size))
+    if (!file.isOpen() || !isPlainFile(file.get()) || !GetFileSizeEx(file.get(), &size)
+        || size.QuadPart < end)
         return false;
-    if (writeAll(file.get(), reinterpret_cast<const char *>(bytes.data()), DWORD(bytes.size()))
+    if (endFileAt(file.get(), end)
+        && writeAll(file.get(), reinterpret_cast<const char *>(bytes.data()), DWORD(bytes.size()))
         && FlushFileBuffers(file.get()))
         return true;
-    // A write cut short is taken back, so that the next one does not follow half a line.
-    if (SetFilePointerEx(file.get(), size, nullptr, FILE_BEGIN) && SetEndOfFile(file.get()))
+    if (endFileAt(file.get(), end))
         FlushFileBuffers(file.get());
     return false;
 }

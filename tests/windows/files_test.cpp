@@ -271,6 +271,31 @@ TEST_CASE(savedBytesAreWrittenBackOnlyIntoANewFile)
     CHECK(Win32::readPlainFile(linkFile) == bytes);
 }
 
+// What lies beyond the end of the whole lines (a write torn by a cut) is cut
+// off before the next write; a file shorter than that is not the one written.
+TEST_CASE(appendThroughWritesWhereTheWholeLinesEnd)
+{
+    const ScratchFolder folder;
+    const std::wstring journal = folder.file(L"Keelview.journal");
+    const std::vector<unsigned char> first {'a', '\n'};
+    const std::vector<unsigned char> next {'b', '\n'};
+
+    CHECK(Win32::appendThrough(journal, first, 0));
+    writeFile(journal, "a\nhalf a li");
+    CHECK(Win32::appendThrough(journal, next, 2));
+    CHECK(Win32::readPlainFile(journal) == std::vector<unsigned char>({'a', '\n', 'b', '\n'}));
+    CHECK(!Win32::appendThrough(journal, next, 10));
+    CHECK(Win32::readPlainFile(journal).size() == 4);
+}
+
+TEST_CASE(flushToDiskTakesTheFilesThatStand)
+{
+    const ScratchFolder folder;
+    writeFile(folder.file(L"made.dll"), "made");
+    CHECK(Win32::flushToDisk({folder.file(L"made.dll"), folder.file(L"never made.dll")}));
+    CHECK(Win32::flushToDisk({}));
+}
+
 TEST_CASE(readPlainFileReadsNothingButAPlainFile)
 {
     const ScratchFolder folder;
