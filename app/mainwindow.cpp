@@ -146,6 +146,21 @@ void MainWindow::showSetupRunning()
     showMessageWithOk(catalog.setupRunningMessage());
 }
 
+void MainWindow::showBlockedByEarlierRun(RunOutcome::Kind outcome)
+{
+    if (outcome == RunOutcome::EarlierJournalSetAside)
+        showJournalSetAside();
+    else
+        showSetupRunning();
+}
+
+void MainWindow::showJournalSetAside()
+{
+    setupState = Blocked;
+    blockedOutcome = {RunOutcome::EarlierJournalSetAside};
+    showMessageWithOk(catalog.journalSetAsideMessage());
+}
+
 void MainWindow::showMessageWithOk(const QString &message)
 {
     ui->messageLabel->setText(message);
@@ -500,9 +515,9 @@ bool MainWindow::claimForAction()
         return false;
     }
     // An earlier run cut off since the window started is finished first.
-    if (!EarlierRun::finish()) {
+    if (const auto blocked = EarlierRun::finish()) {
         Platform::releaseSingleSetup();
-        showSetupRunning();
+        showBlockedByEarlierRun(blocked->outcome);
         return false;
     }
     holdsClaim = true;

@@ -276,6 +276,49 @@ void verifyOneVersion(const Host &host, Scenario scenario, const Recording &reco
         COMPARE_MACHINES(now, recording.before);
 }
 
+// The message the window shows with only OK, which then ends the run.
+QString clickOkOfTheWindow()
+{
+    QString message;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *label = window->findChild<QLabel *>("messageLabel");
+            label && window->isVisible()) {
+            message = label->text();
+            window->findChild<QPushButton *>("butAction")->click();
+        }
+    }
+    return message;
+}
+
+// The journal lies beside where it was, under a name with the time, as it
+// was found; the run said so, in its log or in the window, which keeps none.
+// The next run starts clean.
+void verifySetAside(const Host &host, const QByteArray &written, const QString &said)
+{
+    const QFileInfo journal(Journal::filePath());
+    const QStringList aside = journal.dir().entryList({journal.fileName() + ".*.damaged"});
+    QCOMPARE(aside.size(), 1);
+    const QString kept = journal.dir().filePath(aside.first());
+    QCOMPARE(contentOf(kept), written);
+    if (said.contains("exit code")) {
+        QVERIFY2(said.contains("set the journal aside as " + kept), qPrintable(said));
+        QVERIFY(said.contains("the journal of an earlier run could not be read: exit code 1603"));
+    } else {
+        QCOMPARE(said,
+                 QStringLiteral("The record of an earlier Quor Vel Keelview setup could not be "
+                                "read. It has been kept for support. Please run the setup again."));
+        for (const QString &entry : host.entries())
+            QVERIFY2(!entry.endsWith(".log"), qPrintable(entry));
+    }
+    const QString nextLog = host.path("Current/next.log");
+
+    QCOMPARE(runWholeSetup({"/quiet", "/log", nextLog}), 0);
+
+    QVERIFY2(!contentOf(nextLog).contains("journal"), contentOf(nextLog).constData());
+    QVERIFY(!QFileInfo::exists(Journal::filePath()));
+    QCOMPARE(contentOf(kept), written);
+}
+
 void verifyNextStart(Host &host, Scenario scenario, Start start, const Recording &recording,
                      const Cut &cut)
 {
@@ -413,23 +456,27 @@ void TestInterruptions::nextStart()
 void TestInterruptions::unreadableJournals_data()
 {
     QTest::addColumn<QByteArray>("appended");
+    QTest::addColumn<bool>("window");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<bool>("rolledBack");
-    QTest::addRow("a torn last entry")
-        << QByteArray("{\"kind\":\"created\",\"path\":\"/ro") << 0 << true;
-    QTest::addRow("a damaged entry before the last")
-        << QByteArray("{\"kind\":\"created\",\"pa\n{\"kind\":\"committed\"}\n") << 1618 << false;
+    QTest::addColumn<bool>("setAside");
+    const QByteArray torn("{\"kind\":\"created\",\"path\":\"/ro");
+    const QByteArray damaged("{\"kind\":\"created\",\"pa\n{\"kind\":\"committed\"}\n");
+    QTest::addRow("a torn last entry") << torn << false << 0 << false;
+    QTest::addRow("a damaged entry before the last") << damaged << false << 1603 << true;
+    QTest::addRow("a damaged entry before the last, the window") << damaged << true << 0 << true;
 }
 
 // A write cut off half-way is no entry; a line that is no entry before the
-// last means the file is not what this setup wrote: it is kept and nothing
-// is installed over it. Entries that lead outside the product's places are
-// refused, the rest of the journal finished.
+// last means the file is not what this setup wrote: it is set aside for
+// support, the run that found it fails and says so, and the next one starts
+// clean. Entries that lead outside the product's places are refused, the
+// rest of the journal finished.
 void TestInterruptions::unreadableJournals()
 {
     QFETCH(QByteArray, appended);
+    QFETCH(bool, window);
     QFETCH(int, exitCode);
-    QFETCH(bool, rolledBack);
+    QFETCH(bool, setAside);
     QTemporaryDir cuts;
     Host host;
     seed(host, Scenario::UpgradeWithService);
@@ -447,20 +494,21 @@ void TestInterruptions::unreadableJournals()
                   + "../../../Elsewhere/canary.txt\"}\n");
     journal.write(appended);
     journal.close();
+    const QByteArray written = contentOf(Journal::filePath());
     const QString log = host.path("Current/setup.log");
 
-    QCOMPARE(runWholeSetup({"/quiet", "/log", log}), exitCode);
+    QString message;
+    if (window)
+        QTimer::singleShot(0, [&message] { message = clickOkOfTheWindow(); });
+    QCOMPARE(runWholeSetup(window ? QStringList() : QStringList {"/quiet", "/log", log}), exitCode);
 
     QVERIFY(QFileInfo::exists(host.path("Elsewhere/canary.txt")));
     QVERIFY(QFileInfo::exists(host.path("Elsewhere/moved.txt")));
     QVERIFY(!QFileInfo::exists(host.path("Elsewhere/back.txt")));
+    QVERIFY(!QFileInfo::exists(Journal::filePath()));
     const QString text = QString::fromUtf8(contentOf(log));
-    QCOMPARE(QFileInfo::exists(Journal::filePath()), !rolledBack);
-    if (!rolledBack) {
-        QVERIFY(text.contains("cannot be read"));
-        QVERIFY(text.contains("exit code 1618"));
-        return;
-    }
+    if (setAside)
+        return verifySetAside(host, written, window ? message : text);
     QVERIFY(text.contains("refused, outside the product's places: created " + outside));
     QVERIFY(text.contains("rolled the unfinished run back"));
     Machine now = Machine::of(host);
