@@ -19,8 +19,6 @@
 #include <QKeyEvent>
 #include <QSysInfo>
 
-#include <algorithm>
-
 namespace {
 
 const int FixedWidth = 480;
@@ -224,22 +222,17 @@ void MainWindow::applyCaptionAndLink()
     ui->selectLangLabel->setText(catalog.IDS_SELECT_LANGUAGE);
 }
 
-// The switch text is the program's arguments. A switch is a whole argument:
-// "-S" inside a log's path is none.
+// The switch text is the program's arguments; the earlier window's switches
+// are rows of the one table that SetupSwitches reads.
 void MainWindow::readSwitches()
 {
-    const QStringList arguments = switches.arguments();
-    auto found = [&arguments](const char *name) {
-        return std::any_of(arguments.begin(), arguments.end(), [name](const QString &argument) {
-            return argument.toUpper() == QLatin1String(name);
-        });
-    };
-    listSwitch = listSwitch || found("-LISTA");
-    debugSwitch = debugSwitch || found("-DEBUG");
-    httpSwitch = httpSwitch || found("-HTTP");
-    selfTestSwitch = selfTestSwitch || found("-SNTST");
-    uninstallSwitch = found("-U");
-    silentRefusal = found("-S");
+    using SwitchTable::Switch;
+    listSwitch = listSwitch || switches.asked(Switch::LegacyList);
+    debugSwitch = debugSwitch || switches.asked(Switch::LegacyDebug);
+    httpSwitch = httpSwitch || switches.asked(Switch::LegacyHttp);
+    selfTestSwitch = selfTestSwitch || switches.asked(Switch::LegacySelfTest);
+    uninstallSwitch = switches.asked(Switch::LegacyUninstall);
+    silentRefusal = switches.asked(Switch::LegacySilentRefusal);
 }
 
 bool MainWindow::checkOperatingSystem()

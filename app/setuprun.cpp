@@ -3,26 +3,28 @@
 #include "mainwindow.h"
 #include "removalcopy.h"
 #include "setupswitches.h"
+#include "switchtable.h"
 #include "unattendedrun.h"
 
 #include "core/runoutcome.h"
 #include "core/setuplog.h"
 #include "platform/platform.h"
-#include "ui/textcatalog.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 namespace {
 
-// Into the log when no one is there to read a message.
+// Into the log when no one is there to read a message; the log ends with
+// the exit code, as every unattended run's does.
 int showSwitches(const SetupSwitches &switches)
 {
-    if (switches.unattended())
-        SetupLog::write(SetupSwitches::helpText());
-    else
-        QMessageBox::information(nullptr, TextCatalog::windowTitle(), SetupSwitches::helpText());
-    return exitCode(RunOutcome {}, switches.unattended());
+    if (!switches.unattended()) {
+        QMessageBox::information(nullptr, SwitchTable::helpTitle(), SwitchTable::helpText());
+        return exitCode(RunOutcome {}, false);
+    }
+    SetupLog::write(SwitchTable::helpText());
+    return loggedExitCode(RunOutcome {}, true);
 }
 
 } // namespace
