@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uninstallentry.h"
+
 #include "core/savedkey.h"
 
 #include <QObject>
@@ -55,7 +57,7 @@ private:
     bool journalKeys(const Snapshot &keys);
     static Snapshot recordKeys(const QStringList &companies, const QVector<bool> &scopes);
     static Snapshot entryKeys(const QStringList &names);
-    void writeInventoryValues(RegistryKey &key) const;
+    UninstallEntry::Facts entryFacts() const;
     qint64 installedSize() const;
     QString sourceFolder() const;
     bool userRecordVouchedFor() const;
