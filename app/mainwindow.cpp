@@ -19,8 +19,6 @@
 #include <QKeyEvent>
 #include <QSysInfo>
 
-#include <algorithm>
-
 namespace {
 
 const int FixedWidth = 480;
@@ -146,6 +144,21 @@ void MainWindow::showSetupRunning()
     showMessageWithOk(catalog.setupRunningMessage());
 }
 
+void MainWindow::showBlockedByEarlierRun(RunOutcome::Kind outcome)
+{
+    if (outcome == RunOutcome::EarlierJournalSetAside)
+        showJournalSetAside();
+    else
+        showSetupRunning();
+}
+
+void MainWindow::showJournalSetAside()
+{
+    setupState = Blocked;
+    blockedOutcome = {RunOutcome::EarlierJournalSetAside};
+    showMessageWithOk(catalog.journalSetAsideMessage());
+}
+
 void MainWindow::showMessageWithOk(const QString &message)
 {
     ui->messageLabel->setText(message);
@@ -209,22 +222,17 @@ void MainWindow::applyCaptionAndLink()
     ui->selectLangLabel->setText(catalog.IDS_SELECT_LANGUAGE);
 }
 
-// The switch text is the program's arguments. A switch is a whole argument:
-// "-S" inside a log's path is none.
+// The switch text is the program's arguments; the earlier window's switches
+// are rows of the one table that SetupSwitches reads.
 void MainWindow::readSwitches()
 {
-    const QStringList arguments = switches.arguments();
-    auto found = [&arguments](const char *name) {
-        return std::any_of(arguments.begin(), arguments.end(), [name](const QString &argument) {
-            return argument.toUpper() == QLatin1String(name);
-        });
-    };
-    listSwitch = listSwitch || found("-LISTA");
-    debugSwitch = debugSwitch || found("-DEBUG");
-    httpSwitch = httpSwitch || found("-HTTP");
-    selfTestSwitch = selfTestSwitch || found("-SNTST");
-    uninstallSwitch = found("-U");
-    silentRefusal = found("-S");
+    using SwitchTable::Switch;
+    listSwitch = listSwitch || switches.asked(Switch::LegacyList);
+    debugSwitch = debugSwitch || switches.asked(Switch::LegacyDebug);
+    httpSwitch = httpSwitch || switches.asked(Switch::LegacyHttp);
+    selfTestSwitch = selfTestSwitch || switches.asked(Switch::LegacySelfTest);
+    uninstallSwitch = switches.asked(Switch::LegacyUninstall);
+    silentRefusal = switches.asked(Switch::LegacySilentRefusal);
 }
 
 bool MainWindow::checkOperatingSystem()
@@ -500,9 +508,9 @@ bool MainWindow::claimForAction()
         return false;
     }
     // An earlier run cut off since the window started is finished first.
-    if (!EarlierRun::finish()) {
+    if (const auto blocked = EarlierRun::finish()) {
         Platform::releaseSingleSetup();
-        showSetupRunning();
+        showBlockedByEarlierRun(blocked->outcome);
         return false;
     }
     holdsClaim = true;

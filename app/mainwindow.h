@@ -37,6 +37,8 @@ public:
     // Another setup holds the claim and its window cannot be raised: the
     // window says so and OK ends the program.
     void showSetupRunning();
+    // An earlier run's journal stands in the way, as EarlierRun found it.
+    void showBlockedByEarlierRun(RunOutcome::Kind outcome);
 
     void loadLanguage(const QString &culture);
     QString cultureAt(int index) const;
@@ -61,6 +63,7 @@ private slots:
 
 private:
     void showWithoutAdministratorRights();
+    void showJournalSetAside();
     QString startupCulture() const;
     void fillLanguageBox();
     void applyCaptionAndLink();

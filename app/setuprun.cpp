@@ -3,26 +3,28 @@
 #include "mainwindow.h"
 #include "removalcopy.h"
 #include "setupswitches.h"
+#include "switchtable.h"
 #include "unattendedrun.h"
 
 #include "core/runoutcome.h"
 #include "core/setuplog.h"
 #include "platform/platform.h"
-#include "ui/textcatalog.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 namespace {
 
-// Into the log when no one is there to read a message.
+// Into the log when no one is there to read a message; the log ends with
+// the exit code, as every unattended run's does.
 int showSwitches(const SetupSwitches &switches)
 {
-    if (switches.unattended())
-        SetupLog::write(SetupSwitches::helpText());
-    else
-        QMessageBox::information(nullptr, TextCatalog::windowTitle(), SetupSwitches::helpText());
-    return exitCode(RunOutcome {}, switches.unattended());
+    if (!switches.unattended()) {
+        QMessageBox::information(nullptr, SwitchTable::helpTitle(), SwitchTable::helpText());
+        return exitCode(RunOutcome {}, false);
+    }
+    SetupLog::write(SwitchTable::helpText());
+    return loggedExitCode(RunOutcome {}, true);
 }
 
 } // namespace
@@ -57,12 +59,10 @@ int runSetup(const QStringList &arguments)
         return endedEarly(*refused, "no language for /lang=");
     if (!claimed && Platform::raiseRunningSetup())
         return endedEarly({RunOutcome::AnotherSetupRunning}, "another setup is running");
-    // What cannot be finished yet (a file in use) waits for the next start,
-    // and nothing is installed over it: tools retry.
-    const bool finished = !claimed || EarlierRun::finish();
-    if (!finished && switches.unattended())
-        return endedEarly({RunOutcome::EarlierRunUnfinished},
-                          "an earlier run could not be finished");
+    const std::optional<EarlierRun::Blocked> blocked =
+        claimed ? EarlierRun::finish() : std::nullopt;
+    if (blocked && switches.unattended())
+        return endedEarly({blocked->outcome}, blocked->why);
     // A window claims only once its action starts: one left open at its first
     // page must not keep every deployment waiting.
     if (claimed && !switches.unattended())
@@ -72,8 +72,10 @@ int runSetup(const QStringList &arguments)
         return endedEarly({RunOutcome::UnsupportedSystem}, "system not supported");
     // Without administrator rights the claim is out of reach anyway: the
     // window says what the user can do about that instead.
-    if ((!claimed && Platform::isUserAnAdmin()) || !finished)
+    if (!claimed && Platform::isUserAnAdmin())
         window.showSetupRunning();
+    else if (blocked)
+        window.showBlockedByEarlierRun(blocked->outcome);
     if (switches.mode() != SetupSwitches::Mode::Quiet && !window.endsAtOnce())
         window.show();
     return QApplication::exec();

@@ -1,29 +1,8 @@
 #include "setupswitches.h"
 
-#include <algorithm>
+using SwitchTable::Switch;
 
 namespace {
-
-bool is(const QString &argument, const char *name)
-{
-    return argument.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
-bool isAnyOf(const QString &argument, std::initializer_list<const char *> names)
-{
-    return std::any_of(names.begin(), names.end(),
-                       [&argument](const char *name) { return is(argument, name); });
-}
-
-// Windows Installer's, Inno Setup's and the usual Unix-style spellings, which
-// administrators type from habit.
-bool isQuiet(const QString &argument)
-{
-    // NSIS's switch is case-sensitive; a lower-case "/s" means nothing.
-    return argument == QLatin1String("/S")
-        || isAnyOf(argument,
-                   {"/quiet", "/q", "/qn", "/silent", "/verysilent", "--quiet", "-quiet"});
-}
 
 // "/uninstall" after a "/log" whose path a template left empty; a path on the
 // emulated host starts with "/" too, but holds further separators.
@@ -33,61 +12,60 @@ bool isSwitch(const QString &argument)
         && !argument.contains(QLatin1Char('\\'));
 }
 
-bool isPassive(const QString &argument)
-{
-    return isAnyOf(argument, {"/passive", "/qb", "/qr"});
-}
-
 } // namespace
 
 SetupSwitches::SetupSwitches(const QStringList &arguments, bool desktopVisible)
     : joined(arguments.join(QLatin1Char(' ')))
-    , given(arguments)
 {
-    bool quiet = false;
-    bool passive = false;
     for (int i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        quiet = quiet || isQuiet(argument);
-        passive = passive || isPassive(argument);
-        uninstall = uninstall || is(argument, "/uninstall");
-        repairAsked = repairAsked || is(argument, "/repair");
-        helpAsked = helpAsked || is(argument, "/?") || is(argument, "/help");
-        readLanguage(argument);
-        readDesktopLink(argument);
-        if (!is(argument, "/log"))
+        const SwitchTable::Row *row = SwitchTable::rowOf(arguments.at(i));
+        if (!row)
             continue;
-        logSwitch = true;
-        if (i + 1 < arguments.size() && !isSwitch(arguments.at(i + 1)))
-            log = arguments.at(++i);
+        given.insert(row->what);
+        if (row->value != SwitchTable::Value::NextArgument)
+            read(*row, arguments.at(i));
+        else if (i + 1 < arguments.size() && !isSwitch(arguments.at(i + 1)))
+            read(*row, arguments.at(++i));
     }
-    quiet = quiet || !desktopVisible;
-    runMode = quiet ? Mode::Quiet : passive ? Mode::Passive : Mode::Interactive;
+    const bool quiet = found(Switch::Quiet) || !desktopVisible;
+    runMode = quiet ? Mode::Quiet : found(Switch::Passive) ? Mode::Passive : Mode::Interactive;
 }
 
-void SetupSwitches::readLanguage(const QString &argument)
+bool SetupSwitches::asked(Switch what) const
 {
-    const QLatin1String name("/lang=");
-    if (!argument.startsWith(name, Qt::CaseInsensitive))
-        return;
-    languageAsked = true;
-    languageName = argument.mid(name.size());
+    return found(what) && (unattended() || SwitchTable::row(what).interactive);
+}
+
+// A value given twice: the last one holds.
+void SetupSwitches::read(const SwitchTable::Row &row, const QString &argument)
+{
+    switch (row.what) {
+    case Switch::Log:
+        log = argument;
+        break;
+    case Switch::Language:
+        languageName = argument.mid(int(qstrlen(row.name)));
+        break;
+    case Switch::NoDesktopShortcut:
+        desktopLink = DesktopLink::Without;
+        break;
+    case Switch::MergeTasks:
+        readDesktopLink(argument.mid(int(qstrlen(row.name))));
+        break;
+    default:
+        break;
+    }
 }
 
 // Inno Setup's task list: "!" leaves a task out, "*" also takes its subtasks.
-void SetupSwitches::readDesktopLink(const QString &argument)
+void SetupSwitches::readDesktopLink(const QString &tasks)
 {
-    const QLatin1String mergeTasks("/mergetasks=");
-    if (is(argument, "/nodesktopshortcut"))
-        desktopLink = DesktopLink::Without;
-    if (!argument.startsWith(mergeTasks, Qt::CaseInsensitive))
-        return;
-    for (QString task : argument.mid(mergeTasks.size()).split(QLatin1Char(','))) {
+    for (QString task : tasks.split(QLatin1Char(','))) {
         task = task.trimmed();
         const bool leftOut = task.startsWith(QLatin1Char('!'));
         if (leftOut || task.startsWith(QLatin1Char('*')))
             task.remove(0, 1);
-        if (is(task, "desktopicon"))
+        if (task.compare(QLatin1String("desktopicon"), Qt::CaseInsensitive) == 0)
             desktopLink = leftOut ? DesktopLink::Without : DesktopLink::With;
     }
 }
@@ -95,25 +73,4 @@ void SetupSwitches::readDesktopLink(const QString &argument)
 bool SetupSwitches::wantsDesktopLink(bool leftOutBefore) const
 {
     return desktopLink == DesktopLink::AsBefore ? !leftOutBefore : desktopLink == DesktopLink::With;
-}
-
-QString SetupSwitches::helpText()
-{
-    return QStringLiteral(
-        "QuorvelKeelviewSetup.exe [/quiet | /S | /passive] [/uninstall | /repair] [/log FILE]\n"
-        "    [/lang=CULTURE] [/nodesktopshortcut | /mergetasks=!desktopicon] [/? | /help]\n"
-        "\n"
-        "/quiet, /S\tno window at all (also /q, /qn, /silent, /verysilent, --quiet, -quiet)\n"
-        "/passive\ta window that shows the progress and needs no input (also /qb, /qr)\n"
-        "/uninstall\twith /quiet or /passive: removes Keelview\n"
-        "/repair\twith /quiet or /passive: installs the installed version again\n"
-        "/log FILE\twrites a log of each step into FILE\n"
-        "/lang=CULTURE\tthe language, such as de-DE\n"
-        "/nodesktopshortcut\tno desktop link, now and at later upgrades\n"
-        "/mergetasks=!desktopicon\tthe same\n"
-        "/?, /help\tshows this text\n"
-        "\n"
-        "Exit codes: 0 done, 3010 done after a restart, 1603 failed, 1618 another setup\n"
-        "is running, 1622 the log cannot be opened, 1638 a newer version is installed,\n"
-        "1639 invalid command line, 5 not run as an administrator.");
 }

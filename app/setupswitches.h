@@ -1,7 +1,11 @@
 #pragma once
 
+#include "switchtable.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <set>
 
 // What the command line asks of an unattended run: deployment tools start
 // the setup with /quiet (also /S and the spellings other installers take) for
@@ -10,7 +14,7 @@
 // the installed version again; /log FILE writes a log. /lang=CULTURE,
 // /nodesktopshortcut and /? (/help) hold in an interactive run too. Anything
 // else is ignored, and none of the others changes an interactive run. Each
-// switch is a whole argument, never part of one.
+// switch is a whole argument, never part of one; SwitchTable lists them all.
 class SetupSwitches
 {
 public:
@@ -27,41 +31,35 @@ public:
 
     Mode mode() const { return runMode; }
     bool unattended() const { return runMode != Mode::Interactive; }
-    bool removal() const { return unattended() && uninstall; }
+    // Given, and acting in a run of this mode.
+    bool asked(SwitchTable::Switch what) const;
+    bool removal() const { return asked(SwitchTable::Switch::Uninstall); }
     // /repair: the recorded version installed again over itself.
-    bool repair() const { return unattended() && repairAsked; }
+    bool repair() const { return asked(SwitchTable::Switch::Repair); }
     // Asked for with /log; its file is empty when the argument after /log is
     // missing or is a switch ("/" and a word), as in a template whose log
     // path was left empty.
-    bool logAsked() const { return unattended() && logSwitch; }
+    bool logAsked() const { return asked(SwitchTable::Switch::Log); }
     QString logFile() const { return logAsked() ? log : QString(); }
     // /lang=CULTURE: the run's language, as given; languageGiven() tells
     // "/lang=" with nothing after it from no /lang= at all.
-    bool languageGiven() const { return languageAsked; }
+    bool languageGiven() const { return asked(SwitchTable::Switch::Language); }
     QString language() const { return languageName; }
     bool wantsDesktopLink(bool leftOutBefore) const;
     // /? or /help: the switches are shown, and nothing else is done.
-    bool help() const { return helpAsked; }
-    // Every switch with what it does, as /? shows them.
-    static QString helpText();
+    bool help() const { return asked(SwitchTable::Switch::Help); }
     // The arguments as one text, as the log shows them.
     QString text() const { return joined; }
-    // The arguments one by one, which the window reads its own switches from.
-    QStringList arguments() const { return given; }
 
 private:
-    void readLanguage(const QString &argument);
-    void readDesktopLink(const QString &argument);
+    void read(const SwitchTable::Row &row, const QString &argument);
+    void readDesktopLink(const QString &tasks);
+    bool found(SwitchTable::Switch what) const { return given.count(what) != 0; }
 
     Mode runMode = Mode::Interactive;
-    bool uninstall = false;
-    bool repairAsked = false;
-    bool helpAsked = false;
-    bool logSwitch = false;
+    std::set<SwitchTable::Switch> given;
     QString log;
-    bool languageAsked = false;
     QString languageName;
     DesktopLink desktopLink = DesktopLink::AsBefore;
     QString joined;
-    QStringList given;
 };

@@ -35,9 +35,9 @@ inline const QString publisher = QStringLiteral("Quor Vel Corporation or its aff
 
 } // namespace ProductNames
 
-// Value names of the installation record (below <company>\<product>) and of
-// the uninstall entry. The application and earlier setups read the record by
-// these names, the odd case of "isInstalled" included.
+// Value names of the installation record (below <company>\<product>); the
+// uninstall entry's are UninstallEntry's. The application and earlier setups
+// read the record by these names, the odd case of "isInstalled" included.
 namespace RecordValues {
 
 inline const QString currentVersion = QStringLiteral("CurrentVersion");
@@ -50,20 +50,5 @@ inline const QString isCachePolicy = QStringLiteral("IsCachePolicy");
 inline const QString startMinimized = QStringLiteral("StartMinimized");
 inline const QString startWithWindows = QStringLiteral("StartWithWindows");
 inline const QString noDesktopShortcut = QStringLiteral("NoDesktopShortcut");
-
-inline const QString estimatedSize = QStringLiteral("EstimatedSize");
-inline const QString displayName = QStringLiteral("DisplayName");
-inline const QString publisher = QStringLiteral("Publisher");
-inline const QString displayVersion = QStringLiteral("DisplayVersion");
-inline const QString installSource = QStringLiteral("InstallSource");
-inline const QString displayIcon = QStringLiteral("DisplayIcon");
-inline const QString uninstallString = QStringLiteral("UninstallString");
-inline const QString quietUninstallString = QStringLiteral("QuietUninstallString");
-inline const QString installLocation = QStringLiteral("InstallLocation");
-inline const QString installDate = QStringLiteral("InstallDate");
-inline const QString versionMajor = QStringLiteral("VersionMajor");
-inline const QString versionMinor = QStringLiteral("VersionMinor");
-inline const QString noModify = QStringLiteral("NoModify");
-inline const QString noRepair = QStringLiteral("NoRepair");
 
 } // namespace RecordValues

@@ -37,6 +37,7 @@ int exitCode(const RunOutcome &outcome, bool unattended)
     case RunOutcome::Failed:
     case RunOutcome::UpgradeBlocked:
     case RunOutcome::UnsupportedSystem:
+    case RunOutcome::EarlierJournalSetAside:
         return ExitCode::Failure;
     case RunOutcome::AnotherSetupRunning:
     case RunOutcome::EarlierRunUnfinished:

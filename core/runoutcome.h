@@ -24,6 +24,9 @@ struct RunOutcome
         // An earlier run's journal could not be finished yet (a file in use):
         // nothing is installed over it, and tools retry.
         EarlierRunUnfinished,
+        // An earlier run's journal could not be read: it was set aside for
+        // support, and only the run that found it fails; the next starts clean.
+        EarlierJournalSetAside,
         // Not run as an administrator.
         NotAllowed,
         // A switch asks for what the setup lacks.

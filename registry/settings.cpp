@@ -205,24 +205,21 @@ bool Settings::WriteUninstallEntry()
     const QString prefix = UninstallEntry::keyPrefix(Platform::nativeProcessorArchitecture());
     if (prefix.isEmpty())
         return true;
-    const quint32 sizeInKiB = quint32(installedSize() >> 10);
     const auto key = RegistryKey::openPath(prefix + ProductNames::entryName);
-    key->setValue(RecordValues::estimatedSize, int(sizeInKiB));
-    key->setValue(RecordValues::displayName, ProductNames::entryName);
-    key->setValue(RecordValues::publisher, ProductNames::publisher);
-    key->setValue(RecordValues::displayVersion, window->payloadAppVersion);
-    const QString windowsCopy =
-        InstallFolder::windowsPath(window->installFolder, ProductNames::setupFile);
-    key->setValue(RecordValues::installSource, InstallFolder::windowsPath(sourceFolder()));
-    key->setValue(RecordValues::displayIcon, windowsCopy);
-    // Unquoted, a path with blanks may start another program.
-    const QString quotedCopy = QLatin1Char('"') + windowsCopy + QLatin1Char('"');
-    key->setValue(RecordValues::uninstallString, quotedCopy);
-    // What deployment tools run to remove the product without anyone there.
-    key->setValue(RecordValues::quietUninstallString,
-                  quotedCopy + QStringLiteral(" /uninstall /quiet"));
-    writeInventoryValues(*key);
+    const UninstallEntry::Facts facts = entryFacts();
+    for (const UninstallEntry::Value &value : UninstallEntry::values())
+        key->setValue(QLatin1String(value.name), UninstallEntry::written(value, facts));
     return key->sync();
+}
+
+UninstallEntry::Facts Settings::entryFacts() const
+{
+    return {InstallFolder::windowsPath(window->installFolder),
+            InstallFolder::windowsPath(window->installFolder, ProductNames::setupFile),
+            InstallFolder::windowsPath(sourceFolder()),
+            window->payloadAppVersion,
+            quint32(installedSize() >> 10),
+            QDate::currentDate()};
 }
 
 // Where the setup ran from, as Windows Installer records it: a folder with a
@@ -250,21 +247,6 @@ qint64 Settings::installedSize() const
     return size;
 }
 
-// What inventory and detection tools read: where the product lies, since when,
-// which version as numbers, and that the list offers only the removal (a
-// repair is the setup's /repair switch, which the entry does not carry).
-void Settings::writeInventoryValues(RegistryKey &key) const
-{
-    key.setValue(RecordValues::installLocation, InstallFolder::windowsPath(window->installFolder));
-    key.setValue(RecordValues::installDate,
-                 QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
-    const QString &version = window->payloadAppVersion;
-    key.setValue(RecordValues::versionMajor, version.section(QLatin1Char('.'), 0, 0).toInt());
-    key.setValue(RecordValues::versionMinor, version.section(QLatin1Char('.'), 1, 1).toInt());
-    key.setValue(RecordValues::noModify, 1);
-    key.setValue(RecordValues::noRepair, 1);
-}
-
 void Settings::RemoveUninstallEntries()
 {
     const QString prefix = UninstallEntry::keyPrefix(Platform::nativeProcessorArchitecture());
@@ -287,5 +269,7 @@ bool Settings::UninstallEntryPresent() const
         return true;
     const QString entryPath = prefix + ProductNames::entryName;
     return RegistryKey::openPath(prefix.chopped(1))->childGroups().contains(ProductNames::entryName)
-        && RegistryKey::openPath(entryPath)->value(RecordValues::displayVersion).isValid();
+        && RegistryKey::openPath(entryPath)
+               ->value(QLatin1String(UninstallEntry::presenceValue))
+               .isValid();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uninstallentry.h"
+
 #include "core/savedkey.h"
 
 #include <QObject>
@@ -56,7 +58,7 @@ private:
     static Snapshot savable(Snapshot keys);
     static Snapshot recordKeys(const QStringList &companies, const QVector<bool> &scopes);
     static Snapshot entryKeys(const QStringList &names);
-    void writeInventoryValues(RegistryKey &key) const;
+    UninstallEntry::Facts entryFacts() const;
     qint64 installedSize() const;
     QString sourceFolder() const;
     bool userRecordVouchedFor() const;

@@ -1,4 +1,5 @@
 #include "install/installthread.h"
+#include "registry/uninstallentry.h"
 #include "testsupport/endtoend.h"
 #include "testsupport/fulldisk.h"
 #include "testsupport/registryseed.h"
@@ -59,6 +60,27 @@ QString registrySection(const QString &key, const QStringList &values)
 {
     return QLatin1Char('[') + key + QStringLiteral("]\r\n") + values.join(QStringLiteral("\r\n"))
         + QStringLiteral("\r\n\r\n");
+}
+
+// The value lines of a key's section in a registry file.
+QStringList sectionLines(const QString &registryText, const QString &key)
+{
+    const QString header = QLatin1Char('[') + key + QStringLiteral("]\r\n");
+    const int start = registryText.indexOf(header);
+    if (start < 0)
+        return {};
+    const int end = registryText.indexOf(QStringLiteral("\r\n\r\n"), start);
+    return registryText.mid(start + header.size(), end - start - header.size())
+        .split(QStringLiteral("\r\n"));
+}
+
+// The names of value lines, in their order.
+QStringList namesOf(const QStringList &lines)
+{
+    QStringList names;
+    for (const QString &line : lines)
+        names << line.section(QLatin1Char('='), 0, 0);
+    return names;
 }
 
 // A path as a registry file writes it: backslashes, each doubled.
@@ -150,21 +172,29 @@ void TestInstallSequence::firstInstallation()
     QVERIFY2(machine.contains(recordSection), qPrintable(machine));
     const QString setupCopy = installFolder + "QuorvelKeelviewSetup.exe";
     const QString escapedCopy = escaped(setupCopy);
-    const QString entrySection = registrySection(
-        entryKey,
-        {QStringLiteral(R"("EstimatedSize"=dword:%1)")
-             .arg(bytesBelow(installFolder) >> 10, 8, 16, QLatin1Char('0')),
-         R"("DisplayName"="Quor Vel Keelview")",
-         R"("Publisher"="Quor Vel Corporation or its affiliates")", R"("DisplayVersion"="2.3.1.0")",
-         R"("InstallSource"=")" + escaped(QCoreApplication::applicationDirPath() + '/') + '"',
-         R"("DisplayIcon"=")" + escapedCopy + '"',
-         R"("UninstallString"="\")" + escapedCopy + R"(\"")",
-         R"("QuietUninstallString"="\")" + escapedCopy + R"(\" /uninstall /quiet")",
-         R"("InstallLocation"=")" + escaped(installFolder) + '"',
-         R"("InstallDate"=")" + QDate::currentDate().toString("yyyyMMdd") + '"',
-         R"("VersionMajor"=dword:00000002)", R"("VersionMinor"=dword:00000003)",
-         R"("NoModify"=dword:00000001)", R"("NoRepair"=dword:00000001)"});
-    QVERIFY2(machine.contains(entrySection), qPrintable(machine));
+    const QStringList relied {
+        QStringLiteral(R"("EstimatedSize"=dword:%1)")
+            .arg(bytesBelow(installFolder) >> 10, 8, 16, QLatin1Char('0')),
+        R"("DisplayName"="Quor Vel Keelview")",
+        R"("Publisher"="Quor Vel Corporation or its affiliates")",
+        R"("DisplayVersion"="2.3.1.0")",
+        R"("InstallSource"=")" + escaped(QCoreApplication::applicationDirPath() + '/') + '"',
+        R"("DisplayIcon"=")" + escapedCopy + '"',
+        R"("UninstallString"="\")" + escapedCopy + R"(\"")",
+        R"("QuietUninstallString"="\")" + escapedCopy + R"(\" /uninstall /quiet")",
+        R"("InstallLocation"=")" + escaped(installFolder) + '"',
+        R"("InstallDate"=")" + QDate::currentDate().toString("yyyyMMdd") + '"',
+        R"("VersionMajor"=dword:00000002)",
+        R"("VersionMinor"=dword:00000003)",
+        R"("NoModify"=dword:00000001)",
+        R"("NoRepair"=dword:00000001)"};
+    const QStringList entryLines = sectionLines(machine, entryKey);
+    for (const QString &line : relied)
+        QVERIFY2(entryLines.contains(line), qPrintable(line));
+    QStringList names;
+    for (const UninstallEntry::Value &value : UninstallEntry::values())
+        names << QLatin1Char('"') + QLatin1String(value.name) + QLatin1Char('"');
+    QCOMPARE(namesOf(entryLines), names);
 }
 
 void TestInstallSequence::finishLaunchesTheInstalledProgram_data()

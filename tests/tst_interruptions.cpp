@@ -278,6 +278,49 @@ void verifyOneVersion(const Host &host, Scenario scenario, const Recording &reco
         COMPARE_MACHINES(now, recording.before);
 }
 
+// The message the window shows with only OK, which then ends the run.
+QString clickOkOfTheWindow()
+{
+    QString message;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *label = window->findChild<QLabel *>("messageLabel");
+            label && window->isVisible()) {
+            message = label->text();
+            window->findChild<QPushButton *>("butAction")->click();
+        }
+    }
+    return message;
+}
+
+// The journal lies beside where it was, under a name with the time, as it
+// was found; the run said so, in its log or in the window, which keeps none.
+// The next run starts clean.
+void verifySetAside(const Host &host, const QByteArray &written, const QString &said)
+{
+    const QFileInfo journal(Journal::filePath());
+    const QStringList aside = journal.dir().entryList({journal.fileName() + ".*.damaged"});
+    QCOMPARE(aside.size(), 1);
+    const QString kept = journal.dir().filePath(aside.first());
+    QCOMPARE(contentOf(kept), written);
+    if (said.contains("exit code")) {
+        QVERIFY2(said.contains("set the journal aside as " + kept), qPrintable(said));
+        QVERIFY(said.contains("the journal of an earlier run could not be read: exit code 1603"));
+    } else {
+        QCOMPARE(said,
+                 QStringLiteral("The record of an earlier Quor Vel Keelview setup could not be "
+                                "read. It has been kept for support. Please run the setup again."));
+        for (const QString &entry : host.entries())
+            QVERIFY2(!entry.endsWith(".log"), qPrintable(entry));
+    }
+    const QString nextLog = host.path("Current/next.log");
+
+    QCOMPARE(runWholeSetup({"/quiet", "/log", nextLog}), 0);
+
+    QVERIFY2(!contentOf(nextLog).contains("journal"), contentOf(nextLog).constData());
+    QVERIFY(!QFileInfo::exists(Journal::filePath()));
+    QCOMPARE(contentOf(kept), written);
+}
+
 void verifyNextStart(Host &host, Scenario scenario, Start start, const Recording &recording,
                      const Cut &cut)
 {
@@ -445,26 +488,29 @@ void TestInterruptions::nextStart()
 void TestInterruptions::unreadableJournals_data()
 {
     QTest::addColumn<QByteArray>("appended");
+    QTest::addColumn<bool>("window");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<bool>("rolledBack");
-    QTest::addRow("a torn last entry") << QByteArray("0123456789abcdef {\"id\":9") << 0 << true;
-    QTest::addRow("a last entry whose check fails")
-        << QByteArray("0000000000000000 {\"id\":900,\"kind\":\"committed\"}\n") << 0 << true;
-    QTest::addRow("a damaged entry before the last")
-        << QByteArray("0000000000000000 {\"id\":900,\"kind\":\"committed\"}\n")
-            + entryLine(JournalEntry::Kind::Committed, 901)
-        << 0 << false;
+    QTest::addColumn<bool>("setAside");
+    const QByteArray torn("0123456789abcdef {\"id\":9");
+    const QByteArray badCheck("0000000000000000 {\"id\":900,\"kind\":\"committed\"}\n");
+    const QByteArray damaged = badCheck + entryLine(JournalEntry::Kind::Committed, 901);
+    QTest::addRow("a torn last entry") << torn << false << 0 << false;
+    QTest::addRow("a last entry whose check fails") << badCheck << false << 0 << false;
+    QTest::addRow("a damaged entry before the last") << damaged << false << 1603 << true;
+    QTest::addRow("a damaged entry before the last, the window") << damaged << true << 0 << true;
 }
 
 // A write cut off half-way is no entry; a line that is no entry before the
-// last means the file is not what this setup wrote: it is set aside, named
-// with the time, and nothing of it is undone. Entries that lead outside the
-// product's places are refused, the rest of the journal finished.
+// last means the file is not what this setup wrote: it is set aside for
+// support, named with the time, the run that found it fails and says so, and
+// the next one starts clean. Entries that lead outside the product's places
+// are refused, the rest of the journal finished.
 void TestInterruptions::unreadableJournals()
 {
     QFETCH(QByteArray, appended);
+    QFETCH(bool, window);
     QFETCH(int, exitCode);
-    QFETCH(bool, rolledBack);
+    QFETCH(bool, setAside);
     QTemporaryDir cuts;
     Host host;
     seed(host, Scenario::UpgradeWithService);
@@ -479,24 +525,21 @@ void TestInterruptions::unreadableJournals()
                    entryOf(JournalEntry::Kind::FileCreated,
                            host.path(productFolder) + "../../../Elsewhere/canary.txt")},
                   appended);
+    const QByteArray written = contentOf(Journal::filePath());
     const QString log = host.path("Current/setup.log");
 
-    QCOMPARE(runWholeSetup({"/quiet", "/log", log}), exitCode);
+    QString message;
+    if (window)
+        QTimer::singleShot(0, [&message] { message = clickOkOfTheWindow(); });
+    QCOMPARE(runWholeSetup(window ? QStringList() : QStringList {"/quiet", "/log", log}), exitCode);
 
     QVERIFY(QFileInfo::exists(host.path("Elsewhere/canary.txt")));
     QVERIFY(QFileInfo::exists(host.path("Elsewhere/moved.txt")));
     QVERIFY(!QFileInfo::exists(host.path("Elsewhere/back.txt")));
-    const QString text = QString::fromUtf8(contentOf(log));
     QVERIFY(!QFileInfo::exists(Journal::filePath()));
-    const QStringList setAside =
-        QDir(host.path(companyFolder)).entryList({"Keelview.journal.*.damaged"});
-    QCOMPARE(setAside.size(), rolledBack ? 0 : 1);
-    if (!rolledBack) {
-        QVERIFY(text.contains("cannot be read"));
-        QVERIFY(text.contains("set the journal aside as " + host.path(companyFolder)
-                              + setAside.value(0)));
-        return;
-    }
+    const QString text = QString::fromUtf8(contentOf(log));
+    if (setAside)
+        return verifySetAside(host, written, window ? message : text);
     QVERIFY(text.contains("refused, outside the product's places: created " + outside));
     QVERIFY(text.contains("rolled the unfinished run back"));
     Machine now = Machine::of(host);

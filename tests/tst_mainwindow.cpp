@@ -51,6 +51,8 @@ private slots:
     void formCreationOrder();
     void fixedSizeWithoutMaximise();
     void withoutAdministratorRights();
+    void blockedByAnEarlierRun_data();
+    void blockedByAnEarlierRun();
     void freshInstallationOffer();
     void stateView_data();
     void stateView();
@@ -224,6 +226,35 @@ void TestMainWindow::withoutAdministratorRights()
     QVERIFY(widget<QLabel>("selectLangLabel")->text().isEmpty());
     QVERIFY(widget<QLabel>("releaseNotesLink")->text().isEmpty());
     QCOMPARE(widget<QLabel>("versionLabel")->text(), QStringLiteral("Version: 2.3.1.0"));
+    QCOMPARE(window->setupState.load(), int(Blocked));
+    QCOMPARE(exitCodeAfter([this] { widget<QPushButton>("butAction")->click(); }), 0);
+}
+
+void TestMainWindow::blockedByAnEarlierRun_data()
+{
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("a file of it in use")
+        << int(RunOutcome::EarlierRunUnfinished)
+        << "Another Quor Vel Keelview setup is running. Please wait until it has finished, then "
+           "try again.";
+    QTest::addRow("its journal set aside")
+        << int(RunOutcome::EarlierJournalSetAside)
+        << "The record of an earlier Quor Vel Keelview setup could not be read. It has been kept "
+           "for support. Please run the setup again.";
+}
+
+// The window says what stands in the way, and OK ends the run with 0.
+void TestMainWindow::blockedByAnEarlierRun()
+{
+    QFETCH(int, outcome);
+    QFETCH(QString, message);
+    createWindow();
+    window->showBlockedByEarlierRun(RunOutcome::Kind(outcome));
+    QCOMPARE(this->message(), message);
+    QCOMPARE(widget<QPushButton>("butAction")->text(), QStringLiteral("OK"));
+    QVERIFY(!widget<QPushButton>("butAction_2")->isVisible());
+    QVERIFY(!widget<QComboBox>("comboBox")->isVisible());
     QCOMPARE(window->setupState.load(), int(Blocked));
     QCOMPARE(exitCodeAfter([this] { widget<QPushButton>("butAction")->click(); }), 0);
 }

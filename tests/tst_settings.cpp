@@ -1,5 +1,6 @@
 #include "platform/registrykey.h"
 #include "registry/settings.h"
+#include "registry/uninstallentry.h"
 #include "testsupport/endtoend.h"
 #include "testsupport/hostfixture.h"
 #include "testsupport/recorder.h"
@@ -258,7 +259,8 @@ void TestSettings::writtenRecord()
         QString(host->installFolder()).replace(QLatin1Char('/'), QLatin1Char('\\'));
     const QString setupCopy = folder + QStringLiteral("QuorvelKeelviewSetup.exe");
     const QString ranFrom = QFileInfo(context->setupProgram).absolutePath() + QLatin1Char('/');
-    const QList<QPair<QString, QVariant>> entryValues {
+    // What deployment tools and the docs rely on; the rest as the table makes it.
+    const QMap<QString, QVariant> relied {
         {"EstimatedSize", 4},
         {"DisplayName", "Quor Vel Keelview"},
         {"Publisher", "Quor Vel Corporation or its affiliates"},
@@ -274,11 +276,14 @@ void TestSettings::writtenRecord()
         {"NoModify", 1},
         {"NoRepair", 1},
     };
+    for (auto value = relied.begin(); value != relied.end(); ++value)
+        QCOMPARE(valueAt(entry, value.key()), value.value());
     QStringList names;
-    for (const auto &[name, value] : entryValues) {
-        QCOMPARE(valueAt(entry, name), value);
-        QCOMPARE(valueAt(entry, name).userType(), value.userType());
-        names.append(name);
+    for (const UninstallEntry::Value &value : UninstallEntry::values()) {
+        const int type = value.type == UninstallEntry::Type::Number ? int(QMetaType::Int)
+                                                                    : int(QMetaType::QString);
+        QCOMPARE(valueAt(entry, value.name).userType(), type);
+        names.append(value.name);
     }
     QStringList written = RegistryKey::openPath(entry)->allKeys();
     std::sort(names.begin(), names.end());

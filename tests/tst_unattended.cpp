@@ -1,4 +1,5 @@
 #include "app/setuprun.h"
+#include "app/switchtable.h"
 #include "platform/posix/emulatedhost.h"
 #include "testsupport/endtoend.h"
 #include "testsupport/fulldisk.h"
@@ -836,7 +837,8 @@ void TestUnattended::switchesShown_data()
         << QStringList {"/passive", "/help", "/uninstall"} << false;
 }
 
-// The switches, in a message or the log, and nothing installed or removed,
+// Every switch of the table, in a message titled with the product's name or
+// in the log, which ends with the exit code; nothing installed or removed,
 // whatever else the command asks.
 void TestUnattended::switchesShown()
 {
@@ -847,9 +849,11 @@ void TestUnattended::switchesShown()
     const QMap<QString, QByteArray> before = host.contents();
     const QString log = host.path("setup.log");
     QString message;
-    QTimer::singleShot(0, [&message] {
+    QString title;
+    QTimer::singleShot(0, [&message, &title] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             message = box->text();
+            title = box->windowTitle();
             box->accept();
         }
     });
@@ -857,10 +861,15 @@ void TestUnattended::switchesShown()
     QCOMPARE(run(arguments + QStringList {"/log", log}), 0);
 
     const QString shown = inMessage ? message : QString::fromUtf8(contentOf(log));
-    for (const char *name : {"/quiet", "/passive", "/uninstall", "/repair", "/log",
-                             "/lang=", "/nodesktopshortcut", "/mergetasks=!desktopicon", "/help"})
-        QVERIFY2(shown.contains(QLatin1String(name)), name);
+    for (const SwitchTable::Row &row : SwitchTable::rows()) {
+        for (const QString &spelling : SwitchTable::spellings(row))
+            QVERIFY2(shown.contains(spelling), qPrintable(spelling));
+    }
     QCOMPARE(message.isEmpty(), !inMessage);
+    if (inMessage)
+        QCOMPARE(title, QStringLiteral("Quor Vel Keelview Setup"));
+    else
+        QVERIFY2(shown.endsWith("exit code 0\n"), qPrintable(shown.right(80)));
     QFile::remove(log);
     QCOMPARE(host.contents(), before);
 }

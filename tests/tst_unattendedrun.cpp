@@ -239,6 +239,7 @@ void TestUnattendedRun::interactiveRunEndsWithZero_data()
     QTest::addRow("invalid command line") << int(RunOutcome::InvalidCommandLine);
     QTest::addRow("upgrade blocked") << int(RunOutcome::UpgradeBlocked);
     QTest::addRow("earlier run unfinished") << int(RunOutcome::EarlierRunUnfinished);
+    QTest::addRow("earlier journal set aside") << int(RunOutcome::EarlierJournalSetAside);
 }
 
 // Whatever happened and whatever waits for the restart.

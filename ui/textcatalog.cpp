@@ -54,6 +54,7 @@ const std::pair<QString TextCatalog::*, const char *> entries[] = {
     CATALOG_ENTRY(IDS_NOT_SUPPORT_SERVER),
     CATALOG_ENTRY(IDS_ERROR_ADMIN_RIGHTS),
     CATALOG_ENTRY(IDS_SETUP_RUNNING),
+    CATALOG_ENTRY(IDS_JOURNAL_SET_ASIDE),
     CATALOG_ENTRY(IDS_SELECT_LANGUAGE),
     CATALOG_ENTRY(IDS_VIEW_RELEASE_NOTES),
     CATALOG_ENTRY(IDS_OLD_VERSION_INSTALLED),
@@ -148,6 +149,11 @@ QString TextCatalog::administratorMessage() const
 QString TextCatalog::setupRunningMessage() const
 {
     return IDS_SETUP_RUNNING.arg(ProductNames::company);
+}
+
+QString TextCatalog::journalSetAsideMessage() const
+{
+    return IDS_JOURNAL_SET_ASIDE.arg(ProductNames::company);
 }
 
 QString TextCatalog::versionLabel(const QString &payloadVersion) const

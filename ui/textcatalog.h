@@ -45,6 +45,7 @@ public:
     QString IDS_NOT_SUPPORT_SERVER;
     QString IDS_ERROR_ADMIN_RIGHTS;
     QString IDS_SETUP_RUNNING;
+    QString IDS_JOURNAL_SET_ASIDE;
     QString IDS_SELECT_LANGUAGE;
     QString IDS_VIEW_RELEASE_NOTES;
     // Each supported language's name, in the language box's order.
@@ -69,6 +70,7 @@ public:
                                 const QString &payloadVersion) const;
     QString administratorMessage() const;
     QString setupRunningMessage() const;
+    QString journalSetAsideMessage() const;
     QString versionLabel(const QString &payloadVersion) const;
     QString releaseNotesLink() const;
 };

@@ -42,7 +42,8 @@ done
     echo "## Every state, in English"
     echo
     for view in install-offer removal-offer upgrade-offer newer-version no-administrator \
-        installing uninstalling upgrade-removing upgrade-removed installed removed failed; do
+        setup-running journal-set-aside installing uninstalling upgrade-removing upgrade-removed \
+        installed removed failed; do
         echo "### $view"
         echo
         echo "![$view](en-US-$view.png)"

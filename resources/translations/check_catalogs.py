@@ -83,6 +83,9 @@ ENGLISH = collections.OrderedDict([
      "You need to have Administrative rights to use the %1 Keelview."),
     ("IDS_SETUP_RUNNING",
      "Another %1 Keelview setup is running. Please wait until it has finished, then try again."),
+    ("IDS_JOURNAL_SET_ASIDE",
+     "The record of an earlier %1 Keelview setup could not be read. It has been kept for support."
+     " Please run the setup again."),
     ("IDS_SELECT_LANGUAGE", "Select Language:"),
     ("IDS_VIEW_RELEASE_NOTES", "View Release Notes"),
     ("IDS_OLD_VERSION_INSTALLED",

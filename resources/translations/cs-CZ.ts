@@ -132,6 +132,10 @@
         <translation>Probíhá jiná instalace aplikace %1 Keelview. Počkejte na její dokončení a zkuste to znovu.</translation>
     </message>
     <message>
+        <source>IDS_JOURNAL_SET_ASIDE</source>
+        <translation>Záznam o dřívější instalaci aplikace %1 Keelview nelze přečíst. Byl uschován pro podporu. Spusťte instalaci znovu.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Vyberte jazyk:</translation>
     </message>

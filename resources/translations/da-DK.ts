@@ -132,6 +132,10 @@
         <translation>En anden installation af %1 Keelview kører allerede. Vent, til den er færdig, og prøv derefter igen.</translation>
     </message>
     <message>
+        <source>IDS_JOURNAL_SET_ASIDE</source>
+        <translation>Oplysningerne om en tidligere installation af %1 Keelview kunne ikke læses. De er gemt til support. Kør installationen igen.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Vælg sprog:</translation>
     </message>

@@ -132,6 +132,10 @@
         <translation>Ein anderes Setup von %1 Keelview wird bereits ausgeführt. Bitte warten Sie, bis es abgeschlossen ist, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
+        <source>IDS_JOURNAL_SET_ASIDE</source>
+        <translation>Die Aufzeichnung eines früheren Setups von %1 Keelview konnte nicht gelesen werden. Sie wurde für den Support aufbewahrt. Bitte führen Sie das Setup erneut aus.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Sprache wählen:</translation>
     </message>

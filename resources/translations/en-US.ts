@@ -132,6 +132,10 @@
         <translation>Another %1 Keelview setup is running. Please wait until it has finished, then try again.</translation>
     </message>
     <message>
+        <source>IDS_JOURNAL_SET_ASIDE</source>
+        <translation>The record of an earlier %1 Keelview setup could not be read. It has been kept for support. Please run the setup again.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Select Language:</translation>
     </message>

@@ -132,6 +132,10 @@
         <translation>Se está ejecutando otra instalación de %1 Keelview. Espere a que termine e inténtelo de nuevo.</translation>
     </message>
     <message>
+        <source>IDS_JOURNAL_SET_ASIDE</source>
+        <translation>No se pudo leer el registro de una instalación anterior de %1 Keelview. Se ha conservado para el servicio de soporte. Vuelva a ejecutar la instalación.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Elija el idioma:</translation>
     </message>

@@ -132,6 +132,10 @@
         <translation>Une autre installation de %1 Keelview est en cours. Veuillez attendre qu'elle soit terminée, puis réessayez.</translation>
     </message>
     <message>
+        <source>IDS_JOURNAL_SET_ASIDE</source>
+        <translation>Le journal d'une installation précédente de %1 Keelview n'a pas pu être lu. Il a été conservé pour le support. Veuillez relancer l'installation.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Langue :</translation>
     </message>

@@ -132,6 +132,10 @@
         <translation>È in corso un'altra installazione di %1 Keelview. Attendere il completamento e riprovare.</translation>
     </message>
     <message>
+        <source>IDS_JOURNAL_SET_ASIDE</source>
+        <translation>Impossibile leggere il registro di un'installazione precedente di %1 Keelview. È stato conservato per l'assistenza. Eseguire di nuovo l'installazione.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Seleziona lingua:</translation>
     </message>

@@ -132,6 +132,10 @@
         <translation>%1 Keelview の別のセットアップが実行中です。完了するまで待ってから、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>IDS_JOURNAL_SET_ASIDE</source>
+        <translation>以前の %1 Keelview セットアップの記録を読み取れませんでした。記録はサポート用に保存されています。もう一度セットアップを実行してください。</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>言語の選択:</translation>
     </message>

@@ -132,6 +132,10 @@
         <translation>다른 %1 Keelview 설치 프로그램이 실행 중입니다. 완료될 때까지 기다린 후 다시 시도하십시오.</translation>
     </message>
     <message>
+        <source>IDS_JOURNAL_SET_ASIDE</source>
+        <translation>이전 %1 Keelview 설치 기록을 읽을 수 없습니다. 이 기록은 지원을 위해 보관되었습니다. 설치 프로그램을 다시 실행하십시오.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>언어 선택:</translation>
     </message>

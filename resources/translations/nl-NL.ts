@@ -132,6 +132,10 @@
         <translation>Er wordt al een andere installatie van %1 Keelview uitgevoerd. Wacht tot deze klaar is en probeer het dan opnieuw.</translation>
     </message>
     <message>
+        <source>IDS_JOURNAL_SET_ASIDE</source>
+        <translation>Het verslag van een eerdere installatie van %1 Keelview kon niet worden gelezen. Het is bewaard voor de ondersteuning. Voer de installatie opnieuw uit.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Taal selecteren:</translation>
     </message>

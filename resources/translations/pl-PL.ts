@@ -132,6 +132,10 @@
         <translation>Trwa inna instalacja programu %1 Keelview. Poczekaj na jej zakończenie i spróbuj ponownie.</translation>
     </message>
     <message>
+        <source>IDS_JOURNAL_SET_ASIDE</source>
+        <translation>Nie można odczytać zapisu wcześniejszej instalacji programu %1 Keelview. Zachowano go dla pomocy technicznej. Uruchom instalację ponownie.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Wybierz język:</translation>
     </message>

@@ -132,6 +132,10 @@
         <translation>Está em curso outra instalação do %1 Keelview. Aguarde até que termine e tente novamente.</translation>
     </message>
     <message>
+        <source>IDS_JOURNAL_SET_ASIDE</source>
+        <translation>Não foi possível ler o registo de uma instalação anterior do %1 Keelview. Foi guardado para o suporte. Execute a instalação novamente.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Escolher idioma:</translation>
     </message>

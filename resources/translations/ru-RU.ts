@@ -132,6 +132,10 @@
         <translation>Уже выполняется другая установка %1 Keelview. Дождитесь её завершения и повторите попытку.</translation>
     </message>
     <message>
+        <source>IDS_JOURNAL_SET_ASIDE</source>
+        <translation>Не удалось прочитать запись о предыдущей установке %1 Keelview. Она сохранена для службы поддержки. Запустите установку ещё раз.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Выберите язык:</translation>
     </message>

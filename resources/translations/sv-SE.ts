@@ -132,6 +132,10 @@
         <translation>En annan installation av %1 Keelview pågår. Vänta tills den är klar och försök sedan igen.</translation>
     </message>
     <message>
+        <source>IDS_JOURNAL_SET_ASIDE</source>
+        <translation>Uppgifterna om en tidigare installation av %1 Keelview kunde inte läsas. De har sparats för supporten. Kör installationen igen.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Välj språk:</translation>
     </message>

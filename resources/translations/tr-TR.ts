@@ -132,6 +132,10 @@
         <translation>Başka bir %1 Keelview kurulumu çalışıyor. Lütfen tamamlanmasını bekleyin ve yeniden deneyin.</translation>
     </message>
     <message>
+        <source>IDS_JOURNAL_SET_ASIDE</source>
+        <translation>Önceki bir %1 Keelview kurulumunun kaydı okunamadı. Kayıt destek için saklandı. Lütfen kurulumu yeniden çalıştırın.</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>Dil seçin:</translation>
     </message>

@@ -132,6 +132,10 @@
         <translation>另一个 %1 Keelview 安装程序正在运行。请等待其完成后重试。</translation>
     </message>
     <message>
+        <source>IDS_JOURNAL_SET_ASIDE</source>
+        <translation>无法读取之前的 %1 Keelview 安装记录。该记录已保留以供技术支持使用。请重新运行安装程序。</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>选择语言：</translation>
     </message>

@@ -132,6 +132,10 @@
         <translation>另一個 %1 Keelview 安裝程式正在執行。請等待其完成後再試一次。</translation>
     </message>
     <message>
+        <source>IDS_JOURNAL_SET_ASIDE</source>
+        <translation>無法讀取先前的 %1 Keelview 安裝記錄。該記錄已保留以供技術支援使用。請重新執行安裝程式。</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_LANGUAGE</source>
         <translation>選擇語言：</translation>
     </message>

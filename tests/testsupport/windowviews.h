@@ -16,7 +16,8 @@ enum class Start {
     OlderInstalled,
     NewerInstalled,
     NoAdministrator,
-    SetupRunning // another setup holds the claim, and its window was not found
+    SetupRunning, // another setup holds the claim, and its window was not found
+    JournalSetAside // an earlier run's journal could not be read
 };
 
 struct View
@@ -35,6 +36,7 @@ inline const View views[] = {
     {"newer-version", Start::NewerInstalled, {}, -1},
     {"no-administrator", Start::NoAdministrator, {}, -1},
     {"setup-running", Start::SetupRunning, {}, -1},
+    {"journal-set-aside", Start::JournalSetAside, {}, -1},
     {"installing", Start::Fresh, {Installing}, 42},
     {"uninstalling", Start::SameInstalled, {Uninstalling}, 42},
     {"upgrade-removing", Start::OlderInstalled, {UpgradeRemoving}, 42},
@@ -69,6 +71,8 @@ inline void enterView(MainWindow &window, const View &view)
 {
     if (view.start == Start::SetupRunning)
         window.showSetupRunning();
+    if (view.start == Start::JournalSetAside)
+        window.showBlockedByEarlierRun(RunOutcome::EarlierJournalSetAside);
     if (view.upgradeBlocked)
         window.failure = RunOutcome::UpgradeBlocked;
     for (const int state : view.states) {
