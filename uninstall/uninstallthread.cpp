@@ -65,42 +65,40 @@ void UninstallThread::run()
     const QString productFolder = parentOf(window->installFolder);
     const QString programFiles = ProductFolder::programFiles();
     const bool ours = ProductFolder::isRemovable(productFolder, programFiles);
+    // A service that goes is stopped through the service manager before
+    // anything running is ended; one that stays keeps running.
+    const bool servicePlannedToGo = window->serviceRecorded > 0;
+    if (servicePlannedToGo)
+        stopService();
     // Any program of the product's holds its folder, not only the application.
-    const bool allEnded = !ours || Platform::endProgramsRunningFrom(productFolder);
+    const bool allEnded = !ours
+        || Platform::endProgramsRunningFrom(productFolder,
+                                            keepsService() ? ProductNames::serviceFile : QString());
     const QString blocker =
         upgrade && ours ? upgradeBlocker(productFolder, programFiles, allEnded) : QString();
     if (!blocker.isEmpty()) {
         SetupLog::write(QStringLiteral("the upgrade cannot go on, nothing was changed: ")
                         + blocker);
         window->failure = RunOutcome::UpgradeBlocked;
+        if (servicePlannedToGo)
+            startService();
     }
-    if (window->serviceRecorded > 0 && blocker.isEmpty())
+    if (servicePlannedToGo && blocker.isEmpty())
         removeService(productFolder, ProductFolder::mayNameInCommand(productFolder, programFiles));
     Platform::sleep(5000);
     // Before an upgrade nothing of the older version is deleted until the new
-    // one is complete; a plain removal goes on from its first deletion, whatever cuts it off.
+    // one is complete; a plain removal goes on from its commit point to its
+    // end, whatever cuts it off.
     const bool removed = blocker.isEmpty()
-        && (!ours
-            || (upgrade ? moveAside(productFolder)
-                        : window->journal.commitPoint() && removeProduct(productFolder)));
-    // While anything of the product stays for good, its record, its entry in
-    // Windows' list, the setup copy that the entry starts and the link stay
-    // too, so that the removal can be tried again.
-    if (removed) {
-        Shortcuts::removeShortcuts(&window->journal);
-        window->settings->RemoveAllSettings();
-    } else if (!upgrade) {
-        keepRemovable(productFolder);
-    }
+        && (upgrade ? (!ours || moveAside(productFolder)) && removeRecordAndLinks()
+                    : removePlainly(ours ? productFolder : QString()));
     progressStep();
     countUpTo100(100);
     // Before an upgrade the installation decides what happens to the older
     // version, unless its removal failed: then its service and links are put
-    // back. A plain removal has nothing to put back.
-    if (upgrade && !removed)
+    // back, as they are when a plain removal fails before its commit point.
+    if (!removed)
         window->journal.rollBack();
-    else if (!upgrade)
-        window->journal.commit();
     SetupLog::write(removed ? QStringLiteral("removed") : QStringLiteral("removal failed"));
     window->setupState = !removed ? UninstallFailed : upgrade ? UpgradeRemoved : UninstallDone;
     emitProgress(progress);
@@ -125,19 +123,59 @@ void UninstallThread::removeService(const QString &productFolder, bool namedSafe
     const QString package = InstallFolder::windowsPath(productFolder, ProductNames::servicePackage);
     // Journaled before the service stops: its package puts it back.
     const bool journaled = namedSafely && window->journal.serviceRemoved(package);
-    for (const QString &command :
-         {QStringLiteral("SC.EXE STOP \"") + ProductNames::serviceName + QLatin1Char('"'),
-          QStringLiteral("SC.EXE DELETE \"") + ProductNames::serviceName + QLatin1Char('"')}) {
-        const bool started = Platform::runHiddenCommand(command.toUtf8()) == 0;
-        SetupLog::write((started ? QStringLiteral("started ") : QStringLiteral("could not start "))
-                        + command);
-        Platform::sleep(2000);
-    }
+    serviceCommand(QStringLiteral("DELETE"));
     if (journaled)
         InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/x"), package));
     Platform::sleep(2000);
     endProgram(ProductNames::serviceFile);
     Platform::sleep(2000);
+}
+
+void UninstallThread::stopService()
+{
+    serviceCommand(QStringLiteral("STOP"));
+}
+
+// An upgrade that cannot go on leaves the service as it found it.
+void UninstallThread::startService()
+{
+    serviceCommand(QStringLiteral("START"));
+}
+
+void UninstallThread::serviceCommand(const QString &verb)
+{
+    const QString command = QStringLiteral("SC.EXE ") + verb + QStringLiteral(" \"")
+        + ProductNames::serviceName + QLatin1Char('"');
+    const bool started = Platform::runHiddenCommand(command.toUtf8()) == 0;
+    SetupLog::write((started ? QStringLiteral("started ") : QStringLiteral("could not start "))
+                    + command);
+    Platform::sleep(2000);
+}
+
+// Before an upgrade the record, the entry and the links go with the older
+// version, and come back with it when the installation fails.
+bool UninstallThread::removeRecordAndLinks()
+{
+    Shortcuts::removeShortcuts(&window->journal);
+    return window->settings->RemoveAllSettings();
+}
+
+// What the removal deletes is planned in the journal, and carried out from
+// there as a start that finds the plan cut off carries it out. Nothing of a
+// folder that is not the product's own is deleted.
+bool UninstallThread::removePlainly(const QString &productFolder)
+{
+    RemovalPlan plan {
+        productFolder, keepsService(), {}, Settings::everyRecordKey(), Settings::everyEntryKey()};
+    for (const QString &link : Shortcuts::linkFiles(Platform::isSystemAccount())) {
+        if (FileStandsAt(link))
+            plan.links.append(link);
+    }
+    if (!window->journal.removalPlanned(plan))
+        return false;
+    const RemovalStep::Outcome outcome = window->journal.carryForward();
+    window->restartNeeded = window->restartNeeded || outcome == RemovalStep::Outcome::AtRestart;
+    return outcome != RemovalStep::Outcome::Failed;
 }
 
 // Before an upgrade the older version is kept whole beside its place until
@@ -197,92 +235,7 @@ void UninstallThread::keepServiceInPlace(const QString &aside, const QString &pr
     }
 }
 
-// Only the product's own folder and what lies in it are ever deleted. The
-// setup copy is tried again after the folder, whose walk may stop before it.
-// True when all of it is gone, or is to go at the next restart.
-bool UninstallThread::removeProduct(const QString &productFolder)
-{
-    const QString setupCopy = productFolder + QLatin1Char('/') + ProductNames::setupFile;
-    RemoveFile(setupCopy);
-    QStringList leftovers = removeInstalledFolder(productFolder);
-    if (QFile::exists(setupCopy) && RemoveFile(setupCopy))
-        leftovers.removeOne(setupCopy);
-    return deleteLeftovers(leftovers);
-}
-
-// Started through the uninstall entry, the removal runs from the setup copy,
-// which Windows keeps while it runs: it goes at the next restart, with the
-// folders that hold it. A file is first given a name that no installation
-// uses, so that an installation before the restart keeps its own files.
-// When something stays for good, the setup copy gets its name back: the
-// entry that stays starts it, and the restart finds nothing under the other.
-bool UninstallThread::deleteLeftovers(const QStringList &leftovers)
-{
-    bool scheduled = true;
-    QString setupCopyWaiting;
-    QString setupCopy;
-    for (const QString &path : leftovers) {
-        const QString waiting = deleteAtRestart(path);
-        SetupLog::write((!waiting.isEmpty() ? QStringLiteral("left for the restart: ")
-                                            : QStringLiteral("could not remove: "))
-                        + path);
-        scheduled = !waiting.isEmpty() && scheduled;
-        if (QFileInfo(path).fileName() == ProductNames::setupFile) {
-            setupCopy = path;
-            setupCopyWaiting = waiting;
-        }
-    }
-    if (!scheduled && !setupCopyWaiting.isEmpty())
-        MoveEntry(setupCopyWaiting, setupCopy);
-    window->restartNeeded = window->restartNeeded || (scheduled && !leftovers.isEmpty());
-    return scheduled;
-}
-
-// A file that cannot be scheduled keeps its name, which its record and entry
-// name. The name it waits under; empty when it cannot wait.
-QString UninstallThread::deleteAtRestart(const QString &path)
-{
-    const QFileInfo entry(path);
-    if (entry.isDir() && !entry.isSymLink())
-        return Platform::deleteAtRestart(path) ? path : QString();
-    const QString unused = UnusedNameBeside(path);
-    if (!MoveEntry(path, unused))
-        return QString();
-    if (Platform::deleteAtRestart(unused))
-        return unused;
-    MoveEntry(unused, path);
-    return QString();
-}
-
-// The setup copy goes first, as the folder that holds it; when the removal
-// fails after that, the running setup takes its place again.
-void UninstallThread::keepRemovable(const QString &productFolder)
-{
-    const QString setupCopy = productFolder + QLatin1Char('/') + ProductNames::setupFile;
-    if (!FileStandsAt(setupCopy) && CopyWritable(window->setupProgram, setupCopy))
-        SetupLog::write(QStringLiteral("put the setup copy back: ") + setupCopy);
-}
-
 bool UninstallThread::keepsService() const
 {
     return window->serviceRecorded <= 0;
-}
-
-// The company folder goes only when nothing at all is left in it: a hidden
-// entry there belongs to some other program. When the product folder stays
-// until the restart, the company folder follows it then, and goes only if
-// nothing else is in it by that time. What stays but the kept service, each
-// folder after what it holds.
-QStringList UninstallThread::removeInstalledFolder(const QString &productFolder)
-{
-    QStringList leftovers;
-    FileHelper *files = window->fileHelper;
-    if (keepsService())
-        files->RemoveFolderKeepService(productFolder, &leftovers);
-    else
-        files->RemoveFolderTree(productFolder, &leftovers);
-    const QString companyFolder = parentOf(productFolder);
-    if (!QDir(companyFolder).rmdir(companyFolder) && leftovers.contains(productFolder))
-        leftovers.append(companyFolder);
-    return leftovers;
 }

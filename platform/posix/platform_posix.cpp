@@ -379,9 +379,9 @@ bool moveEntry(const QString &from, const QString &to)
     return true;
 }
 
-bool endProgramsRunningFrom(const QString &folder)
+bool endProgramsRunningFrom(const QString &folder, const QString &spared)
 {
-    return EmulatedHost::endProgramsRunningFrom(folder);
+    return EmulatedHost::endProgramsRunningFrom(folder, spared);
 }
 
 QByteArray readPlainFile(const QString &path)
