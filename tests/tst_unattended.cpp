@@ -320,7 +320,8 @@ void TestUnattended::failedRemovalCanBeTriedAgain()
 
 // The uninstall entry's own command, run by the setup copy that Windows holds
 // while it runs: it continues from a copy in a private temporary folder, and
-// nothing of the product is left or waits for the restart.
+// nothing of the product is left or waits for the restart. Both copies, the
+// one it ran from and the installed one it moved out, are scheduled.
 void TestUnattended::removalFromTheInstalledCopy()
 {
     Host host;
@@ -335,7 +336,7 @@ void TestUnattended::removalFromTheInstalledCopy()
     QVERIFY(!QFileInfo::exists(host.path(companyFolder)));
     QVERIFY(!registryValue(recordKey, "CurrentVersion").isValid());
     const QStringList pending = pendingDeletions(host);
-    QCOMPARE(pending.size(), 2);
+    QCOMPARE(pending.size(), 4);
     for (const QString &path : pending)
         QVERIFY2(path.startsWith("Windows/Temp/QuorvelKeelviewSetup-"), qPrintable(path));
     const QString text = QString::fromUtf8(contentOf(log));
