@@ -65,25 +65,29 @@ void UninstallThread::run()
     const QString productFolder = parentOf(window->installFolder);
     const QString programFiles = ProductFolder::programFiles();
     const bool ours = ProductFolder::isRemovable(productFolder, programFiles);
-    // A service that goes is stopped through the service manager before
-    // anything running is ended; one that stays keeps running.
-    const bool servicePlannedToGo = window->serviceRecorded > 0;
-    if (servicePlannedToGo)
-        stopService();
-    // Any program of the product's holds its folder, not only the application.
-    const bool allEnded = !ours
-        || Platform::endProgramsRunningFrom(productFolder,
-                                            keepsService() ? ProductNames::serviceFile : QString());
-    const QString blocker =
+    // Any program of the product's holds its folder, not only the
+    // application; the service is stopped through the service manager
+    // first, and only where it goes: one that stays keeps running.
+    const bool allEnded =
+        !ours || Platform::endProgramsRunningFrom(productFolder, ProductNames::serviceFile);
+    QString blocker =
         upgrade && ours ? upgradeBlocker(productFolder, programFiles, allEnded) : QString();
+    const bool serviceGoes = window->serviceRecorded > 0 && blocker.isEmpty();
+    if (serviceGoes) {
+        stopService();
+        if (ours)
+            Platform::endProgramsRunningFrom(productFolder);
+    }
+    if (blocker.isEmpty() && upgrade && ours)
+        blocker = setAsideBlocker(productFolder);
     if (!blocker.isEmpty()) {
         SetupLog::write(QStringLiteral("the upgrade cannot go on, nothing was changed: ")
                         + blocker);
         window->failure = RunOutcome::UpgradeBlocked;
-        if (servicePlannedToGo)
+        if (serviceGoes)
             startService();
     }
-    if (servicePlannedToGo && blocker.isEmpty())
+    if (serviceGoes && blocker.isEmpty())
         removeService(productFolder, ProductFolder::mayNameInCommand(productFolder, programFiles));
     Platform::sleep(5000);
     // Before an upgrade nothing of the older version is deleted until the new
@@ -197,9 +201,8 @@ bool UninstallThread::moveAside(const QString &productFolder)
 }
 
 // What keeps an upgrade from finishing, found before it changes anything: a
-// program that could not be ended, too little room for the new version
-// beside the older one, or a folder that cannot be set aside whole. Empty
-// when nothing does.
+// program that could not be ended, or too little room for the new version
+// beside the older one. Empty when nothing does.
 QString UninstallThread::upgradeBlocker(const QString &productFolder, const QString &programFiles,
                                         bool allEnded)
 {
@@ -212,6 +215,13 @@ QString UninstallThread::upgradeBlocker(const QString &productFolder, const QStr
         return QStringLiteral("the volume has %1 bytes free, the new version needs %2")
             .arg(free)
             .arg(needed);
+    return QString();
+}
+
+// Once the service is stopped, a folder that cannot be set aside whole (a
+// file in it is in use) keeps the upgrade from finishing.
+QString UninstallThread::setAsideBlocker(const QString &productFolder)
+{
     // Set aside and back at once: the journal puts it back if the run is cut off in between.
     const QString aside = window->journal.moveAside(productFolder);
     if (aside.isEmpty() || !MoveEntry(aside, productFolder))

@@ -24,6 +24,7 @@ private:
     void removeService(const QString &productFolder, bool namedSafely);
     QString upgradeBlocker(const QString &productFolder, const QString &programFiles,
                            bool allEnded);
+    QString setAsideBlocker(const QString &productFolder);
     bool moveAside(const QString &productFolder);
     void keepServiceInPlace(const QString &aside, const QString &productFolder);
     bool removeRecordAndLinks();
