@@ -148,6 +148,8 @@ struct Hooks
     std::function<void(const QString &)> wroteThrough;
     // Called once fillNewFile has made and filled a file.
     std::function<void(const QString &)> filledNewFile;
+    // Called on the emulated host once deleteFile or removeTree has deleted an entry.
+    std::function<void(const QString &)> deleted;
     std::function<qint64(const QString &)> freeSpace;
 };
 

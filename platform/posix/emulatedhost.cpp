@@ -1,5 +1,7 @@
 #include "emulatedhost.h"
 
+#include "platform/platform.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -216,6 +218,12 @@ bool endProgramsRunningFrom(const QString &folder, const QString &spared)
     removeLines(runningProgramsFile(), ended);
     removeLines(filesInUseFile(), images);
     return all;
+}
+
+void reportDeleted(const QString &path)
+{
+    if (Platform::hooks().deleted)
+        Platform::hooks().deleted(path);
 }
 
 bool holdsFileInUse(const QString &folder)

@@ -54,6 +54,9 @@ bool startProgram(const QString &image, bool canBeEnded = true);
 // is spared; false when one could not be ended.
 bool endProgramsRunningFrom(const QString &folder, const QString &spared = QString());
 
+// Tells the hooks that an entry is deleted.
+void reportDeleted(const QString &path);
+
 // Maps a Windows-style path below the host root ("\host\Program Files (x86)\...")
 // back to the native path; other text is returned unchanged.
 QString toNativePath(const QString &windowsPath);

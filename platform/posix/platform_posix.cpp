@@ -277,7 +277,10 @@ bool deleteFile(const QString &path)
     if (::lstat(QFile::encodeName(path).constData(), &status) == 0
         && EmulatedHost::filesInUse().contains({status.st_dev, status.st_ino}))
         return false;
-    return ::unlink(QFile::encodeName(path).constData()) == 0;
+    if (::unlink(QFile::encodeName(path).constData()) != 0)
+        return false;
+    EmulatedHost::reportDeleted(path);
+    return true;
 }
 
 namespace {
