@@ -1,6 +1,5 @@
 #include "removalcopy.h"
 
-#include "core/installercommand.h"
 #include "core/productfolder.h"
 #include "core/productnames.h"
 #include "core/runoutcome.h"
@@ -34,20 +33,12 @@ QString commandLine(const QString &program, const QStringList &arguments)
     return line;
 }
 
-bool succeeded(int exitCode)
+// Whatever ends this process, the restart deletes the copy: it is scheduled
+// before it runs. False when it cannot be.
+bool makeScheduledCopy(const QString &own, const QString &folder, const QString &copy)
 {
-    return exitCode == InstallerCommand::ExitCode::Success
-        || exitCode == InstallerCommand::ExitCode::RestartRequired;
-}
-
-// What this process runs from cannot go before it ends: it goes at the next
-// restart, which nothing of the product waits for.
-void letGo(const QString &folder, const QString &copy, bool running)
-{
-    if (!running && Platform::deleteFile(copy) && QDir().rmdir(folder))
-        return;
-    Platform::deleteAtRestart(copy);
-    Platform::deleteAtRestart(folder);
+    return Platform::copyFile(own, copy) && Platform::makeWritable(copy)
+        && Platform::deleteAtRestart(copy) && Platform::deleteAtRestart(folder);
 }
 
 } // namespace
@@ -61,32 +52,26 @@ bool runsFromInstalledCopy()
         == 0;
 }
 
-// Windows lets a running program's file be renamed but not deleted: moved out
-// on its volume, it no longer holds the install folder. Elsewhere a copy runs,
-// and the removal leaves the running one for the restart as before.
+// This process holds no claim: the copy claims as any setup does, and a
+// second setup meanwhile is told that one runs. The installed copy stays in
+// place, for the uninstall entry to start, until the removal has deleted the
+// entry; then the removal moves it, held by this waiting process, out of the
+// folder as a step of its journal.
 int continueFromCopy(const QStringList &arguments)
 {
     const QString folder = Platform::makePrivateTempFolder();
     if (folder.isEmpty())
         return NotContinued;
-    const QString own = QCoreApplication::applicationFilePath();
     const QString copy = folder + QLatin1Char('/') + ProductNames::setupFile;
-    const bool moved = Platform::moveEntry(own, copy);
-    if (!moved && !(Platform::copyFile(own, copy) && Platform::makeWritable(copy))) {
-        letGo(folder, copy, false);
-        return NotContinued;
-    }
-    int exitCode = Platform::executeCommand(commandLine(copy, arguments), waitForEver);
-    // A removal that did not happen leaves the uninstall entry's program in place.
-    const bool putBack = moved && !succeeded(exitCode) && Platform::moveEntry(copy, own);
+    int exitCode = makeScheduledCopy(QCoreApplication::applicationFilePath(), folder, copy)
+        ? Platform::executeCommand(commandLine(copy, arguments), waitForEver)
+        : Platform::CommandNotStarted;
     if (exitCode == Platform::CommandNotStarted)
         exitCode = NotContinued;
     else if (exitCode < 0)
         exitCode = ::exitCode(RunOutcome {RunOutcome::Failed}, true);
-    if (putBack)
-        QDir().rmdir(folder);
-    else
-        letGo(folder, copy, moved);
+    Platform::deleteFile(copy);
+    QDir().rmdir(folder);
     return exitCode;
 }
 

@@ -84,19 +84,6 @@ void logRemoval(const QStringList &entries)
     }
 }
 
-// The folder is gone when nothing stayed.
-bool removeFolder(const QString &path, const std::function<bool(const QString &)> &keep,
-                  QStringList *left)
-{
-    // Walked for the log alone: a run without one does not pay for it.
-    const QStringList entries = SetupLog::isOpen() ? entriesOf(path) : QStringList();
-    const QStringList stayed = Platform::removeTree(path, keep);
-    logRemoval(entries);
-    if (left)
-        *left = stayed;
-    return stayed.isEmpty() && !PathExists(path);
-}
-
 } // namespace
 
 FileHelper::FileHelper(SetupContext *window)
@@ -148,14 +135,27 @@ bool FileHelper::CopyFromResource(const QString &name, const QString &sourceFold
                                        [&] { return CopyWritable(source, destination); });
 }
 
+// The folder is gone when nothing stayed.
+bool FileHelper::RemoveFolder(const QString &path, const std::function<bool(const QString &)> &keep,
+                              QStringList *left)
+{
+    // Walked for the log alone: a run without one does not pay for it.
+    const QStringList entries = SetupLog::isOpen() ? entriesOf(path) : QStringList();
+    const QStringList stayed = Platform::removeTree(path, keep);
+    logRemoval(entries);
+    if (left)
+        *left = stayed;
+    return stayed.isEmpty() && !PathExists(path);
+}
+
 bool FileHelper::RemoveFolderTree(const QString &path, QStringList *left)
 {
-    return removeFolder(
+    return RemoveFolder(
         path, [](const QString &) { return false; }, left);
 }
 
 bool FileHelper::RemoveFolderKeepService(const QString &path, QStringList *left)
 {
-    return removeFolder(
+    return RemoveFolder(
         path, [](const QString &file) { return file.contains(ProductNames::serviceFile); }, left);
 }

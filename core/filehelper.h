@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class SetupContext;
 namespace tinyxml2 {
 class XMLElement;
@@ -30,6 +32,9 @@ public:
     // files, each folder after what it holds. True when the folder is gone.
     bool RemoveFolderTree(const QString &path, QStringList *left = nullptr);
     bool RemoveFolderKeepService(const QString &path, QStringList *left = nullptr);
+    // The same, keeping the files for which keep is true.
+    static bool RemoveFolder(const QString &path, const std::function<bool(const QString &)> &keep,
+                             QStringList *left);
 
 private:
     SetupContext *window;

@@ -274,6 +274,32 @@ QStringList Journal::filesMade() const
     return files;
 }
 
+bool Journal::removalPlanned(const RemovalPlan &plan)
+{
+    QVector<JournalEntry> steps;
+    if (!plan.productFolder.isEmpty())
+        steps.append(
+            entryOf(plan.keepsService ? Kind::RemovesFolderButService : Kind::RemovesFolder,
+                    plan.productFolder));
+    // Their names alone: what they hold is not put back.
+    for (QVector<SavedKey> keys : {plan.records, plan.entries}) {
+        for (SavedKey &key : keys)
+            key.values = key.companyValues = {};
+        JournalEntry removal = entryOf(Kind::RemovesKeys, QString());
+        removal.keys = keys;
+        steps.append(removal);
+    }
+    // The links stay with the record while it stays.
+    for (const QString &link : plan.links)
+        steps.append(entryOf(Kind::RemovesLink, link));
+    if (!plan.productFolder.isEmpty())
+        steps.append(entryOf(Kind::RemovesSetupCopy,
+                             plan.productFolder + QLatin1Char('/') + ProductNames::setupFile));
+    steps.append(entryOf(Kind::Committed, QString()));
+    committed = appendAll(steps);
+    return committed;
+}
+
 bool Journal::undo(const JournalEntry &entry, bool restoredSoFar)
 {
     switch (entry.kind) {
@@ -328,6 +354,23 @@ bool Journal::letGo(const JournalEntry &entry)
     }
 }
 
+RemovalStep::Outcome Journal::carryOut(const JournalEntry &entry)
+{
+    switch (entry.kind) {
+    case Kind::RemovesFolder:
+    case Kind::RemovesFolderButService:
+        return RemovalStep::removeFolder(entry.path, entry.kind == Kind::RemovesFolderButService);
+    case Kind::RemovesLink:
+        return RemovalStep::removeLink(entry.path);
+    case Kind::RemovesKeys:
+        return RemovalStep::removeKeys(entry.keys);
+    case Kind::RemovesSetupCopy:
+        return RemovalStep::removeSetupCopy(entry.path);
+    default:
+        return letGo(entry) ? RemovalStep::Outcome::Done : RemovalStep::Outcome::AtRestart;
+    }
+}
+
 QSet<int> Journal::settled() const
 {
     QSet<int> ids;
@@ -369,16 +412,23 @@ bool Journal::rollBack()
 
 bool Journal::commit()
 {
+    return carryForward() == RemovalStep::Outcome::Done;
+}
+
+RemovalStep::Outcome Journal::carryForward()
+{
+    using Outcome = RemovalStep::Outcome;
     if (!commitPoint())
-        return false;
+        return Outcome::Failed;
     const QSet<int> done = settled();
-    bool gone = true;
+    Outcome outcome = Outcome::Done;
     for (const JournalEntry &entry : entries) {
-        if (!done.contains(entry.id))
-            gone = letGo(entry) && gone;
+        // After a step that failed, what it leaves keeps the removal open to another try.
+        if (!done.contains(entry.id) && outcome != Outcome::Failed)
+            outcome = RemovalStep::worse(outcome, carryOut(entry));
     }
     close();
-    return gone;
+    return outcome;
 }
 
 QString Journal::setAsidePath(const QDateTime &found, int second)

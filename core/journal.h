@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journalentry.h"
+#include "removalstep.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -9,6 +10,16 @@
 #include <QVector>
 
 #include <functional>
+
+// What a plain removal deletes once it is committed.
+struct RemovalPlan
+{
+    QString productFolder; // empty where the recorded folder is none of the product's
+    bool keepsService = false;
+    QStringList links;
+    QVector<SavedKey> records;
+    QVector<SavedKey> entries;
+};
 
 // What a run changes on the machine, written to a file and flushed to the
 // disk before each change is made, so that whatever instant the run is cut
@@ -61,6 +72,11 @@ public:
     // From here on the run is carried forward, never undone. False when the
     // mark could not be written: the run is then to be rolled back.
     bool commitPoint();
+    // A removal's steps and its commit point, written with one flush: from
+    // then on the removal goes on to its end, whichever start carries it out.
+    // At no instant does the entry name a setup copy that is gone while
+    // anything else of the product stands.
+    bool removalPlanned(const RemovalPlan &plan);
 
     // Undoes every change, the last first; false when anything could not be
     // put back: the file then stays for the next start to finish.
@@ -68,6 +84,9 @@ public:
     // Lets go of what the changes kept, in the order they were made; false
     // when some of it waits for the next restart.
     bool commit();
+    // The same, told apart as a removal needs it: Failed when a step stays
+    // undone for good, which leaves the steps after it undone too.
+    RemovalStep::Outcome carryForward();
 
     // Finishes the journal an earlier run left, entries outside places refused.
     static Finished finishUnfinished(const JournalPlaces &places);
@@ -84,6 +103,7 @@ private:
     // restoredSoFar: every later change of the run has been undone.
     static bool undo(const JournalEntry &entry, bool restoredSoFar);
     static bool letGo(const JournalEntry &entry);
+    static RemovalStep::Outcome carryOut(const JournalEntry &entry);
     static Finished setAside(const QString &file);
     QStringList filesMade() const;
     // The entries undone or refused, and the marks that say so.

@@ -57,6 +57,11 @@ const QVector<QPair<Kind, QString>> kindNames {
     {Kind::CompanyFolderLeft, QStringLiteral("left the company folder")},
     {Kind::Committed, QStringLiteral("committed")},
     {Kind::Undone, QStringLiteral("undone")},
+    {Kind::RemovesFolder, QStringLiteral("to remove folder")},
+    {Kind::RemovesFolderButService, QStringLiteral("to remove folder but the service")},
+    {Kind::RemovesLink, QStringLiteral("to remove link")},
+    {Kind::RemovesKeys, QStringLiteral("to remove keys")},
+    {Kind::RemovesSetupCopy, QStringLiteral("to remove the setup copy")},
 };
 
 QString nameOf(Kind kind)
@@ -133,10 +138,15 @@ bool keysFromJson(const QJsonValue &json, QVector<SavedKey> *keys)
     return true;
 }
 
+bool namesKeys(Kind kind)
+{
+    return kind == Kind::KeysSaved || kind == Kind::RemovesKeys;
+}
+
 // The kinds that name a path of the file system, and those that also name where it went.
 bool namesPath(Kind kind)
 {
-    return kind != Kind::KeysSaved && kind != Kind::Committed && kind != Kind::Undone;
+    return !namesKeys(kind) && kind != Kind::Committed && kind != Kind::Undone;
 }
 
 bool namesDestination(Kind kind)
@@ -176,7 +186,7 @@ QByteArray JournalEntry::toLine() const
         object.insert(QStringLiteral("to"), to);
     if (kind == Kind::LinkRemoved)
         object.insert(QStringLiteral("link"), QString::fromLatin1(savedLink.toBase64()));
-    if (kind == Kind::KeysSaved)
+    if (namesKeys(kind))
         object.insert(QStringLiteral("keys"), keysToJson(keys));
     if (kind == Kind::Undone)
         object.insert(QStringLiteral("entry"), undoneEntry);
@@ -210,7 +220,7 @@ std::optional<JournalEntry> JournalEntry::fromObject(const QJsonObject &object)
         && (!namesDestination(entry.kind) || !entry.to.isEmpty())
         && (entry.kind != Kind::LinkRemoved || !entry.savedLink.isEmpty())
         && (entry.kind != Kind::Undone || entry.undoneEntry >= 0)
-        && (entry.kind != Kind::KeysSaved
+        && (!namesKeys(entry.kind)
             || keysFromJson(object.value(QStringLiteral("keys")), &entry.keys));
     return complete ? std::optional<JournalEntry>(entry) : std::nullopt;
 }

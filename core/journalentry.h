@@ -32,6 +32,15 @@ struct JournalEntry
         Committed,
         // The entry whose id is undoneEntry has been undone.
         Undone,
+        // What a committed removal still has to delete, each in the order it
+        // goes: the folder but its setup copy (and the service's files it
+        // keeps), the keys of the record and then the entry, the links, and
+        // last the setup copy that the entry starts.
+        RemovesFolder,
+        RemovesFolderButService,
+        RemovesLink,
+        RemovesKeys,
+        RemovesSetupCopy,
     };
 
     Kind kind = Kind::FileCreated;

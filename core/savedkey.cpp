@@ -56,18 +56,17 @@ qint64 SavedKey::size() const
     return bytes;
 }
 
-void SavedKey::remove() const
+bool SavedKey::remove() const
 {
     const auto key = RegistryKey::openPath(path);
     key->clear();
-    key->sync();
-    if (companyPath.isEmpty())
-        return;
-    if (RegistryKey::openPath(companyPath)->childGroups().size() <= 1) {
-        const auto software = RegistryKey::openPath(parentOf(companyPath));
-        software->remove(leafOf(companyPath));
-        software->sync();
-    }
+    if (!key->sync())
+        return false;
+    if (companyPath.isEmpty() || RegistryKey::openPath(companyPath)->childGroups().size() > 1)
+        return true;
+    const auto software = RegistryKey::openPath(parentOf(companyPath));
+    software->remove(leafOf(companyPath));
+    return software->sync();
 }
 
 bool SavedKey::restore() const

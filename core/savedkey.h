@@ -28,8 +28,9 @@ struct SavedKey
     static SavedKey capture(const QString &path, const QString &companyPath);
     // The bytes of its values, names included.
     qint64 size() const;
-    // The key as the run leaves it: gone, the company key too when nothing else is under it.
-    void remove() const;
+    // The key as the run leaves it: gone, the company key too when nothing
+    // else is under it. False when that did not reach the registry.
+    bool remove() const;
     // Removes what the run wrote and writes back what stood; false when a
     // value did not reach the registry.
     bool restore() const;

@@ -129,9 +129,10 @@ int runHiddenCommandToEnd(const QByteArray &commandLine, unsigned long timeoutMs
 // ended by then (or crashed), -2 when it could not be started.
 int executeCommand(const QString &commandLine, unsigned long timeoutMs);
 void launchApplication(const QString &commandLine);
-// Ends every program whose image lies in the folder (never this one); false
-// when one of them could not be ended.
-bool endProgramsRunningFrom(const QString &folder);
+// Ends every program whose image lies in the folder (never this one, nor
+// those whose image has the file name spared); false when one of them could
+// not be ended.
+bool endProgramsRunningFrom(const QString &folder, const QString &spared = QString());
 // The bytes a program may still write on the volume that holds path; -1 when
 // the system cannot tell.
 qint64 freeSpace(const QString &path);
@@ -154,6 +155,8 @@ struct Hooks
     std::function<void(const QString &)> wroteThrough;
     // Called once fillNewFile has made and filled a file.
     std::function<void(const QString &)> filledNewFile;
+    // Called on the emulated host once deleteFile or removeTree has deleted an entry.
+    std::function<void(const QString &)> deleted;
     std::function<qint64(const QString &)> freeSpace;
 };
 

@@ -147,14 +147,25 @@ void Settings::DeleteSettingsKey(const QString &company, const QString &product,
     SavedKey {companyPath + QLatin1Char('\\') + product, companyPath, {}, {}}.remove();
 }
 
-void Settings::RemoveAllSettings()
+bool Settings::RemoveAllSettings()
 {
-    const Snapshot records = savable(recordKeys(everyCompany, bothScopes));
-    if (!journalKeys(records + entryKeys({ProductNames::entryName, ProductNames::legacyEntryName})))
-        return;
+    const Snapshot records = savable(everyRecordKey());
+    if (!journalKeys(records + everyEntryKey()))
+        return false;
+    bool removed = true;
     for (const SavedKey &record : records)
-        record.remove();
-    RemoveUninstallEntries();
+        removed = record.remove() && removed;
+    return RemoveUninstallEntries() && removed;
+}
+
+QVector<SavedKey> Settings::everyRecordKey()
+{
+    return recordKeys(everyCompany, bothScopes);
+}
+
+QVector<SavedKey> Settings::everyEntryKey()
+{
+    return entryKeys({ProductNames::entryName, ProductNames::legacyEntryName});
 }
 
 // Any user's programs can fill a per-user key: one too large for the journal
@@ -247,17 +258,12 @@ qint64 Settings::installedSize() const
     return size;
 }
 
-void Settings::RemoveUninstallEntries()
+bool Settings::RemoveUninstallEntries()
 {
-    const QString prefix = UninstallEntry::keyPrefix(Platform::nativeProcessorArchitecture());
-    if (prefix.isEmpty())
-        return;
-    const auto current = RegistryKey::openPath(prefix + ProductNames::entryName);
-    current->clear();
-    current->sync();
-    const auto legacy = RegistryKey::openPath(prefix + ProductNames::legacyEntryName);
-    legacy->clear();
-    legacy->sync();
+    bool removed = true;
+    for (const SavedKey &entry : everyEntryKey())
+        removed = entry.remove() && removed;
+    return removed;
 }
 
 // Asked of the key above it first: on Windows, opening the entry's own key

@@ -36,9 +36,13 @@ public:
     // False when a value of the record or the entry did not reach the registry.
     bool WriteSettings();
     void DeleteSettingsKey(const QString &company, const QString &product, bool machineScope);
-    void RemoveAllSettings();
+    // False when the record or an entry may still be there.
+    bool RemoveAllSettings();
+    // What a removal deletes: the record of every company in both scopes, and the entries.
+    static QVector<SavedKey> everyRecordKey();
+    static QVector<SavedKey> everyEntryKey();
     bool WriteUninstallEntry();
-    void RemoveUninstallEntries();
+    bool RemoveUninstallEntries();
     // False when the entry that an installation writes is not there.
     bool UninstallEntryPresent() const;
 

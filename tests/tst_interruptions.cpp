@@ -238,9 +238,16 @@ Recording record(Host &host, Scenario scenario, const QString &cuts)
         if (QFileInfo::exists(Journal::filePath()))
             cutAt("a new file", "a new file: " + path.toUtf8());
     };
+    // A removal is cut at each of its deletions too, each a kind of its own.
+    if (scenario == Scenario::Removal)
+        Platform::hooks().deleted = [&](const QString &path) {
+            if (QFileInfo::exists(Journal::filePath()))
+                cutAt("deleted " + path.toUtf8(), "deleted " + path.toUtf8());
+        };
     recording.exitCode = runWholeSetup(argumentsOf(scenario));
     Platform::hooks().wroteThrough = nullptr;
     Platform::hooks().filledNewFile = nullptr;
+    Platform::hooks().deleted = nullptr;
     recording.events = host.recorder.events();
     recording.after = Machine::of(host);
     host.recorder.exitCode = [](const QString &) { return 0; };
@@ -266,16 +273,17 @@ void verifyWhole(const Host &host, Scenario scenario, const QStringList &events)
 }
 
 // The one version the machine holds: the older one (or none) before the
-// commit point, the new one after it. A removal goes on from its first
-// deletion: the start that finds it cut off removes what is left.
+// commit point, the new one after it. A removal goes on from its commit
+// point, written before its first deletion: the start that finds it cut off
+// removes what is left, the record, the entry and the setup copy included.
 void verifyOneVersion(const Host &host, Scenario scenario, const Recording &recording,
                       bool committed)
 {
     const Machine now = Machine::of(host);
-    if (scenario != Scenario::Removal && scenario != Scenario::FailedUpgrade)
-        COMPARE_MACHINES(now, committed ? recording.after : recording.before);
-    else if (scenario == Scenario::FailedUpgrade)
+    if (scenario == Scenario::FailedUpgrade)
         COMPARE_MACHINES(now, recording.before);
+    else
+        COMPARE_MACHINES(now, committed ? recording.after : recording.before);
 }
 
 // The message the window shows with only OK, which then ends the run.

@@ -23,6 +23,7 @@ private slots:
     void whatCannotBeSavedStays_data();
     void whatCannotBeSavedStays();
     void unwritableCommitRollsBack();
+    void aKeyTooLargeToSaveStays_data();
     void aKeyTooLargeToSaveStays();
 };
 
@@ -209,12 +210,25 @@ void TestJournal::unwritableCommitRollsBack()
     QVERIFY(!QFileInfo::exists(Journal::filePath()));
 }
 
-// Any user's programs can fill the per-user legacy key: a removal leaves it
+void TestJournal::aKeyTooLargeToSaveStays_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("installed");
+    QTest::addColumn<bool>("stays");
+    QTest::addRow("an upgrade, which saves it") << QStringList {"/quiet"} << "2.2.0.0" << true;
+    QTest::addRow("a removal, which saves only its name")
+        << QStringList {"/uninstall", "/quiet"} << payloadVersion << false;
+}
+
+// Any user's programs can fill the per-user legacy key: an upgrade leaves it
 // as it is rather than write a journal that no start could read.
 void TestJournal::aKeyTooLargeToSaveStays()
 {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, installed);
+    QFETCH(bool, stays);
     Host host;
-    seedInstalledRecord(payloadVersion, QString(), host.path(productFolder));
+    seedInstalledRecord(installed, QString(), host.path(productFolder));
     host.create(productFolder + "QuorvelKeelview.exe");
     const QString filler(SavedKey::largestSaved, QLatin1Char('x'));
     seedRegistry(RegistryKey::UserScope, "ZQ", {{"CurrentVersion", "1.0.0.0"}, {"Filler", filler}});
@@ -223,12 +237,11 @@ void TestJournal::aKeyTooLargeToSaveStays()
         largest = std::max(largest, QFileInfo(journal).size());
     };
 
-    QCOMPARE(runWholeSetup({"/uninstall", "/quiet"}), 0);
+    QCOMPARE(runWholeSetup(arguments), 0);
     Platform::hooks().wroteThrough = nullptr;
 
-    QVERIFY(!registryValue(recordKey, "CurrentVersion").isValid());
     QCOMPARE(registryValue("HKEY_CURRENT_USER\\Software\\ZQ\\Keelview", "Filler").toString(),
-             filler);
+             stays ? filler : QString());
     QVERIFY(largest > 0 && largest < SavedKey::largestSaved);
 }
 

@@ -251,14 +251,14 @@ void TestUnattended::removal_data()
     const QStringList quiet {"/uninstall", "/quiet"};
     QTest::addRow("same version") << quiet << Installed::Same << false << 0;
     QTest::addRow("older version") << quiet << Installed::Older << false << 0;
-    QTest::addRow("from the running setup copy") << quiet << Installed::Same << true << 3010;
+    QTest::addRow("from the running setup copy") << quiet << Installed::Same << true << 0;
     QTest::addRow("passive") << QStringList {"/passive", "/uninstall"} << Installed::Same << false
                              << 0;
     QTest::addRow("nothing installed") << quiet << Installed::Nothing << false << 0;
 }
 
-// The uninstall entry's quiet command removes everything, and says when a
-// file waits for the restart.
+// The uninstall entry's quiet command removes everything; the running setup
+// copy leaves for a private temporary folder, which the restart deletes.
 void TestUnattended::removal()
 {
     QFETCH(QStringList, arguments);
@@ -272,7 +272,9 @@ void TestUnattended::removal()
 
     QCOMPARE(run(arguments), exitCode);
 
-    QCOMPARE(host.entries().isEmpty(), !inUse);
+    QCOMPARE(host.entries(), QStringList());
+    QCOMPARE(contentOf(EmulatedHost::pendingDeletionsFile()).contains("QuorvelKeelviewSetup.exe"),
+             inUse);
     QVERIFY(!registryValue(recordKey, "CurrentVersion").isValid());
     EmulatedHost::restart();
     QCOMPARE(host.entries(), QStringList());
@@ -310,7 +312,7 @@ void TestUnattended::failedRemovalCanBeTriedAgain()
     const QStringList arguments = EmulatedHost::resolveCommandLine(command);
     QCOMPARE(QFileInfo(arguments.first()), QFileInfo(setupCopy));
 
-    QCOMPARE(run(arguments.mid(1)), 3010);
+    QCOMPARE(run(arguments.mid(1)), 0);
     QVERIFY(!registryValue(recordKey, "CurrentVersion").isValid());
     QVERIFY(!QFileInfo(host.path(currentLink)).isSymLink());
     EmulatedHost::restart();
@@ -319,7 +321,8 @@ void TestUnattended::failedRemovalCanBeTriedAgain()
 
 // The uninstall entry's own command, run by the setup copy that Windows holds
 // while it runs: it continues from a copy in a private temporary folder, and
-// nothing of the product is left or waits for the restart.
+// nothing of the product is left or waits for the restart. Both copies, the
+// one it ran from and the installed one it moved out, are scheduled.
 void TestUnattended::removalFromTheInstalledCopy()
 {
     Host host;
@@ -334,7 +337,7 @@ void TestUnattended::removalFromTheInstalledCopy()
     QVERIFY(!QFileInfo::exists(host.path(companyFolder)));
     QVERIFY(!registryValue(recordKey, "CurrentVersion").isValid());
     const QStringList pending = pendingDeletions(host);
-    QCOMPARE(pending.size(), 2);
+    QCOMPARE(pending.size(), 4);
     for (const QString &path : pending)
         QVERIFY2(path.startsWith("Windows/Temp/QuorvelKeelviewSetup-"), qPrintable(path));
     const QString text = QString::fromUtf8(contentOf(log));

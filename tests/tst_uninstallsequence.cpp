@@ -61,11 +61,16 @@ void runRemoval(const Host &host, const QString &installFolder, Removal removal,
     context.journal.commit();
 }
 
-// A file waiting for the restart goes under an unused name beside its own.
+// A file waiting for the restart goes under an unused name beside its own,
+// the running setup copy into a private temporary folder of a name of its own.
 QString withoutUnusedSuffix(QString path)
 {
-    return path.remove(QRegularExpression("\\.~[0-9a-f]+$"));
+    return path.remove(QRegularExpression("\\.~[0-9a-f]+$"))
+        .replace(QRegularExpression("(QuorvelKeelviewSetup-)[^/]{6}"), "\\1XXXXXX");
 }
+
+const QString movedSetupCopy =
+    QStringLiteral("Windows/Temp/QuorvelKeelviewSetup-XXXXXX/QuorvelKeelviewSetup.exe");
 
 // Nothing of the product is left in either registry file.
 void verifyNoRecordLeft(const Host &host)
@@ -251,14 +256,15 @@ void TestUninstallSequence::foreignInstallFolderKeepsEverything()
         host.create(canaryFolder + name);
     for (const QString &link : links)
         host.create(link);
-    QStringList canaries = host.entries();
-    // A link whose removal cannot be journalled could not be put back: it stays.
-    if (!journalWritable)
-        canaries.prepend(legacyLink);
+    const QStringList canaries = host.entries();
 
-    runRemoval(host, installFolder, Removal(removal));
+    // Where the journal cannot be written the record stays, and the removal fails.
+    runRemoval(host, installFolder, Removal(removal), journalWritable);
 
-    QCOMPARE(host.entries(), canaries);
+    // The link stays with the record, which the removal could not journal.
+    QStringList left = host.entries();
+    QCOMPARE(left.removeAll(legacyLink), journalWritable ? 0 : 1);
+    QCOMPARE(left, canaries);
     // The service package's removal would name the foreign folder: it does not run.
     const QStringList expected = removalRequests(backslashed(installFolder), Removal(removal))
                                      .filter(QRegularExpression("^(?!waited msiexec)"));
@@ -282,9 +288,11 @@ void TestUninstallSequence::undeletableFilesWaitForTheRestart_data()
     const QString service = productFolder + "ZQKeelviewService.exe";
     const QStringList product {productFolder + "QuorvelKeelview.exe", productFolder + "Img/mbr.bin",
                                productFolder + "zz.dll", setupCopy};
+    // It leaves the folder at once, which then goes.
+    const QStringList setupCopyMoved {movedSetupCopy, QFileInfo(movedSetupCopy).path()};
     QTest::addRow("the running setup copy")
-        << product << QStringList(setupCopy) << int(Removal::Plain) << false
-        << QStringList {setupCopy, productFolder, companyFolder} << QStringList();
+        << product << QStringList(setupCopy) << int(Removal::Plain) << false << setupCopyMoved
+        << QStringList();
     QTest::addRow("a file deep down")
         << product << QStringList(productFolder + "Img/mbr.bin") << int(Removal::Plain) << false
         << QStringList {productFolder + "Img/mbr.bin", productFolder + "Img/", productFolder,
@@ -292,7 +300,7 @@ void TestUninstallSequence::undeletableFilesWaitForTheRestart_data()
         << QStringList();
     QTest::addRow("beside the kept service")
         << product + QStringList(service) << QStringList(setupCopy) << int(Removal::Plain) << false
-        << QStringList(setupCopy) << QStringList {companyFolder, productFolder, service};
+        << setupCopyMoved << QStringList {companyFolder, productFolder, service};
     // Nothing is deleted where the run cannot finish: the older version cannot
     // be set aside whole, or the journal has no room for the removal's commit point.
     // The link stays with the record, for the removal to be tried again.
@@ -340,7 +348,8 @@ void TestUninstallSequence::undeletableFilesWaitForTheRestart()
                 withoutUnusedSuffix(QFile::decodeName(QByteArray::fromPercentEncoding(line))));
     }
     QCOMPARE(listed, expected);
-    QStringList left = afterRestart + scheduled;
+    // What the system keeps for itself is not listed among the host's entries.
+    QStringList left = afterRestart + scheduled.filter(QRegularExpression("^(?!Windows/)"));
     left.removeDuplicates();
     left.sort();
     QStringList entries = host.entries();

@@ -65,42 +65,44 @@ void UninstallThread::run()
     const QString productFolder = parentOf(window->installFolder);
     const QString programFiles = ProductFolder::programFiles();
     const bool ours = ProductFolder::isRemovable(productFolder, programFiles);
-    // Any program of the product's holds its folder, not only the application.
-    const bool allEnded = !ours || Platform::endProgramsRunningFrom(productFolder);
-    const QString blocker =
+    // Any program of the product's holds its folder, not only the
+    // application; the service is stopped through the service manager
+    // first, and only where it goes: one that stays keeps running.
+    const bool allEnded =
+        !ours || Platform::endProgramsRunningFrom(productFolder, ProductNames::serviceFile);
+    QString blocker =
         upgrade && ours ? upgradeBlocker(productFolder, programFiles, allEnded) : QString();
+    const bool serviceGoes = window->serviceRecorded > 0 && blocker.isEmpty();
+    if (serviceGoes) {
+        stopService();
+        if (ours)
+            Platform::endProgramsRunningFrom(productFolder);
+    }
+    if (blocker.isEmpty() && upgrade && ours)
+        blocker = setAsideBlocker(productFolder);
     if (!blocker.isEmpty()) {
         SetupLog::write(QStringLiteral("the upgrade cannot go on, nothing was changed: ")
                         + blocker);
         window->failure = RunOutcome::UpgradeBlocked;
+        if (serviceGoes)
+            startService();
     }
-    if (window->serviceRecorded > 0 && blocker.isEmpty())
+    if (serviceGoes && blocker.isEmpty())
         removeService(productFolder, ProductFolder::mayNameInCommand(productFolder, programFiles));
     Platform::sleep(5000);
     // Before an upgrade nothing of the older version is deleted until the new
-    // one is complete; a plain removal goes on from its first deletion, whatever cuts it off.
+    // one is complete; a plain removal goes on from its commit point to its
+    // end, whatever cuts it off.
     const bool removed = blocker.isEmpty()
-        && (!ours
-            || (upgrade ? moveAside(productFolder)
-                        : window->journal.commitPoint() && removeProduct(productFolder)));
-    // While anything of the product stays for good, its record, its entry in
-    // Windows' list, the setup copy that the entry starts and the link stay
-    // too, so that the removal can be tried again.
-    if (removed) {
-        Shortcuts::removeShortcuts(&window->journal);
-        window->settings->RemoveAllSettings();
-    } else if (!upgrade) {
-        keepRemovable(productFolder);
-    }
+        && (upgrade ? (!ours || moveAside(productFolder)) && removeRecordAndLinks()
+                    : removePlainly(ours ? productFolder : QString()));
     progressStep();
     countUpTo100(100);
     // Before an upgrade the installation decides what happens to the older
     // version, unless its removal failed: then its service and links are put
-    // back. A plain removal has nothing to put back.
-    if (upgrade && !removed)
+    // back, as they are when a plain removal fails before its commit point.
+    if (!removed)
         window->journal.rollBack();
-    else if (!upgrade)
-        window->journal.commit();
     SetupLog::write(removed ? QStringLiteral("removed") : QStringLiteral("removal failed"));
     window->setupState = !removed ? UninstallFailed : upgrade ? UpgradeRemoved : UninstallDone;
     emitProgress(progress);
@@ -125,19 +127,59 @@ void UninstallThread::removeService(const QString &productFolder, bool namedSafe
     const QString package = InstallFolder::windowsPath(productFolder, ProductNames::servicePackage);
     // Journaled before the service stops: its package puts it back.
     const bool journaled = namedSafely && window->journal.serviceRemoved(package);
-    for (const QString &command :
-         {QStringLiteral("SC.EXE STOP \"") + ProductNames::serviceName + QLatin1Char('"'),
-          QStringLiteral("SC.EXE DELETE \"") + ProductNames::serviceName + QLatin1Char('"')}) {
-        const bool started = Platform::runHiddenCommand(command.toUtf8()) == 0;
-        SetupLog::write((started ? QStringLiteral("started ") : QStringLiteral("could not start "))
-                        + command);
-        Platform::sleep(2000);
-    }
+    serviceCommand(QStringLiteral("DELETE"));
     if (journaled)
         InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/x"), package));
     Platform::sleep(2000);
     endProgram(ProductNames::serviceFile);
     Platform::sleep(2000);
+}
+
+void UninstallThread::stopService()
+{
+    serviceCommand(QStringLiteral("STOP"));
+}
+
+// An upgrade that cannot go on leaves the service as it found it.
+void UninstallThread::startService()
+{
+    serviceCommand(QStringLiteral("START"));
+}
+
+void UninstallThread::serviceCommand(const QString &verb)
+{
+    const QString command = QStringLiteral("SC.EXE ") + verb + QStringLiteral(" \"")
+        + ProductNames::serviceName + QLatin1Char('"');
+    const bool started = Platform::runHiddenCommand(command.toUtf8()) == 0;
+    SetupLog::write((started ? QStringLiteral("started ") : QStringLiteral("could not start "))
+                    + command);
+    Platform::sleep(2000);
+}
+
+// Before an upgrade the record, the entry and the links go with the older
+// version, and come back with it when the installation fails.
+bool UninstallThread::removeRecordAndLinks()
+{
+    Shortcuts::removeShortcuts(&window->journal);
+    return window->settings->RemoveAllSettings();
+}
+
+// What the removal deletes is planned in the journal, and carried out from
+// there as a start that finds the plan cut off carries it out. Nothing of a
+// folder that is not the product's own is deleted.
+bool UninstallThread::removePlainly(const QString &productFolder)
+{
+    RemovalPlan plan {
+        productFolder, keepsService(), {}, Settings::everyRecordKey(), Settings::everyEntryKey()};
+    for (const QString &link : Shortcuts::linkFiles(Platform::isSystemAccount())) {
+        if (FileStandsAt(link))
+            plan.links.append(link);
+    }
+    if (!window->journal.removalPlanned(plan))
+        return false;
+    const RemovalStep::Outcome outcome = window->journal.carryForward();
+    window->restartNeeded = window->restartNeeded || outcome == RemovalStep::Outcome::AtRestart;
+    return outcome != RemovalStep::Outcome::Failed;
 }
 
 // Before an upgrade the older version is kept whole beside its place until
@@ -159,9 +201,8 @@ bool UninstallThread::moveAside(const QString &productFolder)
 }
 
 // What keeps an upgrade from finishing, found before it changes anything: a
-// program that could not be ended, too little room for the new version
-// beside the older one, or a folder that cannot be set aside whole. Empty
-// when nothing does.
+// program that could not be ended, or too little room for the new version
+// beside the older one. Empty when nothing does.
 QString UninstallThread::upgradeBlocker(const QString &productFolder, const QString &programFiles,
                                         bool allEnded)
 {
@@ -177,6 +218,13 @@ QString UninstallThread::upgradeBlocker(const QString &productFolder, const QStr
         return QStringLiteral("the volume has %1 bytes free, the new version needs %2")
             .arg(free)
             .arg(needed);
+    return QString();
+}
+
+// Once the service is stopped, a folder that cannot be set aside whole (a
+// file in it is in use) keeps the upgrade from finishing.
+QString UninstallThread::setAsideBlocker(const QString &productFolder)
+{
     // Set aside and back at once: the journal puts it back if the run is cut off in between.
     const QString aside = window->journal.moveAside(productFolder);
     if (aside.isEmpty() || !MoveEntry(aside, productFolder))
@@ -200,92 +248,7 @@ void UninstallThread::keepServiceInPlace(const QString &aside, const QString &pr
     }
 }
 
-// Only the product's own folder and what lies in it are ever deleted. The
-// setup copy is tried again after the folder, whose walk may stop before it.
-// True when all of it is gone, or is to go at the next restart.
-bool UninstallThread::removeProduct(const QString &productFolder)
-{
-    const QString setupCopy = productFolder + QLatin1Char('/') + ProductNames::setupFile;
-    RemoveFile(setupCopy);
-    QStringList leftovers = removeInstalledFolder(productFolder);
-    if (QFile::exists(setupCopy) && RemoveFile(setupCopy))
-        leftovers.removeOne(setupCopy);
-    return deleteLeftovers(leftovers);
-}
-
-// Started through the uninstall entry, the removal runs from the setup copy,
-// which Windows keeps while it runs: it goes at the next restart, with the
-// folders that hold it. A file is first given a name that no installation
-// uses, so that an installation before the restart keeps its own files.
-// When something stays for good, the setup copy gets its name back: the
-// entry that stays starts it, and the restart finds nothing under the other.
-bool UninstallThread::deleteLeftovers(const QStringList &leftovers)
-{
-    bool scheduled = true;
-    QString setupCopyWaiting;
-    QString setupCopy;
-    for (const QString &path : leftovers) {
-        const QString waiting = deleteAtRestart(path);
-        SetupLog::write((!waiting.isEmpty() ? QStringLiteral("left for the restart: ")
-                                            : QStringLiteral("could not remove: "))
-                        + path);
-        scheduled = !waiting.isEmpty() && scheduled;
-        if (QFileInfo(path).fileName() == ProductNames::setupFile) {
-            setupCopy = path;
-            setupCopyWaiting = waiting;
-        }
-    }
-    if (!scheduled && !setupCopyWaiting.isEmpty())
-        MoveEntry(setupCopyWaiting, setupCopy);
-    window->restartNeeded = window->restartNeeded || (scheduled && !leftovers.isEmpty());
-    return scheduled;
-}
-
-// A file that cannot be scheduled keeps its name, which its record and entry
-// name. The name it waits under; empty when it cannot wait.
-QString UninstallThread::deleteAtRestart(const QString &path)
-{
-    const QFileInfo entry(path);
-    if (entry.isDir() && !entry.isSymLink())
-        return Platform::deleteAtRestart(path) ? path : QString();
-    const QString unused = UnusedNameBeside(path);
-    if (!MoveEntry(path, unused))
-        return QString();
-    if (Platform::deleteAtRestart(unused))
-        return unused;
-    MoveEntry(unused, path);
-    return QString();
-}
-
-// The setup copy goes first, as the folder that holds it; when the removal
-// fails after that, the running setup takes its place again.
-void UninstallThread::keepRemovable(const QString &productFolder)
-{
-    const QString setupCopy = productFolder + QLatin1Char('/') + ProductNames::setupFile;
-    if (!FileStandsAt(setupCopy) && CopyWritable(window->setupProgram, setupCopy))
-        SetupLog::write(QStringLiteral("put the setup copy back: ") + setupCopy);
-}
-
 bool UninstallThread::keepsService() const
 {
     return window->serviceRecorded <= 0;
-}
-
-// The company folder goes only when nothing at all is left in it: a hidden
-// entry there belongs to some other program. When the product folder stays
-// until the restart, the company folder follows it then, and goes only if
-// nothing else is in it by that time. What stays but the kept service, each
-// folder after what it holds.
-QStringList UninstallThread::removeInstalledFolder(const QString &productFolder)
-{
-    QStringList leftovers;
-    FileHelper *files = window->fileHelper;
-    if (keepsService())
-        files->RemoveFolderKeepService(productFolder, &leftovers);
-    else
-        files->RemoveFolderTree(productFolder, &leftovers);
-    const QString companyFolder = parentOf(productFolder);
-    if (!QDir(companyFolder).rmdir(companyFolder) && leftovers.contains(productFolder))
-        leftovers.append(companyFolder);
-    return leftovers;
 }

@@ -18,15 +18,16 @@ protected:
 
 private:
     void refuseDamagedSetup();
+    void stopService();
+    void startService();
+    void serviceCommand(const QString &verb);
     void removeService(const QString &productFolder, bool namedSafely);
     QString upgradeBlocker(const QString &productFolder, const QString &programFiles,
                            bool allEnded);
+    QString setAsideBlocker(const QString &productFolder);
     bool moveAside(const QString &productFolder);
     void keepServiceInPlace(const QString &aside, const QString &productFolder);
-    bool removeProduct(const QString &productFolder);
-    QStringList removeInstalledFolder(const QString &productFolder);
-    bool deleteLeftovers(const QStringList &leftovers);
-    static QString deleteAtRestart(const QString &path);
-    void keepRemovable(const QString &productFolder);
+    bool removeRecordAndLinks();
+    bool removePlainly(const QString &productFolder);
     bool keepsService() const;
 };

@@ -1,5 +1,7 @@
 #include "emulatedhost.h"
 
+#include "platform/platform.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -190,7 +192,7 @@ bool startProgram(const QString &image, bool canBeEnded)
     return list.open(QIODevice::Append) && list.write(line) == line.size();
 }
 
-bool endProgramsRunningFrom(const QString &folder)
+bool endProgramsRunningFrom(const QString &folder, const QString &spared)
 {
     QFile list(runningProgramsFile());
     if (!list.open(QIODevice::ReadOnly))
@@ -201,7 +203,9 @@ bool endProgramsRunningFrom(const QString &folder)
     bool all = true;
     for (const QByteArray &line : list.readAll().split('\n')) {
         const QString image = QFile::decodeName(line.mid(2));
-        if (line.size() < 3 || !image.startsWith(inside, Qt::CaseInsensitive))
+        if (line.size() < 3 || !image.startsWith(inside, Qt::CaseInsensitive)
+            || (!spared.isEmpty()
+                && QFileInfo(image).fileName().compare(spared, Qt::CaseInsensitive) == 0))
             continue;
         if (line.startsWith('0')) {
             all = false;
@@ -214,6 +218,12 @@ bool endProgramsRunningFrom(const QString &folder)
     removeLines(runningProgramsFile(), ended);
     removeLines(filesInUseFile(), images);
     return all;
+}
+
+void reportDeleted(const QString &path)
+{
+    if (Platform::hooks().deleted)
+        Platform::hooks().deleted(path);
 }
 
 bool holdsFileInUse(const QString &folder)

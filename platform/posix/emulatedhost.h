@@ -50,8 +50,12 @@ bool holdsFileInUse(const QString &folder);
 // A program running from its image, which it holds in use until it ends; one
 // that cannot be ended stands for a process the setup has no right to end.
 bool startProgram(const QString &image, bool canBeEnded = true);
-// Ends every program whose image lies in the folder; false when one could not be ended.
-bool endProgramsRunningFrom(const QString &folder);
+// Ends every program whose image lies in the folder but those whose file name
+// is spared; false when one could not be ended.
+bool endProgramsRunningFrom(const QString &folder, const QString &spared = QString());
+
+// Tells the hooks that an entry is deleted.
+void reportDeleted(const QString &path);
 
 // Maps a Windows-style path below the host root ("\host\Program Files (x86)\...")
 // back to the native path; other text is returned unchanged.

@@ -84,7 +84,7 @@ public:
         if (kept)
             return Outcome::Kept;
         if (removedAll && ::unlinkat(parent, name.constData(), AT_REMOVEDIR) == 0)
-            return Outcome::Gone;
+            return gone(path);
         return leave(path);
     }
 
@@ -107,7 +107,7 @@ private:
         const bool readOnly = S_ISREG(status.st_mode) && !(status.st_mode & S_IWUSR);
         if (readOnly && status.st_nlink == 1 && !makeWritable(parent, name))
             return leave(path);
-        return ::unlinkat(parent, name.constData(), 0) == 0 ? Outcome::Gone : leave(path);
+        return ::unlinkat(parent, name.constData(), 0) == 0 ? gone(path) : leave(path);
     }
 
     static bool makeWritable(int parent, const QByteArray &name)
@@ -116,6 +116,12 @@ private:
         struct stat status = {};
         return file.isOpen() && ::fstat(file.get(), &status) == 0
             && ::fchmod(file.get(), status.st_mode | S_IWUSR) == 0;
+    }
+
+    static Outcome gone(const QString &path)
+    {
+        EmulatedHost::reportDeleted(path);
+        return Outcome::Gone;
     }
 
     Outcome leave(const QString &path)

@@ -289,7 +289,10 @@ bool deleteFile(const QString &path)
     if (::lstat(QFile::encodeName(path).constData(), &status) == 0
         && EmulatedHost::filesInUse().contains({status.st_dev, status.st_ino}))
         return false;
-    return ::unlink(QFile::encodeName(path).constData()) == 0;
+    if (::unlink(QFile::encodeName(path).constData()) != 0)
+        return false;
+    EmulatedHost::reportDeleted(path);
+    return true;
 }
 
 namespace {
@@ -391,9 +394,9 @@ bool moveEntry(const QString &from, const QString &to)
     return true;
 }
 
-bool endProgramsRunningFrom(const QString &folder)
+bool endProgramsRunningFrom(const QString &folder, const QString &spared)
 {
-    return EmulatedHost::endProgramsRunningFrom(folder);
+    return EmulatedHost::endProgramsRunningFrom(folder, spared);
 }
 
 QByteArray readPlainFile(const QString &path)

@@ -127,9 +127,10 @@ bool moveEntry(const QString &from, const QString &to)
                             QDir::toNativeSeparators(to).toStdWString());
 }
 
-bool endProgramsRunningFrom(const QString &folder)
+bool endProgramsRunningFrom(const QString &folder, const QString &spared)
 {
-    return Win32::endProgramsRunningFrom(QDir::toNativeSeparators(folder).toStdWString());
+    return Win32::endProgramsRunningFrom(QDir::toNativeSeparators(folder).toStdWString(),
+                                         spared.toStdWString());
 }
 
 QByteArray readPlainFile(const QString &path)

@@ -133,7 +133,7 @@ std::wstring commonDesktopFolder();
 bool launchProcess(std::wstring commandLine);
 // Ends every process whose image lies in the folder but this one; false when one could not be
 // ended.
-bool endProgramsRunningFrom(const std::wstring &folder);
+bool endProgramsRunningFrom(const std::wstring &folder, const std::wstring &spared);
 
 // Starts commandLine on the caller's standard channels and waits at most timeoutMs for it
 // to end: its exit code, -1 when it still runs (it is left to run), or -2 when it could not

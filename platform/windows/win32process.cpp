@@ -296,6 +296,17 @@ bool liesIn(const std::wstring &path, const std::wstring &folder)
         == CSTR_EQUAL;
 }
 
+bool isNamed(const std::wstring &path, const std::wstring &name)
+{
+    const std::size_t separator = path.find_last_of(L'\\');
+    const std::wstring fileName =
+        separator == std::wstring::npos ? path : path.substr(separator + 1);
+    return !name.empty()
+        && CompareStringOrdinal(fileName.c_str(), int(fileName.size()), name.c_str(),
+                                int(name.size()), TRUE)
+        == CSTR_EQUAL;
+}
+
 // A process that does not end within this is taken for one that cannot be ended.
 const DWORD endWaitMs = 30000;
 
@@ -315,7 +326,7 @@ DWORD parentOfThisProcess(HANDLE snapshot)
 
 } // namespace
 
-bool endProgramsRunningFrom(const std::wstring &folder)
+bool endProgramsRunningFrom(const std::wstring &folder, const std::wstring &spared)
 {
     if (folder.empty())
         return false;
@@ -335,7 +346,8 @@ bool endProgramsRunningFrom(const std::wstring &folder)
                         entry.th32ProcessID);
         if (!process)
             continue;
-        if (liesIn(imageOf(process), folder))
+        const std::wstring image = imageOf(process);
+        if (liesIn(image, folder) && !isNamed(image, spared))
             ended = TerminateProcess(process, 1)
                 && WaitForSingleObject(process, endWaitMs) == WAIT_OBJECT_0 && ended;
         CloseHandle(process);
