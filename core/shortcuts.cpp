@@ -28,20 +28,11 @@ QString target(const QString &installDir)
     return InstallFolder::windowsPath(installDir, ProductNames::applicationFile);
 }
 
-// A link the run removes is written back as it was when the run fails. What
-// cannot be saved so (a folder, a file that cannot be read or is larger than
-// any link) is not the setup's to remove: it stays.
+// A link the run removes is written back as it was when the run fails.
 void remove(const QString &linkFile, Journal *journal)
 {
-    if (!standsAt(linkFile))
-        return;
-    const QByteArray saved = Platform::saveShellLink(linkFile);
-    if (saved.isEmpty() || saved.size() > largestLink) {
-        SetupLog::write(QStringLiteral("left in place, not a link that could be put back: ")
-                        + linkFile);
-        return;
-    }
-    if (journal->linkRemoved(linkFile, saved))
+    const QByteArray saved = savable(linkFile);
+    if (!saved.isEmpty() && journal->linkRemoved(linkFile, saved))
         QFile::remove(linkFile);
 }
 
@@ -81,6 +72,21 @@ QStringList linkFiles(bool everyUser)
             links << folder + QLatin1Char('/') + name;
     }
     return links;
+}
+
+// What cannot be saved (a folder, a file that cannot be read or is larger
+// than any link) is not the setup's to remove: it stays.
+QByteArray savable(const QString &linkFile)
+{
+    if (!standsAt(linkFile))
+        return QByteArray();
+    const QByteArray saved = Platform::saveShellLink(linkFile);
+    if (saved.isEmpty() || saved.size() > largestLink) {
+        SetupLog::write(QStringLiteral("left in place, not a link that could be put back: ")
+                        + linkFile);
+        return QByteArray();
+    }
+    return saved;
 }
 
 bool standsAt(const QString &linkFile)

@@ -20,6 +20,9 @@ QStringList linkFiles(bool everyUser);
 // Whether anything stands at the name, by its folder's listing: on Windows Qt
 // takes any name ending in ".lnk" for a shortcut, whether one stands there or not.
 bool standsAt(const QString &linkFile);
+// What stands at a link's name as it can be written back; empty for what
+// is no link of the setup's to remove.
+QByteArray savable(const QString &linkFile);
 // The bytes a saved link may take in the journal: a shell link takes a few KiB.
 constexpr int largestLink = 256 << 10;
 

@@ -172,7 +172,7 @@ bool UninstallThread::removePlainly(const QString &productFolder)
     RemovalPlan plan {
         productFolder, keepsService(), {}, Settings::everyRecordKey(), Settings::everyEntryKey()};
     for (const QString &link : Shortcuts::linkFiles(Platform::isSystemAccount())) {
-        if (FileStandsAt(link))
+        if (!Shortcuts::savable(link).isEmpty())
             plan.links.append(link);
     }
     if (!window->journal.removalPlanned(plan))
