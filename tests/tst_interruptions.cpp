@@ -358,6 +358,15 @@ void verifyNextStart(Host &host, Scenario scenario, Start start, const Recording
              qPrintable(recorded + ": " + message));
 }
 
+// The host as a cut right before the commit point leaves it.
+void restoreBeforeTheCommit(Host &host, const Recording &recording)
+{
+    const auto commit = std::find_if(recording.cuts.begin(), recording.cuts.end(),
+                                     [](const Cut &cut) { return cut.committed; });
+    QVERIFY(commit != recording.cuts.begin() && commit != recording.cuts.end());
+    restore(host, *(commit - 1));
+}
+
 JournalEntry entryOf(JournalEntry::Kind kind, const QString &path, const QString &to = {})
 {
     JournalEntry entry;
@@ -562,10 +571,9 @@ void TestInterruptions::tornTailWhileAFileIsInUse()
 {
     RecordedRun run(Scenario::UpgradeWithService);
     Host &host = run.host;
-    const auto commit = std::find_if(run.recording.cuts.begin(), run.recording.cuts.end(),
-                                     [](const Cut &cut) { return cut.committed; });
-    QVERIFY(commit != run.recording.cuts.begin() && commit != run.recording.cuts.end());
-    restore(host, *(commit - 1));
+    restoreBeforeTheCommit(host, run.recording);
+    if (QTest::currentTestFailed())
+        return;
     appendEntries({}, "0123456789abcdef {\"id\":9");
     const QString newApplication = host.path(productFolder + "QuorvelKeelview.exe");
     QVERIFY(EmulatedHost::markInUse(newApplication));
@@ -595,10 +603,9 @@ void TestInterruptions::everyUsersLinkComesBack()
     qunsetenv("QUORVEL_HOST_ACCOUNT");
     QCOMPARE(recording.exitCode, 0);
     QVERIFY(!QFileInfo(host.path(usersLink)).isSymLink());
-    const auto commit = std::find_if(recording.cuts.begin(), recording.cuts.end(),
-                                     [](const Cut &cut) { return cut.committed; });
-    QVERIFY(commit != recording.cuts.begin() && commit != recording.cuts.end());
-    restore(host, *(commit - 1));
+    restoreBeforeTheCommit(host, recording);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!QFileInfo(host.path(usersLink)).isSymLink());
 
     QCOMPARE(Journal::finishUnfinished(JournalPlaces::ofThisSystem(UninstallEntry::keyPrefix(9))),
@@ -615,10 +622,9 @@ void TestInterruptions::windowFinishesAJournalLeftMeanwhile()
 {
     RecordedRun run(Scenario::UpgradeWithService);
     Host &host = run.host;
-    const auto commit = std::find_if(run.recording.cuts.begin(), run.recording.cuts.end(),
-                                     [](const Cut &cut) { return cut.committed; });
-    QVERIFY(commit != run.recording.cuts.begin() && commit != run.recording.cuts.end());
-    restore(host, *(commit - 1));
+    restoreBeforeTheCommit(host, run.recording);
+    if (QTest::currentTestFailed())
+        return;
     Window window;
     QCOMPARE(window.state(), int(OfferInstall));
 
