@@ -44,7 +44,7 @@ bool succeeded(int exitCode)
 // restart, which nothing of the product waits for.
 void letGo(const QString &folder, const QString &copy, bool running)
 {
-    if (!running && Platform::deleteFile(copy) && QDir().rmdir(folder))
+    if (!running && Platform::deleteFile(copy) && Platform::removeEmptyFolder(folder))
         return;
     Platform::deleteAtRestart(copy);
     Platform::deleteAtRestart(folder);
@@ -84,7 +84,7 @@ int continueFromCopy(const QStringList &arguments)
     else if (exitCode < 0)
         exitCode = ::exitCode(RunOutcome {RunOutcome::Failed}, true);
     if (putBack)
-        QDir().rmdir(folder);
+        Platform::removeEmptyFolder(folder);
     else
         letGo(folder, copy, moved);
     return exitCode;

@@ -122,8 +122,7 @@ void Journal::close()
     const QString file = filePath();
     if (!Platform::deleteFile(file) && standsAt(file))
         return;
-    const QString folder = QFileInfo(file).path();
-    QDir(folder).rmdir(folder);
+    Platform::removeEmptyFolder(QFileInfo(file).path());
 }
 
 bool Journal::fileCreated(const QString &path, const std::function<bool()> &create)
@@ -255,7 +254,7 @@ bool Journal::undo(const JournalEntry &entry)
         return RemoveFile(entry.path) || !linkStandsAt(entry.path);
     case Kind::FolderCreated:
         // A folder that holds anything else by then stays, as it should.
-        QDir().rmdir(entry.path);
+        Platform::removeEmptyFolder(entry.path);
         return true;
     case Kind::MovedAside:
     case Kind::Moved:
@@ -289,7 +288,7 @@ bool Journal::letGo(const JournalEntry &entry)
         return RemoveWhenPossible(entry.to);
     case Kind::CompanyFolderLeft:
         // Empty only once the older version that it held is gone.
-        if (QDir(entry.path).rmdir(entry.path) || !standsAt(entry.to))
+        if (Platform::removeEmptyFolder(entry.path) || !standsAt(entry.to))
             return true;
         Platform::deleteAtRestart(entry.path);
         return false;

@@ -6,7 +6,6 @@
 
 #include "platform/platform.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace Shortcuts {
@@ -31,7 +30,7 @@ void remove(const QString &linkFile, Journal *journal)
 {
     const QByteArray saved = Platform::saveShellLink(linkFile);
     if (saved.isEmpty() || journal->linkRemoved(linkFile, saved))
-        QFile::remove(linkFile);
+        Platform::deleteFile(linkFile);
 }
 
 } // namespace

@@ -282,7 +282,7 @@ QStringList UninstallThread::removeInstalledFolder(const QString &productFolder)
     else
         files->RemoveFolderTree(productFolder, &leftovers);
     const QString companyFolder = parentOf(productFolder);
-    if (!QDir(companyFolder).rmdir(companyFolder) && leftovers.contains(productFolder))
+    if (!Platform::removeEmptyFolder(companyFolder) && leftovers.contains(productFolder))
         leftovers.append(companyFolder);
     return leftovers;
 }
