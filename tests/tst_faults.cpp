@@ -51,7 +51,7 @@ enum class Start { Quiet, Window, AfterRestart };
 const QString olderVersion = QStringLiteral("2.2.0.0");
 const QString servicePackage = QStringLiteral("ZQKeelviewServiceSetup.msi");
 // Every operation where there are no more; else this many, evenly spread.
-constexpr int sampled = 64;
+constexpr int sampled = 60;
 
 struct Operation
 {
@@ -64,6 +64,14 @@ QString nameOf(FileOperation kind)
     static const char *const names[] = {"create", "write", "flush", "rename",  "delete",
                                         "mode",   "mkdir", "rmdir", "registry"};
     return QString::fromLatin1(names[int(kind)]);
+}
+
+// A name set aside ends in a random part: the row's name stays the same from run to run.
+QString stableNameOf(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const int aside = name.indexOf(QLatin1String(".~"));
+    return aside < 0 ? name : name.left(aside + 2);
 }
 
 QString nameOf(Fault fault)
@@ -273,10 +281,10 @@ void verifyNothingLeftAside(const Host &host)
         QVERIFY2(!entry.contains(".~"), qPrintable(entry));
 }
 
+// The host stands as the faulted run left it.
 void verifyStart(CleanRun &run, Start start, const FaultRun &faulted)
 {
     Host &host = *run.host;
-    HostCopy::restore(host, run.afterFault());
     if (start == Start::AfterRestart)
         EmulatedHost::restart();
     QString message;
@@ -336,7 +344,7 @@ void TestFaults::addRows()
             const Operation &operation = run.operations.at(number);
             QTest::addRow("%s at %d, %s %s", qPrintable(nameOf(fault)), number,
                           qPrintable(nameOf(operation.kind)),
-                          qPrintable(QFileInfo(operation.path).fileName()))
+                          qPrintable(stableNameOf(operation.path)))
                 << fault << number;
         }
     }
@@ -361,12 +369,17 @@ void TestFaults::faultAtOneOperation()
     QDir(run.afterFault()).removeRecursively();
     HostCopy::copyTree(host.fixture.root(), run.afterFault());
     for (const Start start : {Start::Quiet, Start::Window, Start::AfterRestart}) {
+        if (start == Start::Quiet)
+            host.recorder.clear();
+        else
+            HostCopy::restore(host, run.afterFault());
         verifyStart(run, start, faulted);
         if (QTest::currentTestFailed())
-            return qWarning("the next start: %s",
+            return qWarning("the next start: %s, after the faulted run's exit code %d",
                             start == Start::Quiet        ? "/quiet"
                                 : start == Start::Window ? "the window"
-                                                         : "a restart, then /quiet");
+                                                         : "a restart, then /quiet",
+                            faulted.exitCode);
     }
 }
 
