@@ -71,7 +71,7 @@ int continueFromCopy(const QStringList &arguments)
     else if (exitCode < 0)
         exitCode = ::exitCode(RunOutcome {RunOutcome::Failed}, true);
     Platform::deleteFile(copy);
-    QDir().rmdir(folder);
+    Platform::removeEmptyFolder(folder);
     return exitCode;
 }
 

@@ -74,7 +74,7 @@ bool CopyWritable(const QString &source, const QString &destination)
         return false;
     if (Platform::makeWritable(destination))
         return true;
-    QFile::remove(destination);
+    Platform::deleteFile(destination);
     return false;
 }
 
@@ -118,7 +118,7 @@ bool EnsureFolder(const QString &path)
 {
     if (ProductFolder::isLinked(QFileInfo(path)))
         return false;
-    return QDir(path).exists() || QDir(path).mkpath(path);
+    return QDir(path).exists() || Platform::makeFolder(path);
 }
 
 qint64 FolderSize(const QString &path)

@@ -89,6 +89,8 @@ bool Journal::append(const JournalEntry &entry)
 bool Journal::appendAll(QVector<JournalEntry> written)
 {
     const QString file = filePath();
+    if (left)
+        return false;
     QByteArray lines = fileEnd == 0 ? JournalContents::header() : QByteArray();
     for (JournalEntry &entry : written) {
         entry.id = nextId++;
@@ -125,6 +127,14 @@ void Journal::forget()
     fileEnd = 0;
 }
 
+// From here on this run leaves the file alone: written to again, it would
+// go on in a journal that only the next start may finish.
+void Journal::leaveForTheNextStart()
+{
+    forget();
+    left = true;
+}
+
 // The company folder goes with the journal when nothing else is in it.
 void Journal::close()
 {
@@ -132,8 +142,7 @@ void Journal::close()
     const QString file = filePath();
     if (!Platform::deleteFile(file) && standsAt(file))
         return;
-    const QString folder = QFileInfo(file).path();
-    QDir(folder).rmdir(folder);
+    Platform::removeEmptyFolder(QFileInfo(file).path());
 }
 
 bool Journal::fileCreated(const QString &path, const std::function<bool()> &create)
@@ -255,6 +264,8 @@ bool Journal::commitPoint()
 {
     if (committed)
         return true;
+    if (left)
+        return false;
     if (!Platform::flushToDisk(filesMade())) {
         SetupLog::write(QStringLiteral("could not flush the new files to the disk"));
         return false;
@@ -311,7 +322,7 @@ bool Journal::undo(const JournalEntry &entry, bool restoredSoFar)
         // One that holds what the user put there stays, as it should. One that
         // still holds a file of the run's (in use) is tried again at the next
         // start: marked undone, it would stay empty in the way of what it replaced.
-        return QDir().rmdir(entry.path) || !standsAt(entry.path) || restoredSoFar;
+        return Platform::removeEmptyFolder(entry.path) || !standsAt(entry.path) || restoredSoFar;
     case Kind::MovedAside:
     case Kind::Moved:
         return moveBack(entry.path, entry.to);
@@ -345,7 +356,7 @@ bool Journal::letGo(const JournalEntry &entry)
         return RemoveWhenPossible(entry.to);
     case Kind::CompanyFolderLeft:
         // Empty only once the older version that it held is gone.
-        if (QDir(entry.path).rmdir(entry.path) || !standsAt(entry.to))
+        if (Platform::removeEmptyFolder(entry.path) || !standsAt(entry.to))
             return true;
         Platform::deleteAtRestart(entry.path);
         return false;
@@ -383,6 +394,8 @@ QSet<int> Journal::settled() const
 
 bool Journal::rollBack()
 {
+    if (left)
+        return false;
     if (committed)
         return commit();
     const QSet<int> done = settled();
@@ -406,7 +419,7 @@ bool Journal::rollBack()
     if (restored)
         close();
     else
-        forget();
+        leaveForTheNextStart();
     return restored;
 }
 
@@ -427,7 +440,12 @@ RemovalStep::Outcome Journal::carryForward()
         if (!done.contains(entry.id) && outcome != Outcome::Failed)
             outcome = RemovalStep::worse(outcome, carryOut(entry));
     }
-    close();
+    // A step that failed half-way (the record gone, the entry not) is only
+    // finished by the journal: it stays for the next start.
+    if (outcome == Outcome::Failed)
+        leaveForTheNextStart();
+    else
+        close();
     return outcome;
 }
 
@@ -483,9 +501,10 @@ Journal::Finished Journal::finishUnfinished(const JournalPlaces &places)
     SetupLog::write(QStringLiteral("found an unfinished run's journal with %1 entries")
                         .arg(contents.entries.size()));
     const bool carriedForward = journal.committed;
-    if (carriedForward)
-        journal.commit();
-    else if (!journal.rollBack())
+    // What could not be finished yet is tried again at the next start, and
+    // nothing is done over it meanwhile.
+    if (carriedForward ? journal.carryForward() == RemovalStep::Outcome::Failed
+                       : !journal.rollBack())
         return Finished::Kept;
     SetupLog::write(carriedForward ? QStringLiteral("carried the unfinished run forward")
                                    : QStringLiteral("rolled the unfinished run back"));

@@ -100,6 +100,7 @@ private:
     void close();
     // The run's journal as it stood before anything was written.
     void forget();
+    void leaveForTheNextStart();
     // restoredSoFar: every later change of the run has been undone.
     static bool undo(const JournalEntry &entry, bool restoredSoFar);
     static bool letGo(const JournalEntry &entry);
@@ -113,6 +114,8 @@ private:
     QSet<QString> entriesAhead;
     bool committed = false;
     int nextId = 0;
+    // What could not be finished stays in the file for the next start.
+    bool left = false;
     // Where its last line that is known whole ends in the file.
     qint64 fileEnd = 0;
 };

@@ -3,6 +3,7 @@
 #include "fileoperations.h"
 #include "productnames.h"
 #include "setuplog.h"
+#include "shortcuts.h"
 
 #include "platform/platform.h"
 
@@ -74,7 +75,7 @@ bool moveOut(const QString &setupCopy)
         }
         Platform::moveEntry(moved, setupCopy);
     }
-    QDir().rmdir(folder);
+    Platform::removeEmptyFolder(folder);
     return false;
 }
 
@@ -95,8 +96,8 @@ bool holdsServiceFile(const QString &folder)
 Outcome removeEmptiedFolders(const QString &folder)
 {
     const QString companyFolder = parentOf(folder);
-    if (QDir().rmdir(folder) || !PathExists(folder)) {
-        QDir().rmdir(companyFolder);
+    if (Platform::removeEmptyFolder(folder) || !PathExists(folder)) {
+        Platform::removeEmptyFolder(companyFolder);
         return Outcome::Done;
     }
     if (holdsServiceFile(folder))
@@ -127,7 +128,7 @@ Outcome removeFolder(const QString &folder, bool keepsService)
 
 Outcome removeLink(const QString &linkFile)
 {
-    if (!FileStandsAt(linkFile) || RemoveFile(linkFile))
+    if (!Shortcuts::standsAt(linkFile) || RemoveFile(linkFile))
         return Outcome::Done;
     return waitForRestart({linkFile});
 }

@@ -8,7 +8,6 @@
 #include "platform/platform.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace Shortcuts {
@@ -33,7 +32,7 @@ void remove(const QString &linkFile, Journal *journal)
 {
     const QByteArray saved = savable(linkFile);
     if (!saved.isEmpty() && journal->linkRemoved(linkFile, saved))
-        QFile::remove(linkFile);
+        Platform::deleteFile(linkFile);
 }
 
 } // namespace

@@ -94,6 +94,11 @@ qint64 freeSpace(const QString &path)
     return hooks().freeSpace ? hooks().freeSpace(path) : System::freeSpace(path);
 }
 
+FileOutcome outcomeOf(FileOperation operation, const QString &path)
+{
+    return hooks().fileOperation ? hooks().fileOperation(operation, path) : FileOutcome::Done;
+}
+
 bool fillNewFile(const QString &path, const std::function<bool(const WritePiece &)> &fill)
 {
     const bool filled = System::fillNewFile(path, fill);

@@ -86,6 +86,10 @@ QStringList removeTree(const QString &folder, const std::function<bool(const QSt
 // Renames a file or folder on its volume; a link moves as the link itself.
 // False when the destination exists or lies on another volume.
 bool moveEntry(const QString &from, const QString &to);
+// Makes a folder and the folders missing on its way; true once it stands.
+bool makeFolder(const QString &path);
+// Removes a folder that holds nothing; false when it holds anything or stays.
+bool removeEmptyFolder(const QString &path);
 // Writes bytes where the file's whole contents end (made when missing, never
 // through a link) and returns once they are on the disk, so that they survive
 // a power cut. What lies beyond end (a write torn by a cut, one that failed)
@@ -137,6 +141,24 @@ bool endProgramsRunningFrom(const QString &folder, const QString &spared = QStri
 // the system cannot tell.
 qint64 freeSpace(const QString &path);
 
+// What a changing file operation of the emulated host is, as the fault test
+// tells them apart.
+enum class FileOperation {
+    Create,
+    Write,
+    Flush,
+    Rename,
+    Delete,
+    ChangeMode,
+    MakeFolder,
+    RemoveFolder,
+    RegistryWrite
+};
+// What becomes of it: done; failed with nothing done; or, for a write, failed
+// after its first half landed, as a full disk or a torn write leaves it (other
+// operations then fail with nothing done).
+enum class FileOutcome { Done, Fails, FailsInPart };
+
 struct Hooks
 {
     std::function<void(unsigned long)> sleep;
@@ -158,6 +180,8 @@ struct Hooks
     // Called on the emulated host once deleteFile or removeTree has deleted an entry.
     std::function<void(const QString &)> deleted;
     std::function<qint64(const QString &)> freeSpace;
+    // Asked before each file operation of the emulated host changes the disk.
+    std::function<FileOutcome(FileOperation, const QString &)> fileOperation;
 };
 
 // An empty member means the system's own behaviour.

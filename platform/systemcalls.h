@@ -7,6 +7,17 @@
 
 // What each system implements behind the hooks of platform.h
 // (platform/windows/ or the emulated host in platform/posix/).
+namespace Platform {
+
+// The fileOperation hook's answer; Done without one.
+FileOutcome outcomeOf(FileOperation operation, const QString &path);
+inline bool proceeds(FileOperation operation, const QString &path)
+{
+    return outcomeOf(operation, path) == FileOutcome::Done;
+}
+
+} // namespace Platform
+
 namespace Platform::System {
 
 bool isUserAnAdmin();

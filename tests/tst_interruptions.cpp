@@ -3,9 +3,10 @@
 #include "platform/posix/emulatedhost.h"
 #include "registry/uninstallentry.h"
 #include "testsupport/endtoend.h"
+#include "testsupport/hostcopy.h"
+#include "testsupport/machine.h"
 #include "testsupport/registryseed.h"
 
-#include <QProcess>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
@@ -41,64 +42,6 @@ enum class Start { Quiet, Window, AfterRestart };
 const QString olderVersion = QStringLiteral("2.2.0.0");
 const QString servicePackage = QStringLiteral("ZQKeelviewServiceSetup.msi");
 const QString userNotes = productFolder + QStringLiteral("notes.txt");
-
-// The machine as the tests compare it: files with their bytes and modes,
-// links, and both registry files' keys.
-struct Machine
-{
-    QMap<QString, QByteArray> files;
-    QStringList machineKeys;
-    QStringList userKeys;
-
-    static Machine of(const Host &host)
-    {
-        return {host.contents(), keysHoldingValues(host.machineRegistryText()),
-                keysHoldingValues(host.userRegistryText())};
-    }
-    // A key on the way to others, such as ...\CurrentVersion\Uninstall, is
-    // there on every Windows: whether a run left it empty says nothing.
-    static QStringList keysHoldingValues(const QString &registryText)
-    {
-        QStringList keys = keysWithValues(registryText);
-        keys.erase(std::remove_if(keys.begin(), keys.end(),
-                                  [](const QString &key) { return !key.contains('='); }),
-                   keys.end());
-        return keys;
-    }
-    bool operator==(const Machine &other) const
-    {
-        return files == other.files && machineKeys == other.machineKeys
-            && userKeys == other.userKeys;
-    }
-    // What tells the two apart, for the failure's message.
-    QString differencesFrom(const Machine &other) const
-    {
-        QStringList differences;
-        auto names = files.keys() + other.files.keys();
-        names.removeDuplicates();
-        for (const QString &name : names) {
-            if (files.value(name, "(none)") != other.files.value(name, "(none)"))
-                differences << name + ": " + files.value(name, "(none)").left(60) + " / "
-                        + other.files.value(name, "(none)").left(60);
-        }
-        for (const auto &[mine, theirs] :
-             {qMakePair(machineKeys, other.machineKeys), qMakePair(userKeys, other.userKeys)}) {
-            for (const QString &key : mine) {
-                if (!theirs.contains(key))
-                    differences << "only here: " + key;
-            }
-            for (const QString &key : theirs) {
-                if (!mine.contains(key))
-                    differences << "only there: " + key;
-            }
-        }
-        return differences.join('\n');
-    }
-};
-
-// Compares the machine with what it should be, naming what differs.
-#define COMPARE_MACHINES(actual, expected)                                                         \
-    QVERIFY2((actual) == (expected), qPrintable((actual).differencesFrom(expected)))
 
 // The host at one of the journal's writes or after a new file, as a crash
 // right after it leaves it.
@@ -143,30 +86,6 @@ QStringList argumentsOf(Scenario scenario)
 {
     return scenario == Scenario::Removal ? QStringList {"/uninstall", "/quiet"}
                                          : QStringList {"/quiet"};
-}
-
-// Whole copies: a file that other names lead to is one the setup refuses to copy from.
-void copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    QCOMPARE(QProcess::execute("cp", {"-a", from + "/.", to}), 0);
-}
-
-// The host folder's own places stay: the test runs in one of them.
-void restore(Host &host, const Cut &cut)
-{
-    const QDir root(host.fixture.root());
-    for (const QFileInfo &entry : root.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                     | QDir::NoDotAndDotDot)) {
-        if (entry.fileName() == "Current" || entry.fileName() == "Temp")
-            continue;
-        if (entry.isDir() && !entry.isSymLink())
-            QDir(entry.filePath()).removeRecursively();
-        else
-            QFile::remove(entry.filePath());
-    }
-    copyTree(cut.copy, host.fixture.root());
-    host.recorder.clear();
 }
 
 QByteArray lastLine(const QString &file)
@@ -224,7 +143,7 @@ Recording record(Host &host, Scenario scenario, const QString &cuts)
             return;
         const Cut cut {cuts + QStringLiteral("/%1").arg(recording.cuts.size()), entry,
                        int(host.recorder.events().size()), committed, ofThisKind == 0};
-        copyTree(host.fixture.root(), cut.copy);
+        HostCopy::copyTree(host.fixture.root(), cut.copy);
         recording.cuts.append(cut);
     };
     Platform::hooks().wroteThrough = [&](const QString &path) {
@@ -364,7 +283,7 @@ void restoreBeforeTheCommit(Host &host, const Recording &recording)
     const auto commit = std::find_if(recording.cuts.begin(), recording.cuts.end(),
                                      [](const Cut &cut) { return cut.committed; });
     QVERIFY(commit != recording.cuts.begin() && commit != recording.cuts.end());
-    restore(host, *(commit - 1));
+    HostCopy::restore(host, (commit - 1)->copy);
 }
 
 JournalEntry entryOf(JournalEntry::Kind kind, const QString &path, const QString &to = {})
@@ -459,7 +378,7 @@ void TestInterruptions::cutOffAtEveryStep()
     const JournalPlaces places = JournalPlaces::ofThisSystem(UninstallEntry::keyPrefix(9));
 
     for (const Cut &cut : recording.cuts) {
-        restore(host, cut);
+        HostCopy::restore(host, cut.copy);
         QVERIFY(QFileInfo::exists(Journal::filePath()));
         const Journal::Finished finished = Journal::finishUnfinished(places);
         QCOMPARE(finished,
@@ -493,7 +412,7 @@ void TestInterruptions::nextStart()
         if (!cut.firstOfItsKind)
             continue;
         for (const Start start : {Start::Quiet, Start::AfterRestart, Start::Window}) {
-            restore(host, cut);
+            HostCopy::restore(host, cut.copy);
             verifyNextStart(host, scenario, start, recording, cut);
             if (QTest::currentTestFailed())
                 return qWarning("started as %d, cut off after writing %s", int(start),
@@ -534,7 +453,7 @@ void TestInterruptions::unreadableJournals()
     host.create("Elsewhere/canary.txt");
     host.create("Elsewhere/moved.txt");
     const Recording recording = record(host, Scenario::UpgradeWithService, cuts.path());
-    restore(host, recording.cuts.at(recording.cuts.size() / 2));
+    HostCopy::restore(host, recording.cuts.at(recording.cuts.size() / 2).copy);
     const QString outside = host.path("Elsewhere/canary.txt");
     appendEntries({entryOf(JournalEntry::Kind::FileCreated, outside),
                    entryOf(JournalEntry::Kind::Moved, host.path("Elsewhere/back.txt"),

@@ -1,6 +1,7 @@
 #include "emulatedhost.h"
 
 #include "platform/platform.h"
+#include "platform/systemcalls.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -246,7 +247,10 @@ bool holdsFileInUse(const QString &folder)
 bool scheduleDeletion(const QString &path)
 {
     const QString schedule = pendingDeletionsFile();
-    QDir().mkpath(QFileInfo(schedule).path());
+    // A line of the schedule lands whole or not at all, as the system's own list takes it.
+    if (!Platform::makeFolder(QFileInfo(schedule).path())
+        || !Platform::proceeds(Platform::FileOperation::Write, schedule))
+        return false;
     const QByteArray line =
         QFile::encodeName(QFileInfo(path).absoluteFilePath()).toPercentEncoding("/") + '\n';
     const int list = ::open(QFile::encodeName(schedule).constData(),

@@ -1,6 +1,9 @@
 #include "emulatedregistryfile.h"
 #include "emulatedregistryvalue.h"
 
+#include "platform/platform.h"
+#include "platform/systemcalls.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -227,14 +230,17 @@ bool EmulatedRegistryFile::keepDamaged() const
             return true;
         name = kept + QLatin1Char('-') + QString::number(number);
     }
-    return QFile::copy(fileName, name);
+    return Platform::proceeds(Platform::FileOperation::Create, name) && QFile::copy(fileName, name);
 }
 
 // The buffered write may only fail at the flush; committing after that would
-// put an empty or cut-off file in place of the old one.
+// put an empty or cut-off file in place of the old one. A hive takes a write
+// whole or not at all, as the system's own does: one asked to fail in part fails.
 bool EmulatedRegistryFile::save(const QByteArray &bytes) const
 {
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    if (!Platform::makeFolder(QFileInfo(fileName).absolutePath())
+        || !Platform::proceeds(Platform::FileOperation::RegistryWrite, fileName))
+        return false;
     QSaveFile file(fileName);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
         && file.commit();

@@ -2,6 +2,7 @@
 #include "emulatedhost.h"
 #include "plainfile.h"
 #include "platform/platform.h"
+#include "platform/systemcalls.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -83,7 +84,8 @@ public:
         }
         if (kept)
             return Outcome::Kept;
-        if (removedAll && ::unlinkat(parent, name.constData(), AT_REMOVEDIR) == 0)
+        if (removedAll && Platform::proceeds(Platform::FileOperation::RemoveFolder, path)
+            && ::unlinkat(parent, name.constData(), AT_REMOVEDIR) == 0)
             return gone(path);
         return leave(path);
     }
@@ -105,16 +107,19 @@ private:
         // goes with its mode untouched, as Windows' delete that ignores the
         // attribute does.
         const bool readOnly = S_ISREG(status.st_mode) && !(status.st_mode & S_IWUSR);
-        if (readOnly && status.st_nlink == 1 && !makeWritable(parent, name))
+        if (readOnly && status.st_nlink == 1 && !makeWritable(parent, name, path))
             return leave(path);
-        return ::unlinkat(parent, name.constData(), 0) == 0 ? gone(path) : leave(path);
+        const bool removed = Platform::proceeds(Platform::FileOperation::Delete, path)
+            && ::unlinkat(parent, name.constData(), 0) == 0;
+        return removed ? gone(path) : leave(path);
     }
 
-    static bool makeWritable(int parent, const QByteArray &name)
+    static bool makeWritable(int parent, const QByteArray &name, const QString &path)
     {
         const Descriptor file(PlainFile::open(parent, name.constData(), O_RDONLY));
         struct stat status = {};
-        return file.isOpen() && ::fstat(file.get(), &status) == 0
+        return file.isOpen() && Platform::proceeds(Platform::FileOperation::ChangeMode, path)
+            && ::fstat(file.get(), &status) == 0
             && ::fchmod(file.get(), status.st_mode | S_IWUSR) == 0;
     }
 

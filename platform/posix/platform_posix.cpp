@@ -25,21 +25,14 @@
 
 namespace {
 
-bool copyAll(QFile *reader, QFile *writer)
-{
-    QByteArray buffer(1 << 17, Qt::Uninitialized);
-    for (;;) {
-        const qint64 read = reader->read(buffer.data(), buffer.size());
-        if (read <= 0)
-            return read == 0 && writer->flush();
-        if (writer->write(buffer.constData(), read) != read)
-            return false;
-    }
-}
+using Platform::FileOperation;
+using Platform::proceeds;
 
 // A rename or a new name is on the disk once its folder is.
 bool syncFolderOf(const QString &path)
 {
+    if (!proceeds(FileOperation::Flush, QFileInfo(path).path()))
+        return false;
     const Descriptor folder(::open(QFile::encodeName(QFileInfo(path).path()).constData(),
                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return folder.isOpen() && ::fsync(folder.get()) == 0;
@@ -54,7 +47,7 @@ mode_t writableMode(const QString &path)
     return program ? readWrite | run : readWrite;
 }
 
-bool writeAll(int into, const char *data, size_t size)
+bool writeWhole(int into, const char *data, size_t size)
 {
     while (size > 0) {
         const ssize_t written = ::write(into, data, size);
@@ -66,6 +59,49 @@ bool writeAll(int into, const char *data, size_t size)
         size -= size_t(written);
     }
     return true;
+}
+
+bool writeAll(int into, const char *data, size_t size, const QString &path)
+{
+    switch (Platform::outcomeOf(FileOperation::Write, path)) {
+    case Platform::FileOutcome::Done:
+        return writeWhole(into, data, size);
+    case Platform::FileOutcome::FailsInPart:
+        writeWhole(into, data, size / 2);
+        return false;
+    case Platform::FileOutcome::Fails:
+        return false;
+    }
+    return false;
+}
+
+bool copyAll(int from, int into, const QString &path)
+{
+    QByteArray buffer(1 << 17, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t read = ::read(from, buffer.data(), size_t(buffer.size()));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            return read == 0;
+        if (!writeAll(into, buffer.constData(), size_t(read), path))
+            return false;
+    }
+}
+
+int createExclusively(const QString &path)
+{
+    if (!proceeds(FileOperation::Create, path))
+        return -1;
+    return ::open(QFile::encodeName(path).constData(),
+                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+// What a failed copy made goes again.
+void unlinkNew(const QString &path)
+{
+    if (proceeds(FileOperation::Delete, path))
+        ::unlink(QFile::encodeName(path).constData());
 }
 
 } // namespace
@@ -152,30 +188,38 @@ qint64 freeSpace(const QString &path)
 // The mode is set through the new descriptor, past the umask.
 bool fillNewFile(const QString &path, const std::function<bool(const WritePiece &)> &fill)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const Descriptor into(
-        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    const Descriptor into(createExclusively(path));
     if (!into.isOpen())
         return false;
     const int file = into.get();
+    // Windows gives the new file its attributes as it makes it: the mode is part of the making.
     const bool filled = ::fchmod(file, writableMode(path)) == 0
-        && fill([file](const char *data, size_t size) { return writeAll(file, data, size); });
+        && fill([file, &path](const char *data, size_t size) {
+                            return writeAll(file, data, size, path);
+                        });
     if (!filled)
-        ::unlink(name.constData());
+        unlinkNew(path);
     return filled;
 }
 
 bool appendThrough(const QString &path, const QByteArray &bytes, qint64 end)
 {
+    if (!QFileInfo(path).isSymLink() && !QFileInfo::exists(path)
+        && !proceeds(FileOperation::Create, path))
+        return false;
     const Descriptor file(::open(QFile::encodeName(path).constData(),
                                  O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!file.isOpen() || ::lseek(file.get(), 0, SEEK_END) < end)
+    const off_t size = file.isOpen() ? ::lseek(file.get(), 0, SEEK_END) : -1;
+    if (size < end)
         return false;
-    if (::ftruncate(file.get(), end) == 0
-        && writeAll(file.get(), bytes.constData(), size_t(bytes.size())) && ::fsync(file.get()) == 0
-        && syncFolderOf(path))
+    // What lies beyond end is cut off first: no write ever follows a torn one.
+    const bool cutBack = size == end
+        || (proceeds(FileOperation::Write, path) && ::ftruncate(file.get(), end) == 0);
+    if (cutBack && writeAll(file.get(), bytes.constData(), size_t(bytes.size()), path)
+        && proceeds(FileOperation::Flush, path) && ::fsync(file.get()) == 0 && syncFolderOf(path))
         return true;
-    if (::ftruncate(file.get(), end) == 0)
+    if (proceeds(FileOperation::Write, path) && ::ftruncate(file.get(), end) == 0
+        && proceeds(FileOperation::Flush, path))
         ::fsync(file.get());
     return false;
 }
@@ -190,7 +234,7 @@ bool flushToDisk(const QStringList &files)
         const Descriptor folder(::open(QFile::encodeName(QFileInfo(file).path()).constData(),
                                        O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (folder.isOpen())
-            return ::syncfs(folder.get()) == 0;
+            return proceeds(FileOperation::Flush, file) && ::syncfs(folder.get()) == 0;
     }
     return true;
 }
@@ -262,10 +306,11 @@ QStringList userProfileDesktops()
 QString makePrivateTempFolder()
 {
     const QString parent = EmulatedHost::systemTempFolder();
-    QDir().mkpath(parent);
     // Mode 0700: only the administrator, the emulated host's root, can open it.
     QByteArray pattern = QFile::encodeName(parent + QStringLiteral("/QuorvelKeelviewSetup-XXXXXX"));
-    return ::mkdtemp(pattern.data()) ? QFile::decodeName(pattern) : QString();
+    const bool mayMake =
+        makeFolder(parent) && proceeds(FileOperation::MakeFolder, QFile::decodeName(pattern));
+    return mayMake && ::mkdtemp(pattern.data()) ? QFile::decodeName(pattern) : QString();
 }
 
 void holdRunningProgramFile()
@@ -289,7 +334,8 @@ bool deleteFile(const QString &path)
     if (::lstat(QFile::encodeName(path).constData(), &status) == 0
         && EmulatedHost::filesInUse().contains({status.st_dev, status.st_ino}))
         return false;
-    if (::unlink(QFile::encodeName(path).constData()) != 0)
+    if (!proceeds(FileOperation::Delete, path)
+        || ::unlink(QFile::encodeName(path).constData()) != 0)
         return false;
     EmulatedHost::reportDeleted(path);
     return true;
@@ -360,29 +406,25 @@ bool copyFile(const QString &source, const QString &destination)
         PlainFile::open(AT_FDCWD, QFile::encodeName(source).constData(), O_RDONLY));
     if (!from.isOpen())
         return false;
-    const QByteArray to = QFile::encodeName(destination);
-    const Descriptor into(
-        ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    const Descriptor into(createExclusively(destination));
     if (!into.isOpen())
         return false;
-    QFile reader;
-    QFile writer;
-    const bool copied = reader.open(from.get(), QIODevice::ReadOnly)
-        && writer.open(into.get(), QIODevice::WriteOnly) && copyAll(&reader, &writer);
+    const bool copied = copyAll(from.get(), into.get(), destination);
     if (!copied)
-        ::unlink(to.constData());
+        unlinkNew(destination);
     return copied;
 }
 
 bool makeWritable(const QString &path)
 {
     const Descriptor file(PlainFile::open(AT_FDCWD, QFile::encodeName(path).constData(), O_RDONLY));
-    return file.isOpen() && ::fchmod(file.get(), writableMode(path)) == 0;
+    return file.isOpen() && proceeds(FileOperation::ChangeMode, path)
+        && ::fchmod(file.get(), writableMode(path)) == 0;
 }
 
 bool moveEntry(const QString &from, const QString &to)
 {
-    if (EmulatedHost::holdsFileInUse(from))
+    if (EmulatedHost::holdsFileInUse(from) || !proceeds(FileOperation::Rename, from))
         return false;
     if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
                     QFile::encodeName(to).constData(), RENAME_NOREPLACE)
@@ -392,6 +434,24 @@ bool moveEntry(const QString &from, const QString &to)
     syncFolderOf(from);
     syncFolderOf(to);
     return true;
+}
+
+bool makeFolder(const QString &path)
+{
+    const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (QFileInfo(folder).isDir())
+        return true;
+    const QString parent = QFileInfo(folder).path();
+    if (parent != folder && !makeFolder(parent))
+        return false;
+    return proceeds(FileOperation::MakeFolder, folder)
+        && (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 || errno == EEXIST);
+}
+
+bool removeEmptyFolder(const QString &path)
+{
+    return proceeds(FileOperation::RemoveFolder, path)
+        && ::rmdir(QFile::encodeName(path).constData()) == 0;
 }
 
 bool endProgramsRunningFrom(const QString &folder, const QString &spared)
@@ -429,16 +489,19 @@ bool restoreShellLink(const QString &linkFile, const QByteArray &saved)
         return fillNewFile(linkFile, [&saved](const WritePiece &write) {
             return write(saved.constData() + 1, size_t(saved.size() - 1));
         });
-    return !saved.isEmpty()
+    return !saved.isEmpty() && proceeds(FileOperation::Create, linkFile)
         && ::symlink(saved.constData(), QFile::encodeName(linkFile).constData()) == 0;
 }
 
 bool createShellLink(const QString &target, const QString &linkFile)
 {
     const QFileInfo existing(linkFile);
-    if (existing.isSymLink() || existing.isFile())
-        QFile::remove(linkFile);
-    return QFile::link(EmulatedHost::toNativePath(target), linkFile);
+    if (existing.isSymLink() || existing.isFile()) {
+        if (proceeds(FileOperation::Delete, linkFile))
+            QFile::remove(linkFile);
+    }
+    return proceeds(FileOperation::Create, linkFile)
+        && QFile::link(EmulatedHost::toNativePath(target), linkFile);
 }
 
 } // namespace Platform

@@ -127,6 +127,17 @@ bool moveEntry(const QString &from, const QString &to)
                             QDir::toNativeSeparators(to).toStdWString());
 }
 
+// Qt's calls are the system's own here.
+bool makeFolder(const QString &path)
+{
+    return QDir().mkpath(path);
+}
+
+bool removeEmptyFolder(const QString &path)
+{
+    return QDir().rmdir(path);
+}
+
 bool endProgramsRunningFrom(const QString &folder, const QString &spared)
 {
     return Win32::endProgramsRunningFrom(QDir::toNativeSeparators(folder).toStdWString(),
