@@ -234,7 +234,7 @@ void TestUnattended::decidesAsTheWindow()
     }
     QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
     QVERIFY(QFileInfo(host.path(currentLink)).isSymLink());
-    QCOMPARE(filesBelow(host.path(productFolder)).size(), 362 + 1);
+    QCOMPARE(filesBelow(host.path(productFolder)).size(), 363 + 1);
     const QString setupCopy =
         '"' + backslashed(host.path(productFolder)) + "QuorvelKeelviewSetup.exe\"";
     QCOMPARE(registryValue(entryKey, "QuietUninstallString").toString(),

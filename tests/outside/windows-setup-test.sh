@@ -64,7 +64,7 @@ refusal=$(catalog_text IDS_NEWER_VERSION_INSTALLED "" 9.0.0.0 "" "$payload_versi
 
 check_installed() {
     check "exit code 0" test "$status" = 0
-    check "362 payload files and the setup copy" test "$(installed_file_count)" = 363
+    check "363 payload files and the setup copy" test "$(installed_file_count)" = 364
     check "setup copy in the install folder" test -f "$install_folder/QuorvelKeelviewSetup.exe"
     check "record version $payload_version" test "$(record_value CurrentVersion)" = "$payload_version"
     check "isInstalled REG_DWORD 3" grep -Eq "isInstalled +REG_DWORD +0x3$" <<<"$(record)"
@@ -218,7 +218,7 @@ closed_window_scenario() {
         if wait_for_state installed 300 "$installed_text" Finish &&
             click "${action_button[@]}" && wait_for_end; then
             check "exit code 0" test "$status" = 0
-            check "the installation is whole" test "$(installed_file_count)" = 363
+            check "the installation is whole" test "$(installed_file_count)" = 364
             check "record says installed" grep -Eq "isInstalled +REG_DWORD +0x3$" <<<"$(record)"
         else
             abandon
@@ -363,7 +363,7 @@ interrupted_upgrade_scenario() {
     if wait_for_deployment; then
         wine taskkill /f /im QuorvelKeelviewSetup.exe </dev/null >>"$work/$scenario.log" 2>&1
         if wait_for_end; then
-            echo "    ended with $(installed_file_count) of 363 files in the new folder"
+            echo "    ended with $(installed_file_count) of 364 files in the new folder"
             check "the run was cut off: its journal and the older folder set aside stay" \
                 deployment_under_way
             check "its log ends in the deployment" log_ends_in_deployment
