@@ -240,7 +240,8 @@ Recording record(Host &host, Scenario scenario, const QString &cuts)
     recording.before = Machine::of(host);
     if (fails(scenario))
         host.recorder.exitCode = [](const QString &commandLine) {
-            return commandLine.contains("vcredist_x86.exe") ? 1603 : 0;
+            return commandLine.contains("vcredist_x86.exe") ? 1603
+                                                            : Recorder::windowsAnswer(commandLine);
         };
     // One write in a row of the same kind, such as the deployment's files,
     // stands for the rest of that row: each cut is the first or the second of
@@ -275,7 +276,7 @@ Recording record(Host &host, Scenario scenario, const QString &cuts)
     Platform::hooks().filledNewFile = nullptr;
     recording.events = host.recorder.events();
     recording.after = Machine::of(host);
-    host.recorder.exitCode = [](const QString &) { return 0; };
+    host.recorder.exitCode = Recorder::windowsAnswer;
     return recording;
 }
 

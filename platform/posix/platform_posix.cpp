@@ -1,5 +1,6 @@
 #include "descriptor.h"
 #include "emulatedhost.h"
+#include "exitcodechannel.h"
 #include "plainfile.h"
 #include "platform/platform.h"
 #include "platform/systemcalls.h"
@@ -123,8 +124,13 @@ int executeCommand(const QString &commandLine, unsigned long timeoutMs)
     QStringList arguments = EmulatedHost::resolveCommandLine(commandLine);
     if (arguments.isEmpty())
         return -2;
+    const ExitCodeChannel channel;
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
+    QStringList environment;
+    for (const QByteArray &entry : ExitCodeChannel::environmentFor(channel.file()))
+        environment.append(QString::fromLocal8Bit(entry));
+    process.setEnvironment(environment);
     process.start(arguments.takeFirst(), arguments);
     if (!process.waitForStarted())
         return -2;
@@ -133,7 +139,8 @@ int executeCommand(const QString &commandLine, unsigned long timeoutMs)
         process.waitForFinished();
         return -1;
     }
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.exitStatus() == QProcess::NormalExit ? channel.wholeCode(process.exitCode())
+                                                        : -1;
 }
 
 void launchApplication(const QString &commandLine)
@@ -262,6 +269,12 @@ void holdRunningProgramFile()
     const QString hostRoot = EmulatedHost::root();
     if (!hostRoot.isEmpty() && program.startsWith(hostRoot + QLatin1Char('/')))
         EmulatedHost::markInUse(program, ::getpid());
+}
+
+int handOverExitCode(int exitCode)
+{
+    ExitCodeChannel::leave(exitCode);
+    return exitCode;
 }
 
 bool deleteFile(const QString &path)
