@@ -34,6 +34,8 @@ private slots:
     void installerStandIn();
     void deleteFile_data();
     void deleteFile();
+    void moveEntry_data();
+    void moveEntry();
     void shortcutPointsAtTheInstalledProgram();
     void removeShortcutsTakesOnlyItsOwnNames();
     void restartKeepsToTheListedPaths_data();
@@ -238,6 +240,7 @@ void TestEmulatedHost::deleteFile_data()
     QTest::addRow("folder") << "folder" << false;
     QTest::addRow("link to a file") << "link" << true;
     QTest::addRow("held by this running program") << "running" << false;
+    QTest::addRow("held open by this running program") << "open" << false;
     QTest::addRow("held by a program that has ended") << "ended" << true;
 }
 
@@ -254,6 +257,8 @@ void TestEmulatedHost::deleteFile()
         host.writeFile(QStringLiteral("victim"), "x");
     if (kind == QLatin1String("running"))
         QVERIFY(EmulatedHost::markInUse(path, QCoreApplication::applicationPid()));
+    if (kind == QLatin1String("open"))
+        QVERIFY(EmulatedHost::holdOpen(path, QCoreApplication::applicationPid()));
     if (kind == QLatin1String("ended")) {
         QProcess ended;
         ended.start(QStringLiteral("true"), QStringList());
@@ -272,6 +277,54 @@ void TestEmulatedHost::deleteFile()
     QCOMPARE(QFileInfo(path).exists() || QFileInfo(path).isSymLink(),
              kind != QLatin1String("missing") && !deleted);
     QVERIFY(QFile::exists(target));
+}
+
+enum class Hold { Nothing, Image, Open, OpenByEndedProgram };
+Q_DECLARE_METATYPE(Hold)
+
+void TestEmulatedHost::moveEntry_data()
+{
+    QTest::addColumn<Hold>("hold");
+    QTest::addColumn<bool>("folder"); // the folder that holds the file is moved, not the file
+    QTest::addColumn<bool>("moved");
+    QTest::addRow("a file") << Hold::Nothing << false << true;
+    QTest::addRow("a running program's file") << Hold::Image << false << true;
+    QTest::addRow("a file held open") << Hold::Open << false << false;
+    QTest::addRow("a file held open by a program that has ended")
+        << Hold::OpenByEndedProgram << false << true;
+    QTest::addRow("the folder of a running program's file") << Hold::Image << true << false;
+    QTest::addRow("the folder of a file held open") << Hold::Open << true << false;
+}
+
+// As on Windows: a running program's file can be renamed, not deleted; a file
+// held open can be neither (error 32), and neither's folder can move.
+void TestEmulatedHost::moveEntry()
+{
+    QFETCH(Hold, hold);
+    QFETCH(bool, folder);
+    QFETCH(bool, moved);
+    HostFixture host;
+    host.writeFile(QStringLiteral("folder/file"), "x");
+    const QString file = host.root() + QStringLiteral("/folder/file");
+    qint64 processId = QCoreApplication::applicationPid();
+    if (hold == Hold::OpenByEndedProgram) {
+        QProcess ended;
+        ended.start(QStringLiteral("true"), QStringList());
+        QVERIFY(ended.waitForStarted());
+        processId = ended.processId();
+        QVERIFY(ended.waitForFinished());
+    }
+    if (hold == Hold::Image)
+        QVERIFY(EmulatedHost::markInUse(file, processId));
+    else if (hold != Hold::Nothing)
+        QVERIFY(EmulatedHost::holdOpen(file, processId));
+    const QString from = folder ? QFileInfo(file).path() : file;
+    const QString to = from + QStringLiteral(".moved");
+
+    QCOMPARE(Platform::moveEntry(from, to), moved);
+
+    QCOMPARE(QFileInfo::exists(to), moved);
+    QCOMPARE(QFileInfo::exists(from), !moved);
 }
 
 void TestEmulatedHost::shortcutPointsAtTheInstalledProgram()

@@ -380,7 +380,7 @@ bool makeWritable(const QString &path)
 
 bool moveEntry(const QString &from, const QString &to)
 {
-    if (EmulatedHost::holdsFileInUse(from))
+    if (EmulatedHost::isHeldOpen(from) || EmulatedHost::holdsFileInUse(from))
         return false;
     if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
                     QFile::encodeName(to).constData(), RENAME_NOREPLACE)
