@@ -38,10 +38,6 @@ installed_file_count() {
     find "$install_folder" -type f 2>/dev/null | wc -l
 }
 
-installed_files() {
-    (cd "$install_folder" && find . -type f -exec sha256sum {} + | sort -k 2)
-}
-
 shortcut_names_target() {
     local link text
     link=$(shortcut)
@@ -287,10 +283,9 @@ seed_older_version() {
     mkdir -p "$install_folder"
     echo "$old_version" >>"$install_folder/QuorvelKeelview.exe"
     echo old >"$install_folder/OldLibrary.dll"
-    seed_record "CurrentVersion|REG_SZ|$old_version"
-    # Without a recorded service: the sample payload's service package is a stand-in that
-    # Windows Installer cannot install, which would fail the upgrade before the runtime.
-    wine reg delete "$record_key" /reg:32 /f /v CurrentSrvVersion </dev/null >/dev/null 2>&1 || true
+    seed_record "CurrentVersion|REG_SZ|$old_version" "CurrentSrvVersion|REG_SZ|1.1.0"
+    # Its service, from the package that the installation left in the folder.
+    wine msiexec /i "$service_package" /quiet </dev/null >/dev/null 2>&1
     wine reg add "$entry_key" /reg:32 /f /v DisplayVersion /t REG_SZ /d "$old_version" \
         </dev/null >/dev/null 2>&1
     old_record=$(record | sort)
@@ -301,6 +296,7 @@ seed_older_version() {
 }
 
 check_older_version_back() {
+    check "the older version's service back" service_installed
     check "record version $old_version" test "$(record_value CurrentVersion)" = "$old_version"
     check "the record as it was" test "$old_record" = "$(record | sort)"
     check "entry version $old_version" \
