@@ -4,7 +4,8 @@
 # Windows' own tools (reg query) and the files, with no window on the screen at any time:
 #   /quiet /lang=de-DE /nodesktopshortcut installs without a link; a second /quiet changes
 #   nothing; /repair /quiet brings a deleted program back and installs the service from its
-#   package; a repair that fails puts the service back as it was; the entry's QuietUninstallString,
+#   package; a repair that fails puts the service back as it was; an upgrade over an older
+#   version with its service installs the new one; the entry's QuietUninstallString,
 #   read back with reg query and run as it stands, removes everything with 0 and leaves nothing
 #   of the product for the restart; /qn and /VERYSILENT install; a newer version recorded: 1638
 #   and nothing changed.
@@ -92,6 +93,17 @@ check "the service back" service_installed
 check "the files as they were" test "$(installed_files)" = "$files_before"
 check "the record as it was" test "$(record)" = "$record_before"
 check "no journal stays" test ! -e "$company_folder/Keelview.journal"
+
+# The record made older: the upgrade takes the service down with the older version and
+# installs it from the new version's package.
+scenario=upgrade
+echo "== /quiet over an older version with its service"
+seed_record "CurrentVersion|REG_SZ|2.2.0.0"
+run_unattended "\"$(windows_path "$setup_program")\" /quiet"
+check "exit code 0" test "$status" = 0
+check "record version $payload_version" test "$(record_value CurrentVersion)" = "$payload_version"
+check "the service installed from the new package" service_installed
+check "nothing set aside stays" test -z "$(find "$company_folder" -maxdepth 1 -name 'Keelview.~*')"
 
 # What waits for the next restart, as Windows keeps it: one path a line.
 pending_at_restart() {
