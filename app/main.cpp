@@ -16,5 +16,5 @@ int main(int argc, char *argv[])
     enableScreenScaling();
     QApplication application(argc, argv);
     Platform::holdRunningProgramFile();
-    return runSetup(QCoreApplication::arguments().mid(1));
+    return Platform::handOverExitCode(runSetup(QCoreApplication::arguments().mid(1)));
 }

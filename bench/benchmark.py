@@ -148,7 +148,7 @@ def deploy_with_setup(target):
 
 def checked_deployment(output):
     result = json.loads(output)
-    if not result["ok"] or result["steps"] != 24:
+    if not result["ok"] or result["steps"] != 25:
         raise SystemExit(f"deployment failed: {result}")
     return result
 

@@ -32,6 +32,7 @@ LAYOUT = [
     ("Img/to-esp/*/*.cfg", "text", 1 * KB),
     ("Img/to-esp/*/*/*.cfg", "text", 1 * KB),
     ("app/vcredist_x86.exe", "random", 14 * MB),
+    ("app/ZQKeelviewServiceSetup.msi", "random", 1500 * KB),
     ("app/Keelview*.dll", "random", 3500 * KB),
     ("app/d3dcompiler_47.dll", "random", 4200 * KB),
     ("app/libGLESV2.dll", "random", 3400 * KB),
@@ -63,6 +64,9 @@ LAYOUT = [
     ("*.bin", "code", 300 * KB),
     ("*", "text", 12 * KB),
 ]
+
+# What the build adds to the sample payload: the service package its manifest names.
+BUILT = ["app/ZQKeelviewServiceSetup.msi"]
 
 
 def kind_and_size(path):
@@ -149,7 +153,8 @@ class Content:
 def generate(sample, output, seed):
     rng = random.Random(seed)
     content = Content(rng)
-    paths = sorted(p.relative_to(sample).as_posix() for p in sample.rglob("*") if p.is_file())
+    paths = sorted([p.relative_to(sample).as_posix() for p in sample.rglob("*") if p.is_file()]
+                   + BUILT)
     total = 0
     for relative in paths:
         kind, size = kind_and_size(relative)

@@ -121,11 +121,24 @@ void InstallThread::keepEarlierSetupProgram(const QString &target)
 }
 
 // Each installer has ended before the next starts. The removal may find
-// nothing to remove; an installation without its service is none.
+// nothing to remove; an installation without its service is none. Before an
+// upgrade the older version's removal took its service down; a repair takes
+// the one it finds down itself, saved first so that a failed or cut-off run
+// puts it back, and only where its package is there to do so.
 bool InstallThread::reinstallService(const QString &folder)
 {
     const QString package = folder + ProductNames::servicePackage;
-    bringServicePackage(InstallFolder::path(window->installFolder, ProductNames::servicePackage));
+    const QString packageFile =
+        InstallFolder::path(window->installFolder, ProductNames::servicePackage);
+    bringServicePackage(packageFile);
+    const bool repair = window->versionComparison != PayloadNewer;
+    if (repair && !FileStandsAt(packageFile)) {
+        SetupLog::write(QStringLiteral("the service stays as it is: its package is not at ")
+                        + package);
+        return true;
+    }
+    if (repair && !window->journal.serviceRemoved(package))
+        return false;
     if (!window->journal.serviceInstalled(package))
         return false;
     InstallerCommand::run(InstallerCommand::forServicePackage(QStringLiteral("/x"), package));

@@ -60,6 +60,9 @@ QString makePrivateTempFolder();
 // Windows keeps the file of a running program from being deleted; the
 // emulated host marks its own as Windows would. Called once at start.
 void holdRunningProgramFile();
+// The run's exit code for main to return, handed whole to the program that
+// waits for this one where the system would hand over only its low byte.
+int handOverExitCode(int exitCode);
 // Has a file, or a folder that is empty by then, deleted at the next restart of
 // the system; for what is in use now, such as the running program.
 bool deleteAtRestart(const QString &path);

@@ -5,4 +5,4 @@ set -euo pipefail
 source "$(dirname "$0")/apt-packages.sh"
 install_missing cmake ninja-build g++ pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools \
     libtinyxml2-dev libzstd-dev libxxhash-dev xxhash xvfb xauth imagemagick xdotool binutils fonts-dejavu-core \
-    fonts-wqy-microhei python3 python3-jsonschema python3-yaml at-spi2-core dbus-daemon python3-pyatspi clang libclang-rt-dev
+    fonts-wqy-microhei python3 python3-jsonschema python3-yaml at-spi2-core dbus-daemon python3-pyatspi clang libclang-rt-dev wixl

@@ -133,7 +133,7 @@ void TestDeployment::initTestCase()
     ManifestRules rules;
     QVERIFY(FileHelper(nullptr).ParseManifest(rules));
     payloadRules = linesOf(rules);
-    QCOMPARE(payloadRules.size(), 24);
+    QCOMPARE(payloadRules.size(), 25);
 }
 
 void TestDeployment::init()
@@ -159,9 +159,9 @@ bool TestDeployment::deploy(const ManifestRules &rules)
 void TestDeployment::deploysThePayload()
 {
     QVERIFY(deploy(rulesOf(payloadRules)));
-    QCOMPARE(values(*progress), range(1, 24));
+    QCOMPARE(values(*progress), range(1, 25));
     const QStringList files = entriesBelow(window->installFolder, QDir::Files);
-    QCOMPARE(files.size(), 362);
+    QCOMPARE(files.size(), 363);
     for (const QString &file : files) {
         const QString source = archiveSourceOf(file);
         QVERIFY2(!source.isEmpty(), qPrintable(file));
@@ -323,8 +323,8 @@ void TestDeployment::removalAfterFullDeployment()
     QVERIFY(progress->isEmpty());
     host->writeFile(QDir(host->root()).relativeFilePath(installed("bearer/mine.dll")), "kept");
     QVERIFY(worker->removeDeployedFiles(false, rules));
-    QCOMPARE(values(*progress), range(-1, -24));
-    QCOMPARE(fixture->recorder.events(), QStringList(QVector<QString>(24, "sleep 100").toList()));
+    QCOMPARE(values(*progress), range(-1, -25));
+    QCOMPARE(fixture->recorder.events(), QStringList(QVector<QString>(25, "sleep 100").toList()));
     QCOMPARE(window->setupState.load(), int(Uninstalling));
     QCOMPARE(entriesBelow(window->installFolder, QDir::Files), QStringList({"bearer/mine.dll"}));
     QCOMPARE(entriesBelow(window->installFolder, QDir::Dirs), QStringList({"bearer"}));

@@ -28,8 +28,14 @@ private slots:
     void hiddenCommandPassesArgumentsUnchanged();
     void executeCommand_data();
     void executeCommand();
+    void wholeExitCode_data();
+    void wholeExitCode();
+    void installerStandIn_data();
+    void installerStandIn();
     void deleteFile_data();
     void deleteFile();
+    void moveEntry_data();
+    void moveEntry();
     void shortcutPointsAtTheInstalledProgram();
     void removeShortcutsTakesOnlyItsOwnNames();
     void restartKeepsToTheListedPaths_data();
@@ -155,6 +161,75 @@ void TestEmulatedHost::executeCommand()
     QVERIFY(timer.elapsed() < 10000);
 }
 
+enum class Runner { Hidden, Executed };
+Q_DECLARE_METATYPE(Runner)
+
+void TestEmulatedHost::wholeExitCode_data()
+{
+    QTest::addColumn<Runner>("runner");
+    QTest::addColumn<QString>("tool"); // the system tool's script
+    QTest::addColumn<int>("result");
+    const QString leaves = QStringLiteral("echo %1 >\"$QUORVEL_EXIT_CODE_FILE\"; exit %2");
+    for (const Runner runner : {Runner::Hidden, Runner::Executed}) {
+        const char *name = runner == Runner::Hidden ? "hidden" : "executed";
+        QTest::addRow("%s: a restart, 3010 whole", name)
+            << runner << leaves.arg(3010).arg(194) << 3010;
+        QTest::addRow("%s: a missing package, 1619 whole", name)
+            << runner << leaves.arg(1619).arg(83) << 1619;
+        QTest::addRow("%s: nothing left, the low byte", name) << runner << "exit 194" << 194;
+        // A code whose low byte is not the one that ended the child is not its own.
+        QTest::addRow("%s: a code the exit belies", name) << runner << leaves.arg(3010).arg(1) << 1;
+    }
+}
+
+// Linux hands a parent only the low byte of a child's exit code; the setup
+// gets the whole of it from a program of the host, as on Windows.
+void TestEmulatedHost::wholeExitCode()
+{
+    QFETCH(Runner, runner);
+    QFETCH(QString, tool);
+    QFETCH(int, result);
+    HostFixture host;
+    const QString msiexec = QStringLiteral("Windows/System32/msiexec");
+    host.writeFile(msiexec, "#!/bin/sh\n" + tool.toUtf8() + '\n');
+    QVERIFY(QFile::setPermissions(host.root() + '/' + msiexec, QFile::ReadOwner | QFile::ExeOwner));
+    const QString commandLine = QStringLiteral("msiexec /i \"package.msi\" /quiet");
+    QCOMPARE(runner == Runner::Hidden ? Platform::runHiddenCommandToEnd(commandLine.toUtf8(), 10000)
+                                      : Platform::executeCommand(commandLine, 10000),
+             result);
+}
+
+void TestEmulatedHost::installerStandIn_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("packageThere");
+    QTest::addColumn<int>("result");
+    QTest::addRow("install") << "/i" << true << 0;
+    QTest::addRow("install, no package") << "/i" << false << 1619;
+    QTest::addRow("remove") << "/x" << true << 0;
+    QTest::addRow("remove, no package") << "/x" << false << 1619;
+}
+
+// The sandbox's Windows Installer answers as Windows Installer does.
+void TestEmulatedHost::installerStandIn()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, packageThere);
+    QFETCH(int, result);
+    HostFixture host;
+    const QString systemFolder = host.root() + QStringLiteral("/Windows/System32/");
+    QVERIFY(QDir().mkpath(systemFolder));
+    QVERIFY(QFile::copy(qEnvironmentVariable("KEELVIEW_SANDBOX_TOOLS") + "/msiexec",
+                        systemFolder + "msiexec"));
+    const QString package = QStringLiteral("Program Files (x86)/Quor Vel/Keelview/service.msi");
+    if (packageThere)
+        host.writeFile(package, "package");
+    const QString windowsPath =
+        QString(host.root() + '/' + package).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const QString commandLine = QStringLiteral("msiexec %1 \"%2\" /quiet").arg(action, windowsPath);
+    QCOMPARE(Platform::runHiddenCommandToEnd(commandLine.toUtf8(), 10000), result);
+}
+
 void TestEmulatedHost::deleteFile_data()
 {
     QTest::addColumn<QString>("kind");
@@ -165,6 +240,7 @@ void TestEmulatedHost::deleteFile_data()
     QTest::addRow("folder") << "folder" << false;
     QTest::addRow("link to a file") << "link" << true;
     QTest::addRow("held by this running program") << "running" << false;
+    QTest::addRow("held open by this running program") << "open" << false;
     QTest::addRow("held by a program that has ended") << "ended" << true;
 }
 
@@ -181,6 +257,8 @@ void TestEmulatedHost::deleteFile()
         host.writeFile(QStringLiteral("victim"), "x");
     if (kind == QLatin1String("running"))
         QVERIFY(EmulatedHost::markInUse(path, QCoreApplication::applicationPid()));
+    if (kind == QLatin1String("open"))
+        QVERIFY(EmulatedHost::holdOpen(path, QCoreApplication::applicationPid()));
     if (kind == QLatin1String("ended")) {
         QProcess ended;
         ended.start(QStringLiteral("true"), QStringList());
@@ -199,6 +277,54 @@ void TestEmulatedHost::deleteFile()
     QCOMPARE(QFileInfo(path).exists() || QFileInfo(path).isSymLink(),
              kind != QLatin1String("missing") && !deleted);
     QVERIFY(QFile::exists(target));
+}
+
+enum class Hold { Nothing, Image, Open, OpenByEndedProgram };
+Q_DECLARE_METATYPE(Hold)
+
+void TestEmulatedHost::moveEntry_data()
+{
+    QTest::addColumn<Hold>("hold");
+    QTest::addColumn<bool>("folder"); // the folder that holds the file is moved, not the file
+    QTest::addColumn<bool>("moved");
+    QTest::addRow("a file") << Hold::Nothing << false << true;
+    QTest::addRow("a running program's file") << Hold::Image << false << true;
+    QTest::addRow("a file held open") << Hold::Open << false << false;
+    QTest::addRow("a file held open by a program that has ended")
+        << Hold::OpenByEndedProgram << false << true;
+    QTest::addRow("the folder of a running program's file") << Hold::Image << true << false;
+    QTest::addRow("the folder of a file held open") << Hold::Open << true << false;
+}
+
+// As on Windows: a running program's file can be renamed, not deleted; a file
+// held open can be neither (error 32), and neither's folder can move.
+void TestEmulatedHost::moveEntry()
+{
+    QFETCH(Hold, hold);
+    QFETCH(bool, folder);
+    QFETCH(bool, moved);
+    HostFixture host;
+    host.writeFile(QStringLiteral("folder/file"), "x");
+    const QString file = host.root() + QStringLiteral("/folder/file");
+    qint64 processId = QCoreApplication::applicationPid();
+    if (hold == Hold::OpenByEndedProgram) {
+        QProcess ended;
+        ended.start(QStringLiteral("true"), QStringList());
+        QVERIFY(ended.waitForStarted());
+        processId = ended.processId();
+        QVERIFY(ended.waitForFinished());
+    }
+    if (hold == Hold::Image)
+        QVERIFY(EmulatedHost::markInUse(file, processId));
+    else if (hold != Hold::Nothing)
+        QVERIFY(EmulatedHost::holdOpen(file, processId));
+    const QString from = folder ? QFileInfo(file).path() : file;
+    const QString to = from + QStringLiteral(".moved");
+
+    QCOMPARE(Platform::moveEntry(from, to), moved);
+
+    QCOMPARE(QFileInfo::exists(to), moved);
+    QCOMPARE(QFileInfo::exists(from), !moved);
 }
 
 void TestEmulatedHost::shortcutPointsAtTheInstalledProgram()

@@ -92,7 +92,7 @@ QString escaped(const QString &path)
 // The clean-up's waits after a failure: one per rule, then the fixed ones.
 QStringList rollbackRequests()
 {
-    return QStringList {"sleep 1000"} + repeated(QStringLiteral("sleep 100"), 24)
+    return QStringList {"sleep 1000"} + repeated(QStringLiteral("sleep 100"), 25)
         + repeated(QStringLiteral("sleep 300"), 5) + QStringList {"sleep 1000"};
 }
 
@@ -144,10 +144,10 @@ void TestInstallSequence::firstInstallation()
     QVERIFY(!window.widget<QPushButton>("butAction_2")->isVisible());
     QCOMPARE(window.barValues(), barOfOneRun());
     const QString installFolder = host.path(productFolder);
-    QCOMPARE(host.recorder.events(), installRequests(backslashed(installFolder), false, 66));
+    QCOMPARE(host.recorder.events(), installRequests(backslashed(installFolder), false, 65));
 
     const QStringList files = filesBelow(installFolder);
-    QCOMPARE(files.size(), 362 + 1);
+    QCOMPARE(files.size(), 363 + 1);
     QCOMPARE(contentOf(installFolder + "QuorvelKeelviewSetup.exe"),
              contentOf(QCoreApplication::applicationFilePath()));
     QCOMPARE(contentOf(installFolder + "Img/mbr.bin"), contentOf(":/Img/mbr.bin"));
@@ -251,7 +251,7 @@ void TestInstallSequence::failedInstallation_data()
         << productFolder + "Img/mbr.bin/" << beforeFolders << 4 + 11;
     QTest::addRow("C: desktop is a file")
         << QStringLiteral("Desktop") << beforeFolders + QStringList {"sleep 10000", "sleep 1000"}
-        << 31;
+        << 32;
 }
 
 // Each failure is cleaned up, leaving what was there before and nothing of
@@ -364,7 +364,7 @@ void TestInstallSequence::earlierSetupProgramKeptUnderItsVersion()
         QCOMPARE(contentOf(host.path(productFolder) + kept),
                  (productFolder + "QuorvelKeelviewSetup.exe").toUtf8());
     QCOMPARE(host.entries().filter(elsewhere), outside);
-    QCOMPARE(filesBelow(host.path(companyFolder)).size(), 362 + 1 + (kept.isEmpty() ? 0 : 1));
+    QCOMPARE(filesBelow(host.path(companyFolder)).size(), 363 + 1 + (kept.isEmpty() ? 0 : 1));
 }
 
 // When the disk becomes full during a run.
@@ -567,7 +567,7 @@ void TestInstallSequence::closingTheWindowWaitsForTheWorker()
     const QString folder = backslashed(host.path(productFolder));
     QCOMPARE(host.recorder.events(),
              installed ? removalRequests(folder, Removal::Plain)
-                       : installRequests(folder, false, 66));
+                       : installRequests(folder, false, 65));
 }
 
 QTEST_MAIN(TestInstallSequence)

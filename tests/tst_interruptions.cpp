@@ -36,12 +36,30 @@ private slots:
 
 namespace {
 
-enum class Scenario { UpgradeWithService, FailedUpgrade, FirstInstallationOverUserFiles, Removal };
+enum class Scenario {
+    UpgradeWithService,
+    FailedUpgrade,
+    RepairWithService,
+    FailedRepairWithService,
+    FirstInstallationOverUserFiles,
+    Removal
+};
 enum class Start { Quiet, Window, AfterRestart };
 
 const QString olderVersion = QStringLiteral("2.2.0.0");
 const QString servicePackage = QStringLiteral("ZQKeelviewServiceSetup.msi");
 const QString userNotes = productFolder + QStringLiteral("notes.txt");
+
+// The runtime installer fails these, and the run rolls back.
+bool fails(Scenario scenario)
+{
+    return scenario == Scenario::FailedUpgrade || scenario == Scenario::FailedRepairWithService;
+}
+
+bool withService(Scenario scenario)
+{
+    return scenario != Scenario::FirstInstallationOverUserFiles && scenario != Scenario::Removal;
+}
 
 // The host at one of the journal's writes or after a new file, as a crash
 // right after it leaves it.
@@ -67,6 +85,15 @@ void seed(const Host &host, Scenario scenario)
         host.create(productFolder + servicePackage);
         host.create(currentLink + " -> " + productFolder + "QuorvelKeelview.exe");
         break;
+    case Scenario::RepairWithService:
+    case Scenario::FailedRepairWithService:
+        seedInstalledRecord(payloadVersion, QStringLiteral("1.2.0"), host.path(productFolder));
+        for (const char *file : {"QuorvelKeelview.exe", "QuorvelKeelviewSetup.exe",
+                                 "ZQKeelviewService.exe", "notes.txt"})
+            host.create(productFolder + file);
+        host.create(productFolder + servicePackage);
+        host.create(currentLink + " -> " + productFolder + "QuorvelKeelview.exe");
+        break;
     case Scenario::FirstInstallationOverUserFiles:
         // The user's own files, two of them where the payload puts files of its own.
         for (const char *file : {"QuorvelKeelview.exe", "vcredist_x86.exe", "notes.txt"})
@@ -84,8 +111,15 @@ void seed(const Host &host, Scenario scenario)
 
 QStringList argumentsOf(Scenario scenario)
 {
-    return scenario == Scenario::Removal ? QStringList {"/uninstall", "/quiet"}
-                                         : QStringList {"/quiet"};
+    switch (scenario) {
+    case Scenario::Removal:
+        return {"/uninstall", "/quiet"};
+    case Scenario::RepairWithService:
+    case Scenario::FailedRepairWithService:
+        return {"/repair", "/quiet"};
+    default:
+        return {"/quiet"};
+    }
 }
 
 QByteArray lastLine(const QString &file)
@@ -124,9 +158,10 @@ Recording record(Host &host, Scenario scenario, const QString &cuts)
 {
     Recording recording;
     recording.before = Machine::of(host);
-    if (scenario == Scenario::FailedUpgrade)
+    if (fails(scenario))
         host.recorder.exitCode = [](const QString &commandLine) {
-            return commandLine.contains("vcredist_x86.exe") ? 1603 : 0;
+            return commandLine.contains("vcredist_x86.exe") ? 1603
+                                                            : Recorder::windowsAnswer(commandLine);
         };
     // One write in a row of the same kind, such as the deployment's files,
     // stands for the rest of that row: each cut is the first or the second of
@@ -169,18 +204,18 @@ Recording record(Host &host, Scenario scenario, const QString &cuts)
     Platform::hooks().deleted = nullptr;
     recording.events = host.recorder.events();
     recording.after = Machine::of(host);
-    host.recorder.exitCode = [](const QString &) { return 0; };
+    host.recorder.exitCode = Recorder::windowsAnswer;
     return recording;
 }
 
 // The machine is whole: no journal, nothing under a name set aside, and for
-// an upgrade the service installed from the product's own folder.
+// an upgrade or a repair the service installed from the product's own folder.
 void verifyWhole(const Host &host, Scenario scenario, const QStringList &events)
 {
     QVERIFY(!QFileInfo::exists(Journal::filePath()));
     for (const QString &entry : host.entries())
         QVERIFY2(!entry.contains(".~"), qPrintable(entry));
-    if (scenario == Scenario::UpgradeWithService || scenario == Scenario::FailedUpgrade) {
+    if (withService(scenario)) {
         const auto [installed, package] = serviceAfter(events, true);
         QVERIFY(installed);
         if (!package.isEmpty()) {
@@ -199,7 +234,7 @@ void verifyOneVersion(const Host &host, Scenario scenario, const Recording &reco
                       bool committed)
 {
     const Machine now = Machine::of(host);
-    if (scenario == Scenario::FailedUpgrade)
+    if (fails(scenario))
         COMPARE_MACHINES(now, recording.before);
     else
         COMPARE_MACHINES(now, committed ? recording.after : recording.before);
@@ -341,6 +376,7 @@ void addScenarios()
 {
     QTest::addColumn<Scenario>("scenario");
     QTest::addRow("upgrade with a service") << Scenario::UpgradeWithService;
+    QTest::addRow("repair with a service") << Scenario::RepairWithService;
     QTest::addRow("first installation over the user's files")
         << Scenario::FirstInstallationOverUserFiles;
     QTest::addRow("removal") << Scenario::Removal;
@@ -362,6 +398,8 @@ void TestInterruptions::cutOffAtEveryStep_data()
 {
     addScenarios();
     QTest::addRow("failed upgrade, cut off in its rollback") << Scenario::FailedUpgrade;
+    QTest::addRow("failed repair with a service, cut off in its rollback")
+        << Scenario::FailedRepairWithService;
 }
 
 // The journal's own finishing, as every start does it before it reads the
@@ -372,9 +410,11 @@ void TestInterruptions::cutOffAtEveryStep()
     RecordedRun run(scenario);
     Host &host = run.host;
     const Recording &recording = run.recording;
-    QCOMPARE(recording.exitCode, scenario == Scenario::FailedUpgrade ? 1603 : 0);
+    QCOMPARE(recording.exitCode, fails(scenario) ? 1603 : 0);
     QVERIFY(recording.cuts.size() >= 3);
     verifyWhole(host, scenario, recording.events);
+    if (fails(scenario))
+        COMPARE_MACHINES(recording.after, recording.before);
     const JournalPlaces places = JournalPlaces::ofThisSystem(UninstallEntry::keyPrefix(9));
 
     for (const Cut &cut : recording.cuts) {

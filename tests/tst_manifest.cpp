@@ -158,11 +158,11 @@ void TestManifest::payloadRules()
     ManifestRules parsed;
     QVERIFY(FileHelper(&window).ParseManifest(parsed));
     const QStringList lines = ruleLines(parsed);
-    QCOMPARE(lines.size(), 24);
+    QCOMPARE(lines.size(), 25);
     QVERIFY(lines.filter(QStringLiteral("<none>")).isEmpty());
-    for (int rule = 0; rule < 24; ++rule)
+    for (int rule = 0; rule < 25; ++rule)
         QCOMPARE(parsed.destinationFolders.at(rule).isEmpty(), rule >= 20);
-    QCOMPARE(parsed.processors.count(QStringLiteral("na")), 24);
+    QCOMPARE(parsed.processors.count(QStringLiteral("na")), 25);
     QCOMPARE(lines.at(1),
              QStringLiteral("qsvgicon.dll|app/iconengines|qsvgicon.dll|iconengines|na"));
     QCOMPARE(

@@ -1,6 +1,7 @@
 #include "app/setuprun.h"
 #include "app/switchtable.h"
 #include "platform/posix/emulatedhost.h"
+#include "platform/posix/exitcodechannel.h"
 #include "testsupport/endtoend.h"
 #include "testsupport/fulldisk.h"
 #include "testsupport/registryseed.h"
@@ -28,6 +29,7 @@ private slots:
     void removal();
     void failedRemovalCanBeTriedAgain();
     void removalFromTheInstalledCopy();
+    void restartAskedForThroughTheHandOver();
     void installersOutcomes_data();
     void installersOutcomes();
     void cancelAfterAFailure();
@@ -130,15 +132,28 @@ QProcessEnvironment offscreen()
     return environment;
 }
 
-// The setup program itself, started as a deployment tool starts it.
+// The setup program itself, started as a deployment tool starts it: its whole
+// exit code, as Windows hands it over.
 int runProgram(const QString &program, const QStringList &arguments)
 {
+    const ExitCodeChannel channel;
+    QProcessEnvironment environment = offscreen();
+    environment.insert(ExitCodeChannel::variable, channel.file());
     QProcess process;
-    process.setProcessEnvironment(offscreen());
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return -1;
-    return process.exitCode();
+    return channel.wholeCode(process.exitCode());
+}
+
+// The installed setup copy, the real program, as the uninstall entry names it.
+QString installRealSetupCopy(const Host &host)
+{
+    const QString setupCopy = host.path(productFolder + "QuorvelKeelviewSetup.exe");
+    QFile::remove(setupCopy);
+    return QFile::copy(qEnvironmentVariable("KEELVIEW_SETUP_PROGRAM"), setupCopy) ? setupCopy
+                                                                                  : QString();
 }
 
 // What waits for the next restart, relative to the host root.
@@ -235,7 +250,7 @@ void TestUnattended::decidesAsTheWindow()
     }
     QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
     QVERIFY(QFileInfo(host.path(currentLink)).isSymLink());
-    QCOMPARE(filesBelow(host.path(productFolder)).size(), 362 + 1);
+    QCOMPARE(filesBelow(host.path(productFolder)).size(), 363 + 1);
     const QString setupCopy =
         '"' + backslashed(host.path(productFolder)) + "QuorvelKeelviewSetup.exe\"";
     QCOMPARE(registryValue(entryKey, "QuietUninstallString").toString(),
@@ -327,9 +342,8 @@ void TestUnattended::removalFromTheInstalledCopy()
 {
     Host host;
     seed(host, Installed::Same);
-    const QString setupCopy = host.path(productFolder + "QuorvelKeelviewSetup.exe");
-    QFile::remove(setupCopy);
-    QVERIFY(QFile::copy(qEnvironmentVariable("KEELVIEW_SETUP_PROGRAM"), setupCopy));
+    const QString setupCopy = installRealSetupCopy(host);
+    QVERIFY(!setupCopy.isEmpty());
     const QString log = host.path("Current/removal.log");
 
     QCOMPARE(runProgram(setupCopy, {"/uninstall", "/quiet", "/log", backslashed(log)}), 0);
@@ -351,6 +365,23 @@ void TestUnattended::removalFromTheInstalledCopy()
     QCOMPARE(
         QDir(EmulatedHost::systemTempFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
         QStringList());
+}
+
+// The copy that the entry's command hands the removal over to asks for the
+// restart (a file in use waits for it): the deployment tool gets the 3010.
+void TestUnattended::restartAskedForThroughTheHandOver()
+{
+    Host host;
+    seed(host, Installed::Same);
+    const QString setupCopy = installRealSetupCopy(host);
+    QVERIFY(!setupCopy.isEmpty());
+    QVERIFY(EmulatedHost::markInUse(host.path(productFolder + "QuorvelKeelview.exe")));
+
+    QCOMPARE(runProgram(setupCopy, {"/uninstall", "/quiet"}), 3010);
+
+    QVERIFY(!registryValue(recordKey, "CurrentVersion").isValid());
+    EmulatedHost::restart();
+    QVERIFY(!QFileInfo::exists(host.path(companyFolder)));
 }
 
 void TestUnattended::installersOutcomes_data()

@@ -78,11 +78,12 @@ void TestUpgrade::upgrade()
         QStringLiteral("Quor Vel Keelview version 2.3.1.0 was successfully installed.")));
 
     const QStringList files = filesBelow(installFolder);
-    // The service package stays for the next upgrade; a service that no record
-    // names stays where it was.
-    QCOMPARE(files.size(), 362 + 1 + 1);
+    // The new version's service package replaces the older one; a service
+    // that no record names stays where it was.
+    QCOMPARE(files.size(), 363 + 1 + (serviceKept ? 1 : 0));
     QVERIFY(!files.contains("Old/legacy.dll"));
-    QCOMPARE(files.contains("ZQKeelviewServiceSetup.msi"), !serviceKept);
+    QCOMPARE(contentOf(installFolder + "ZQKeelviewServiceSetup.msi"),
+             contentOf(":/app/ZQKeelviewServiceSetup.msi"));
     QCOMPARE(files.contains("ZQKeelviewService.exe"), serviceKept);
     QCOMPARE(packageThereAtInstall, !serviceKept);
     QCOMPARE(filesBelow(host.path(companyFolder)).filter(".~"), QStringList());

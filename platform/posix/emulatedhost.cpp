@@ -107,6 +107,12 @@ QString filesInUseFile()
                      QStringLiteral("/var/lib/quorvel-setup/FilesInUse.txt"));
 }
 
+QString filesHeldOpenFile()
+{
+    return belowRoot(QStringLiteral("Windows/FilesHeldOpen.txt"),
+                     QStringLiteral("/var/lib/quorvel-setup/FilesHeldOpen.txt"));
+}
+
 namespace {
 
 // A file as the list of files in use names it: by its device and inode.
@@ -119,9 +125,7 @@ QByteArray idOf(const QString &file)
         + QByteArray::number(quint64(status.st_ino));
 }
 
-} // namespace
-
-bool markInUse(const QString &file, qint64 processId)
+bool appendMark(const QString &listFile, const QString &file, qint64 processId)
 {
     QByteArray line = idOf(file);
     if (line.isEmpty())
@@ -129,24 +133,20 @@ bool markInUse(const QString &file, qint64 processId)
     if (processId > 0)
         line += ' ' + QByteArray::number(processId);
     line += '\n';
-    QDir().mkpath(QFileInfo(filesInUseFile()).path());
-    QFile list(filesInUseFile());
+    QDir().mkpath(QFileInfo(listFile).path());
+    QFile list(listFile);
     return list.open(QIODevice::Append) && list.write(line) == line.size();
 }
-
-namespace {
 
 bool isRunning(const QByteArray &processId)
 {
     return ::kill(pid_t(processId.toLongLong()), 0) == 0 || errno == EPERM;
 }
 
-} // namespace
-
-QSet<FileId> filesInUse()
+QSet<FileId> marked(const QString &listFile)
 {
     QSet<FileId> ids;
-    QFile list(filesInUseFile());
+    QFile list(listFile);
     if (!list.open(QIODevice::ReadOnly))
         return ids;
     for (const QByteArray &line : list.readAll().split('\n')) {
@@ -156,6 +156,30 @@ QSet<FileId> filesInUse()
             ids.insert({numbers.at(0).toULongLong(), numbers.at(1).toULongLong()});
     }
     return ids;
+}
+
+} // namespace
+
+bool markInUse(const QString &file, qint64 processId)
+{
+    return appendMark(filesInUseFile(), file, processId);
+}
+
+bool holdOpen(const QString &file, qint64 processId)
+{
+    return appendMark(filesHeldOpenFile(), file, processId);
+}
+
+bool isHeldOpen(const QString &file)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(file).constData(), &status) == 0
+        && marked(filesHeldOpenFile()).contains({status.st_dev, status.st_ino});
+}
+
+QSet<FileId> filesInUse()
+{
+    return marked(filesInUseFile()) + marked(filesHeldOpenFile());
 }
 
 namespace {
@@ -297,6 +321,7 @@ void deleteBelowRoot(const QByteArray &path)
 void restart()
 {
     QFile::remove(filesInUseFile());
+    QFile::remove(filesHeldOpenFile());
     QFile::remove(runningProgramsFile());
     QFile file(pendingDeletionsFile());
     if (!file.open(QIODevice::ReadOnly))

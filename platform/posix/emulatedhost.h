@@ -43,7 +43,13 @@ void restart();
 // process holding the file ends with that process too.
 QString filesInUseFile();
 bool markInUse(const QString &file, qint64 processId = 0);
-// The files in use now, each by its device and inode, read once for a walk.
+// A file a program opened without letting others delete it, as most programs
+// open their files: in use as above, and it cannot be renamed either
+// (Windows refuses with a sharing violation, error 32).
+QString filesHeldOpenFile();
+bool holdOpen(const QString &file, qint64 processId = 0);
+bool isHeldOpen(const QString &file);
+// The files in use now, either way, each by its device and inode, read once for a walk.
 using FileId = QPair<quint64, quint64>;
 QSet<FileId> filesInUse();
 bool holdsFileInUse(const QString &folder);

@@ -1,4 +1,5 @@
 #include "emulatedhost.h"
+#include "exitcodechannel.h"
 #include "platform/platform.h"
 #include "platform/systemcalls.h"
 
@@ -15,8 +16,6 @@
 #include <thread>
 #include <vector>
 
-extern char **environ;
-
 namespace Platform::System {
 
 namespace {
@@ -30,18 +29,25 @@ bool divertOutput(posix_spawn_file_actions_t *actions)
         && posix_spawn_file_actions_adddup2(actions, STDOUT_FILENO, STDERR_FILENO) == 0;
 }
 
-pid_t spawn(const QByteArray &program, const QList<QByteArray> &arguments)
+std::vector<char *> pointersTo(const QByteArrayList &texts)
 {
-    std::vector<char *> argv;
-    for (const QByteArray &argument : arguments)
-        argv.push_back(const_cast<char *>(argument.constData()));
-    argv.push_back(nullptr);
+    std::vector<char *> pointers;
+    for (const QByteArray &text : texts)
+        pointers.push_back(const_cast<char *>(text.constData()));
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+pid_t spawn(const QByteArrayList &arguments, const QByteArrayList &environment)
+{
+    std::vector<char *> argv = pointersTo(arguments);
+    std::vector<char *> envp = pointersTo(environment);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     pid_t pid = -1;
     const bool started = divertOutput(&actions)
-        && posix_spawnp(&pid, program.constData(), &actions, nullptr, argv.data(), environ) == 0;
+        && posix_spawnp(&pid, argv.front(), &actions, nullptr, argv.data(), envp.data()) == 0;
     posix_spawn_file_actions_destroy(&actions);
     return started ? pid : -1;
 }
@@ -57,23 +63,25 @@ bool waitAtMost(pid_t pid, unsigned long milliseconds, int *status = nullptr)
     return false;
 }
 
-// The child, or -1 when it could not be started.
-pid_t start(const QByteArray &commandLine)
+// The child, or -1 when it could not be started; it leaves its whole exit
+// code in the file given, if any.
+pid_t start(const QByteArray &commandLine, const QString &exitCodeFile = QString())
 {
     const QStringList parts = EmulatedHost::resolveCommandLine(QString::fromUtf8(commandLine));
     if (parts.isEmpty())
         return -1;
-    QList<QByteArray> arguments;
+    QByteArrayList arguments;
     for (const QString &part : parts)
         arguments.append(QFile::encodeName(part));
-    return spawn(arguments.first(), arguments);
+    return spawn(arguments, ExitCodeChannel::environmentFor(exitCodeFile));
 }
 
 } // namespace
 
 int runHiddenCommandToEnd(const QByteArray &commandLine, unsigned long timeoutMs)
 {
-    const pid_t pid = start(commandLine);
+    const ExitCodeChannel channel;
+    const pid_t pid = start(commandLine, channel.file());
     if (pid < 0)
         return Platform::CommandNotStarted;
     int status = 0;
@@ -82,7 +90,8 @@ int runHiddenCommandToEnd(const QByteArray &commandLine, unsigned long timeoutMs
         waitpid(pid, nullptr, 0);
         return Platform::CommandStillRunning;
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : Platform::CommandStillRunning;
+    return WIFEXITED(status) ? channel.wholeCode(WEXITSTATUS(status))
+                             : Platform::CommandStillRunning;
 }
 
 int runHiddenCommand(const QByteArray &commandLine)

@@ -1,5 +1,6 @@
 #include "descriptor.h"
 #include "emulatedhost.h"
+#include "exitcodechannel.h"
 #include "plainfile.h"
 #include "platform/platform.h"
 #include "platform/systemcalls.h"
@@ -159,8 +160,13 @@ int executeCommand(const QString &commandLine, unsigned long timeoutMs)
     QStringList arguments = EmulatedHost::resolveCommandLine(commandLine);
     if (arguments.isEmpty())
         return -2;
+    const ExitCodeChannel channel;
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
+    QStringList environment;
+    for (const QByteArray &entry : ExitCodeChannel::environmentFor(channel.file()))
+        environment.append(QString::fromLocal8Bit(entry));
+    process.setEnvironment(environment);
     process.start(arguments.takeFirst(), arguments);
     if (!process.waitForStarted())
         return -2;
@@ -169,7 +175,8 @@ int executeCommand(const QString &commandLine, unsigned long timeoutMs)
         process.waitForFinished();
         return -1;
     }
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.exitStatus() == QProcess::NormalExit ? channel.wholeCode(process.exitCode())
+                                                        : -1;
 }
 
 void launchApplication(const QString &commandLine)
@@ -213,8 +220,8 @@ bool appendThrough(const QString &path, const QByteArray &bytes, qint64 end)
     if (size < end)
         return false;
     // What lies beyond end is cut off first: no write ever follows a torn one.
-    const bool cutBack = size == end
-        || (proceeds(FileOperation::Write, path) && ::ftruncate(file.get(), end) == 0);
+    const bool cutBack =
+        size == end || (proceeds(FileOperation::Write, path) && ::ftruncate(file.get(), end) == 0);
     if (cutBack && writeAll(file.get(), bytes.constData(), size_t(bytes.size()), path)
         && proceeds(FileOperation::Flush, path) && ::fsync(file.get()) == 0 && syncFolderOf(path))
         return true;
@@ -321,6 +328,12 @@ void holdRunningProgramFile()
         EmulatedHost::markInUse(program, ::getpid());
 }
 
+int handOverExitCode(int exitCode)
+{
+    ExitCodeChannel::leave(exitCode);
+    return exitCode;
+}
+
 bool deleteFile(const QString &path)
 {
     // As on Windows: never a folder, and a read-only file refuses to go even
@@ -424,7 +437,8 @@ bool makeWritable(const QString &path)
 
 bool moveEntry(const QString &from, const QString &to)
 {
-    if (EmulatedHost::holdsFileInUse(from) || !proceeds(FileOperation::Rename, from))
+    if (EmulatedHost::isHeldOpen(from) || EmulatedHost::holdsFileInUse(from)
+        || !proceeds(FileOperation::Rename, from))
         return false;
     if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
                     QFile::encodeName(to).constData(), RENAME_NOREPLACE)

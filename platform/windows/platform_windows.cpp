@@ -72,6 +72,12 @@ QString makePrivateTempFolder()
 // Windows does it itself.
 void holdRunningProgramFile() { }
 
+// Windows hands a parent the whole code.
+int handOverExitCode(int exitCode)
+{
+    return exitCode;
+}
+
 QString commonDesktopFolder()
 {
     return QDir::fromNativeSeparators(QString::fromStdWString(Win32::commonDesktopFolder()));

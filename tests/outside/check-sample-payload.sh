@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the sample payload tree: file counts per folder, the files that the setup or the manifest
-# name, the 24 deployment rules of manifest.xml and how many files each one copies.
-# The build adds ":/Translations/*.qm" and ":/background.png" itself, so they are not in this folder.
+# name, the 25 deployment rules of manifest.xml and how many files each one copies.
+# The build adds ":/Translations/*.qm" and ":/background.png" itself, so they are not in this folder,
+# and the service package, which it builds from resources/service.
 # Usage: tests/outside/check-sample-payload.sh [payload-folder]   (exit status 1 on any mismatch)
 set -uo pipefail
 
@@ -105,7 +106,7 @@ fi
 dups=$(find . -type f -exec md5sum {} + | sort | uniq -w32 -d | wc -l)
 [ "$dups" -eq 0 ] || fail "$dups groups of files with identical contents"
 
-# The manifest: ASCII, versions, and the 24 rules in order (source-folder|source-name|destination-folder).
+# The manifest: ASCII, versions, and the 25 rules in order (source-folder|source-name|destination-folder).
 expected_rules=(
     'app/bearer|*.dll|bearer' 'app/iconengines|qsvgicon.dll|iconengines' 'app/imageformats|*.dll|imageformats'
     'app/platforms|qwindows.dll|platforms' 'app/resources|*.xml|resources' 'app/resources|*.html|resources'
@@ -115,8 +116,10 @@ expected_rules=(
     'Img/to-esp/boot/grub/x86_64-efi|*|Img/to-esp/boot/grub/x86_64-efi' 'Img/to-esp/EFI/BOOT|*|Img/to-esp/EFI/BOOT'
     'Img/to-esp/syslinux|*|Img/to-esp/syslinux' 'infos|devices_info.xml|infos' 'infos|*.png|infos'
     'infos|usb_config.xml|' 'infos|smart_test_config.xml|' 'app|*.exe|' 'app|*.dll|'
+    'app|ZQKeelviewServiceSetup.msi|'
 )
-expected_copies=(2 1 10 1 1 0 1 3 16 5 17 1 1 1 1 260 2 1 1 9 1 1 4 22)
+expected_copies=(2 1 10 1 1 0 1 3 16 5 17 1 1 1 1 260 2 1 1 9 1 1 4 22 1)
+built_files=(app/ZQKeelviewServiceSetup.msi)
 
 if LC_ALL=C grep -q '[^[:print:][:space:]]' manifest.xml; then
     fail "manifest.xml is not plain ASCII"
@@ -143,7 +146,7 @@ mapfile -t rules < <(awk '
     /<\/install_file>/ { print sf "|" sn "|" dn "|" df "|" pr }
 ' manifest.xml)
 
-[ "${#rules[@]}" -eq 24 ] || fail "manifest.xml holds ${#rules[@]} rules, expected 24"
+[ "${#rules[@]}" -eq 25 ] || fail "manifest.xml holds ${#rules[@]} rules, expected 25"
 copied=0
 for i in "${!expected_rules[@]}"; do
     n=$((i + 1))
@@ -157,16 +160,16 @@ for i in "${!expected_rules[@]}"; do
         got=$(count_in "$sf" "$sn")
     else
         got=0
-        [ -f "$sf/$sn" ] && got=1
+        [[ -f "$sf/$sn" || " ${built_files[*]} " == *" $sf/$sn "* ]] && got=1
     fi
     [ "$got" -eq "${expected_copies[$i]}" ] || fail "rule $n copies $got files, expected ${expected_copies[$i]}"
     copied=$((copied + got))
 done
-[ "$copied" -eq 362 ] || fail "the rules copy $copied files, expected 362"
+[ "$copied" -eq 363 ] || fail "the rules copy $copied files, expected 363"
 grep -q '<destination-folder */>' manifest.xml || fail "manifest.xml: empty destination-folder not written as an empty element"
 
 if [ "$failures" -ne 0 ]; then
     echo "check-sample-payload: $failures mismatches" >&2
     exit 1
 fi
-echo "check-sample-payload: OK ($total files, 24 rules copying $copied files)"
+echo "check-sample-payload: OK ($total files, 25 rules copying $copied files)"

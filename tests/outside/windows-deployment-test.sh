@@ -3,7 +3,9 @@
 # fresh prefix, judged by its exit code (read through cmd's start /wait, which keeps all of it),
 # Windows' own tools (reg query) and the files, with no window on the screen at any time:
 #   /quiet /lang=de-DE /nodesktopshortcut installs without a link; a second /quiet changes
-#   nothing; /repair /quiet brings a deleted program back; the entry's QuietUninstallString,
+#   nothing; /repair /quiet brings a deleted program back and installs the service from its
+#   package; a repair that fails puts the service back as it was; an upgrade over an older
+#   version with its service installs the new one; the entry's QuietUninstallString,
 #   read back with reg query and run as it stands, removes everything with 0 and leaves nothing
 #   of the product for the restart; /qn and /VERYSILENT install; a newer version recorded: 1638
 #   and nothing changed.
@@ -72,13 +74,36 @@ check "nothing changed" test "$(machine_state)" = "$before"
 scenario=repair
 echo "== /repair /quiet after the program was deleted"
 rm "$install_folder/QuorvelKeelview.exe"
-# Without a recorded service: the sample payload's service package is a stand-in that Windows
-# Installer cannot install, and a service that does not install fails the repair.
-wine reg delete "$record_key" /reg:32 /f /v CurrentSrvVersion </dev/null >/dev/null 2>&1 || true
+check "the service recorded" test "$(record_value CurrentSrvVersion)" = 1.2.0
 run_unattended "\"$(windows_path "$setup_program")\" /repair /quiet"
 check "exit code 0" test "$status" = 0
 check "the program back" test -f "$install_folder/QuorvelKeelview.exe"
+check "the service installed from its package" service_installed
 check "still no desktop link" test -z "$(shortcut)"
+
+# The runtime installer fails the repair after it took the service down and installed it
+# again: the rollback puts the service back as it was, the files and the record too.
+scenario=failed-repair
+echo "== /repair /quiet with the runtime installer failing"
+files_before=$(installed_files)
+record_before=$(record)
+KEELVIEW_STANDIN_RUNTIME_EXIT=1603 run_unattended "\"$(windows_path "$setup_program")\" /repair /quiet"
+check "exit code 1603" test "$status" = 1603
+check "the service back" service_installed
+check "the files as they were" test "$(installed_files)" = "$files_before"
+check "the record as it was" test "$(record)" = "$record_before"
+check "no journal stays" test ! -e "$company_folder/Keelview.journal"
+
+# The record made older: the upgrade takes the service down with the older version and
+# installs it from the new version's package.
+scenario=upgrade
+echo "== /quiet over an older version with its service"
+seed_record "CurrentVersion|REG_SZ|2.2.0.0"
+run_unattended "\"$(windows_path "$setup_program")\" /quiet"
+check "exit code 0" test "$status" = 0
+check "record version $payload_version" test "$(record_value CurrentVersion)" = "$payload_version"
+check "the service installed from the new package" service_installed
+check "nothing set aside stays" test -z "$(find "$company_folder" -maxdepth 1 -name 'Keelview.~*')"
 
 # What waits for the next restart, as Windows keeps it: one path a line.
 pending_at_restart() {
@@ -98,7 +123,9 @@ remove_with_quiet_uninstall_string() {
     check "exit code 0" test "$status" = 0
     check "record gone" test -z "$(registry_value "$record_key" CurrentVersion)"
     check "entry gone" test -z "$(registry_value "$entry_key" DisplayVersion)"
-    check "no product folder" test ! -e "$company_folder"
+    # A removal of the same version keeps the service, which Windows Installer still holds.
+    check "nothing of the product but an installed service's program" \
+        test -z "$(find "$company_folder" -type f ! -path "$install_folder/ZQKeelviewService.exe" 2>/dev/null)"
     local pending
     pending=$(pending_at_restart)
     echo "waiting for the restart: ${pending:-nothing}"

@@ -38,10 +38,6 @@ installed_file_count() {
     find "$install_folder" -type f 2>/dev/null | wc -l
 }
 
-installed_files() {
-    (cd "$install_folder" && find . -type f -exec sha256sum {} + | sort -k 2)
-}
-
 shortcut_names_target() {
     local link text
     link=$(shortcut)
@@ -64,7 +60,7 @@ refusal=$(catalog_text IDS_NEWER_VERSION_INSTALLED "" 9.0.0.0 "" "$payload_versi
 
 check_installed() {
     check "exit code 0" test "$status" = 0
-    check "362 payload files and the setup copy" test "$(installed_file_count)" = 363
+    check "363 payload files and the setup copy" test "$(installed_file_count)" = 364
     check "setup copy in the install folder" test -f "$install_folder/QuorvelKeelviewSetup.exe"
     check "record version $payload_version" test "$(record_value CurrentVersion)" = "$payload_version"
     check "isInstalled REG_DWORD 3" grep -Eq "isInstalled +REG_DWORD +0x3$" <<<"$(record)"
@@ -218,7 +214,7 @@ closed_window_scenario() {
         if wait_for_state installed 300 "$installed_text" Finish &&
             click "${action_button[@]}" && wait_for_end; then
             check "exit code 0" test "$status" = 0
-            check "the installation is whole" test "$(installed_file_count)" = 363
+            check "the installation is whole" test "$(installed_file_count)" = 364
             check "record says installed" grep -Eq "isInstalled +REG_DWORD +0x3$" <<<"$(record)"
         else
             abandon
@@ -287,10 +283,9 @@ seed_older_version() {
     mkdir -p "$install_folder"
     echo "$old_version" >>"$install_folder/QuorvelKeelview.exe"
     echo old >"$install_folder/OldLibrary.dll"
-    seed_record "CurrentVersion|REG_SZ|$old_version"
-    # Without a recorded service: the sample payload's service package is a stand-in that
-    # Windows Installer cannot install, which would fail the upgrade before the runtime.
-    wine reg delete "$record_key" /reg:32 /f /v CurrentSrvVersion </dev/null >/dev/null 2>&1 || true
+    seed_record "CurrentVersion|REG_SZ|$old_version" "CurrentSrvVersion|REG_SZ|1.1.0"
+    # Its service, from the package that the installation left in the folder.
+    wine msiexec /i "$service_package" /quiet </dev/null >/dev/null 2>&1
     wine reg add "$entry_key" /reg:32 /f /v DisplayVersion /t REG_SZ /d "$old_version" \
         </dev/null >/dev/null 2>&1
     old_record=$(record | sort)
@@ -301,6 +296,7 @@ seed_older_version() {
 }
 
 check_older_version_back() {
+    check "the older version's service back" service_installed
     check "record version $old_version" test "$(record_value CurrentVersion)" = "$old_version"
     check "the record as it was" test "$old_record" = "$(record | sort)"
     check "entry version $old_version" \
@@ -363,7 +359,7 @@ interrupted_upgrade_scenario() {
     if wait_for_deployment; then
         wine taskkill /f /im QuorvelKeelviewSetup.exe </dev/null >>"$work/$scenario.log" 2>&1
         if wait_for_end; then
-            echo "    ended with $(installed_file_count) of 363 files in the new folder"
+            echo "    ended with $(installed_file_count) of 364 files in the new folder"
             check "the run was cut off: its journal and the older folder set aside stay" \
                 deployment_under_way
             check "its log ends in the deployment" log_ends_in_deployment

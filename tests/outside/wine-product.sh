@@ -42,6 +42,20 @@ listed_among_installed_programs() {
     wine uninstaller --list </dev/null 2>/dev/null | grep -q "$company Keelview"
 }
 
+# The service as the sample service package enters it with the service manager, its program
+# in the install folder.
+service_key='HKLM\System\CurrentControlSet\Services\ZQ Keelview Service'
+service_package="$windows_install_folder\ZQKeelviewServiceSetup.msi"
+
+service_installed() {
+    test "$(registry_value "$service_key" ImagePath)" = "$windows_install_folder\ZQKeelviewService.exe" &&
+        test -f "$install_folder/ZQKeelviewService.exe"
+}
+
+installed_files() {
+    (cd "$install_folder" && find . -type f -exec sha256sum {} + | sort -k 2)
+}
+
 shortcut() {
     find "$WINEPREFIX/drive_c/users" "$HOME" -name "$company Keelview.lnk" 2>/dev/null | head -n 1
 }

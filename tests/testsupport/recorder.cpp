@@ -1,10 +1,14 @@
 #include "recorder.h"
 
+#include "platform/posix/emulatedhost.h"
+
+#include <QFileInfo>
 #include <QMutex>
 
 namespace {
 QMutex recordLock; // workers record from their own threads
-}
+constexpr int packageMissing = 1619; // ERROR_INSTALL_PACKAGE_OPEN_FAILED
+} // namespace
 
 Recorder::Recorder()
 {
@@ -38,6 +42,15 @@ Recorder::Recorder()
 }
 
 Recorder::~Recorder() = default;
+
+int Recorder::windowsAnswer(const QString &commandLine)
+{
+    const QStringList arguments = EmulatedHost::resolveCommandLine(commandLine);
+    const bool installer = arguments.size() >= 3
+        && QFileInfo(arguments.first()).fileName() == QLatin1String("msiexec")
+        && QStringList({"/i", "/x"}).contains(arguments.at(1), Qt::CaseInsensitive);
+    return installer && !QFileInfo(arguments.at(2)).isFile() ? packageMissing : 0;
+}
 
 void Recorder::clear()
 {

@@ -26,8 +26,11 @@ public:
     int architecture = 9;
     int windowsVersion = 0x00c0;
     QString userLocale = QStringLiteral("en_US");
-    // What a command waited for answers, by its command line; 0 by default.
-    std::function<int(const QString &commandLine)> exitCode = [](const QString &) { return 0; };
+    // What a command waited for answers, by its command line; by default as
+    // Windows would answer.
+    std::function<int(const QString &commandLine)> exitCode = windowsAnswer;
+    // 1619 from Windows Installer for a package that is not there, 0 otherwise.
+    static int windowsAnswer(const QString &commandLine);
 
 private:
     QStringList recorded;
