@@ -121,6 +121,22 @@ bool EnsureFolder(const QString &path)
     return QDir(path).exists() || Platform::makeFolder(path);
 }
 
+namespace {
+
+const QString asideMark = QStringLiteral(".~");
+
+// A name UnusedNameBeside gave: kept aside until the run ends, or waiting for the restart.
+bool isSetAside(const QString &name)
+{
+    const int mark = name.lastIndexOf(asideMark);
+    bool hex = false;
+    if (mark > 0)
+        name.mid(mark + asideMark.size()).toUInt(&hex, 16);
+    return hex;
+}
+
+} // namespace
+
 qint64 FolderSize(const QString &path)
 {
     if (!QFileInfo(path).isDir())
@@ -128,8 +144,10 @@ qint64 FolderSize(const QString &path)
     qint64 size = 0;
     const QFileInfoList entries = QDir(path).entryInfoList(
         QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries)
-        size += entry.isDir() ? FolderSize(entry.absoluteFilePath()) : entry.size();
+    for (const QFileInfo &entry : entries) {
+        if (!isSetAside(entry.fileName()))
+            size += entry.isDir() ? FolderSize(entry.absoluteFilePath()) : entry.size();
+    }
     return size;
 }
 
@@ -151,8 +169,7 @@ QString UnusedNameBeside(const QString &path)
 {
     QString name;
     do {
-        name = path + QStringLiteral(".~")
-            + QString::number(QRandomGenerator::global()->generate(), 16);
+        name = path + asideMark + QString::number(QRandomGenerator::global()->generate(), 16);
     } while (QFileInfo(name).exists() || QFileInfo(name).isSymLink());
     return name;
 }

@@ -19,6 +19,7 @@ bool PathExists(const QString &path);
 // folder is never made way for a file.
 bool FileStandsAt(const QString &path);
 bool EnsureFolder(const QString &path);
+// Its files' bytes, without what is set aside under a name of its own.
 qint64 FolderSize(const QString &path);
 // The files below a folder, at any depth.
 int FileCount(const QString &path);

@@ -208,17 +208,6 @@ QString Journal::moveAside(const QString &path)
     return aside;
 }
 
-QStringList Journal::keptAside() const
-{
-    const QSet<int> done = settled();
-    QStringList kept;
-    for (const JournalEntry &entry : entries) {
-        if (entry.kind == Kind::MovedAside && !done.contains(entry.id) && standsAt(entry.to))
-            kept.append(entry.to);
-    }
-    return kept;
-}
-
 bool Journal::move(const QString &from, const QString &to)
 {
     return append(entryOf(Kind::Moved, from, to)) && MoveEntry(from, to);

@@ -58,8 +58,6 @@ public:
     // put back by the undo and deleted when the run completes. The name it has
     // now; empty when it cannot be moved (in use, or on another volume).
     QString moveAside(const QString &path);
-    // What moveAside keeps until the run ends, by the names it has now.
-    QStringList keptAside() const;
     // Moves an entry, to be moved back by the undo; false when it cannot.
     bool move(const QString &from, const QString &to);
     bool linkCreated(const QString &linkFile, const std::function<bool()> &create);

@@ -247,15 +247,7 @@ QString Settings::sourceFolder() const
 // files a repair or an installation over files left behind replaces.
 qint64 Settings::installedSize() const
 {
-    qint64 size = FolderSize(window->installFolder);
-    for (const QString &kept : window->journal.keptAside()) {
-        const QFileInfo info(kept);
-        const bool inFolder =
-            WindowsPath::slashed(kept).startsWith(window->installFolder, Qt::CaseInsensitive);
-        if (inFolder && !info.isSymLink())
-            size -= info.isDir() ? FolderSize(kept) : info.size();
-    }
-    return size;
+    return FolderSize(window->installFolder);
 }
 
 bool Settings::RemoveUninstallEntries()
