@@ -498,7 +498,8 @@ void MainWindow::startWorker(SetupWorker *worker, int state)
 
 // The claim lasts to the end of the run. What another setup did while the
 // window waited is read again: when the installed version changed, the
-// window shows what it finds instead of acting on what it showed.
+// window shows what it finds instead of acting on what it showed, and holds
+// no claim while it waits for the next click.
 bool MainWindow::claimForAction()
 {
     if (holdsClaim)
@@ -516,11 +517,12 @@ bool MainWindow::claimForAction()
     holdsClaim = true;
     const int shown = versionComparison;
     settings->SetInstallState(InstallState::None);
-    if (!settings->ReadLegacySettings())
-        settings->ReadSettings();
+    settings->ReadInstalledRecord(switches.unattended());
     versionComparison = compareInstalledVersion();
     if (versionComparison == shown)
         return true;
+    Platform::releaseSingleSetup();
+    holdsClaim = false;
     chooseSetupState();
     return false;
 }

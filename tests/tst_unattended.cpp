@@ -39,6 +39,7 @@ private slots:
     void unsafeLogs();
     void anotherSetupRunning();
     void windowShowsWhatChangedMeanwhile();
+    void switchesBoxBesideAQuietRun();
     void staleLocksDoNotStopTheSetup_data();
     void staleLocksDoNotStopTheSetup();
     void systemAccountLinksForEveryUser();
@@ -139,6 +140,11 @@ int runProgram(const QString &program, const QStringList &arguments)
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return -1;
     return process.exitCode();
+}
+
+QString setupProgram()
+{
+    return qEnvironmentVariable("KEELVIEW_SETUP_PROGRAM");
 }
 
 // What waits for the next restart, relative to the host root.
@@ -326,7 +332,7 @@ void TestUnattended::removalFromTheInstalledCopy()
     seed(host, Installed::Same);
     const QString setupCopy = host.path(productFolder + "QuorvelKeelviewSetup.exe");
     QFile::remove(setupCopy);
-    QVERIFY(QFile::copy(qEnvironmentVariable("KEELVIEW_SETUP_PROGRAM"), setupCopy));
+    QVERIFY(QFile::copy(setupProgram(), setupCopy));
     const QString log = host.path("Current/removal.log");
 
     QCOMPARE(runProgram(setupCopy, {"/uninstall", "/quiet", "/log", backslashed(log)}), 0);
@@ -595,7 +601,8 @@ void TestUnattended::anotherSetupRunning()
 }
 
 // An idle window claims nothing; pressed after another setup installed the
-// same version meanwhile, it shows the removal offer instead of installing.
+// same version meanwhile, it shows the removal offer instead of installing,
+// and lets the claim go again while that offer waits.
 void TestUnattended::windowShowsWhatChangedMeanwhile()
 {
     Host host;
@@ -609,6 +616,28 @@ void TestUnattended::windowShowsWhatChangedMeanwhile()
     QCOMPARE(idle.state(), int(OfferUninstall));
     QCOMPARE(idle.message(), MainWindow().findChild<QLabel *>("messageLabel")->text());
     QCOMPARE(host.recorder.events("waited"), QStringList());
+    QCOMPARE(runProgram(setupProgram(), {"/uninstall", "/quiet"}), 0);
+    QVERIFY(!registryValue(recordKey, "CurrentVersion").isValid());
+}
+
+// The box waits for a click, and holds no claim meanwhile: a deployment
+// beside it runs.
+void TestUnattended::switchesBoxBesideAQuietRun()
+{
+    Host host;
+    seed(host, Installed::Nothing);
+    int besideBox = -1;
+    QTimer::singleShot(0, [&besideBox] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            besideBox = runProgram(setupProgram(), {"/quiet"});
+            box->accept();
+        }
+    });
+
+    QCOMPARE(run({"/?"}), 0);
+
+    QCOMPARE(besideBox, 0);
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
 }
 
 void TestUnattended::staleLocksDoNotStopTheSetup_data()
