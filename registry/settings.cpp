@@ -66,11 +66,15 @@ bool Settings::ReadLegacySettings()
     return true;
 }
 
+// The machine's record first: a per-user one, which the user's own programs
+// can write, speaks only where the machine has none.
 void Settings::ReadInstalledRecord(bool forMachine)
 {
+    if (readMachineRecord())
+        return;
     if (ReadLegacySettings() && (!forMachine || userRecordVouchedFor()))
         return;
-    ReadSettings(forMachine);
+    readUserRecord(forMachine);
 }
 
 // The user's own programs can write below HKEY_CURRENT_USER; only an
@@ -85,18 +89,30 @@ bool Settings::userRecordVouchedFor() const
 
 void Settings::ReadSettings(bool forMachine)
 {
-    auto readRecord = [this](const RegistryKey &key) {
-        currentVersion = text(key, RecordValues::currentVersion);
-        currentServiceVersion = text(key, RecordValues::currentServiceVersion);
-        savedCulture = text(key, RecordValues::currentCulture);
-        installedState = key.value(RecordValues::isInstalled).toInt();
-        window->installFolder = text(key, RecordValues::installPath);
-        desktopLinkLeftOut = key.value(RecordValues::noDesktopShortcut).toInt() != 0;
-    };
+    if (!readMachineRecord())
+        readUserRecord(forMachine);
+}
+
+void Settings::readRecord(const RegistryKey &key)
+{
+    currentVersion = text(key, RecordValues::currentVersion);
+    currentServiceVersion = text(key, RecordValues::currentServiceVersion);
+    savedCulture = text(key, RecordValues::currentCulture);
+    installedState = key.value(RecordValues::isInstalled).toInt();
+    window->installFolder = text(key, RecordValues::installPath);
+    desktopLinkLeftOut = key.value(RecordValues::noDesktopShortcut).toInt() != 0;
+}
+
+// False when the machine records no version.
+bool Settings::readMachineRecord()
+{
     readRecord(*RegistryKey::openForReading(RegistryKey::MachineScope, ProductNames::company,
                                             ProductNames::product));
-    if (!currentVersion.isEmpty())
-        return;
+    return !currentVersion.isEmpty();
+}
+
+void Settings::readUserRecord(bool forMachine)
+{
     readRecord(*RegistryKey::openForReading(
         RegistryKey::UserScope, ProductNames::companyWithoutSpace, ProductNames::product));
     if (forMachine && !userRecordVouchedFor())

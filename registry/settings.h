@@ -31,7 +31,7 @@ public:
     bool ReadLegacySettings();
     // forMachine: the record decides what a run for the whole machine does.
     void ReadSettings(bool forMachine = false);
-    // The legacy record, else the current one.
+    // The machine's record, else the legacy one, else the per-user fallback.
     void ReadInstalledRecord(bool forMachine);
     // False when a value of the record or the entry did not reach the registry.
     bool WriteSettings();
@@ -62,6 +62,9 @@ private:
     qint64 installedSize() const;
     QString sourceFolder() const;
     bool userRecordVouchedFor() const;
+    void readRecord(const RegistryKey &key);
+    bool readMachineRecord();
+    void readUserRecord(bool forMachine);
     void forgetInstallation();
 
     SetupContext *window;

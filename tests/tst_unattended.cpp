@@ -692,39 +692,53 @@ void TestUnattended::userRecordDecidesOnlyWithItsFolder_data()
     QTest::addColumn<QString>("company");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QStringList>("files");
+    QTest::addColumn<Installed>("machine"); // what the machine's own record says
     QTest::addColumn<int>("exitCode");
     const QString setupCopy = productFolder + "QuorvelKeelviewSetup.exe";
     const QString downloads = QStringLiteral("Users/me/Downloads/");
     for (const char *company : {"ZQ", "Quorvel"}) {
-        QTest::addRow("%s, no folder", company) << company << productFolder << QStringList() << 0;
+        QTest::addRow("%s, no folder", company)
+            << company << productFolder << QStringList() << Installed::Nothing << 0;
         QTest::addRow("%s, folder without the setup copy", company)
-            << company << productFolder << QStringList {productFolder + "QuorvelKeelview.exe"} << 0;
+            << company << productFolder << QStringList {productFolder + "QuorvelKeelview.exe"}
+            << Installed::Nothing << 0;
         QTest::addRow("%s, a setup copy outside the product folder", company)
-            << company << downloads << QStringList {downloads + "QuorvelKeelviewSetup.exe"} << 0;
+            << company << downloads << QStringList {downloads + "QuorvelKeelviewSetup.exe"}
+            << Installed::Nothing << 0;
         QTest::addRow("%s, the product's folder", company)
-            << company << productFolder << QStringList {setupCopy} << 1638;
+            << company << productFolder << QStringList {setupCopy} << Installed::Nothing << 1638;
+        QTest::addRow("%s, the product's folder, the same version on the machine", company)
+            << company << productFolder << QStringList {setupCopy} << Installed::Same << 0;
+        QTest::addRow("%s, the product's folder, an older version on the machine", company)
+            << company << productFolder << QStringList {setupCopy} << Installed::Older << 0;
     }
 }
 
 // A record below HKEY_CURRENT_USER, which the user's own programs can write,
-// decides a run for the machine only where an installation backs it.
+// decides a run for the machine only where an installation backs it, and
+// never over the machine's own record.
 void TestUnattended::userRecordDecidesOnlyWithItsFolder()
 {
     QFETCH(QString, company);
     QFETCH(QString, folder);
     QFETCH(QStringList, files);
+    QFETCH(Installed, machine);
     QFETCH(int, exitCode);
     Host host;
+    seed(host, machine);
     seedRegistry(
         RegistryKey::UserScope, company,
         {{"CurrentVersion", "9.0.0.0"}, {"isInstalled", 3}, {"InstallPath", host.path(folder)}});
     for (const QString &file : files)
         host.create(file);
     {
-        // The window still takes the record's word, and refuses.
+        // Where the machine records nothing, the window still takes the
+        // user's record at its word, and refuses.
         MainWindow window;
-        QCOMPARE(window.installedVersion, QStringLiteral("9.0.0.0"));
-        QCOMPARE(window.setupState.load(), int(Blocked));
+        const bool userRecordRead = machine == Installed::Nothing;
+        QCOMPARE(window.installedVersion,
+                 userRecordRead ? QStringLiteral("9.0.0.0") : versionOf(machine));
+        QCOMPARE(window.setupState.load() == int(Blocked), userRecordRead);
     }
 
     QCOMPARE(run({"/quiet"}), exitCode);
