@@ -126,7 +126,7 @@ bool MainWindow::sequenceRunning() const
 // first guess; loadLanguage turns each into a supported culture.
 QString MainWindow::startupCulture() const
 {
-    if (switches.languageGiven() && !supportedCulture(switches.language()).isEmpty())
+    if (switches.languageGiven() && !typedCulture(switches.language()).isEmpty())
         return switches.language();
     return settings->savedCulture.isEmpty() ? Platform::userLocaleName() : settings->savedCulture;
 }

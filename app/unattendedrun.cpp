@@ -13,7 +13,7 @@ UnattendedRun::UnattendedRun(const SetupSwitches &switches)
 std::optional<RunOutcome> UnattendedRun::refusedCommandLine() const
 {
     if (switches.unattended() && switches.languageGiven()
-        && supportedCulture(switches.language()).isEmpty())
+        && typedCulture(switches.language()).isEmpty())
         return RunOutcome {RunOutcome::InvalidCommandLine};
     return std::nullopt;
 }

@@ -758,6 +758,12 @@ void TestUnattended::languageSwitch_data()
     QTest::addRow("empty") << QStringList {"/quiet", "/lang="} << 1639 << "";
     QTest::addRow("unknown, for a removal")
         << QStringList {"/quiet", "/uninstall", "/lang=klingon"} << 1639 << "";
+    QTest::addRow("a culture in another case")
+        << QStringList {"/quiet", "/lang=ZH-cht"} << 0 << "zh-CHT";
+    QTest::addRow("a code with letters behind it")
+        << QStringList {"/quiet", "/lang=de-" + QString(4997, 'x')} << 1639 << "";
+    QTest::addRow("a code with a path behind it")
+        << QStringList {"/quiet", "/lang=de-DE\\..\\x"} << 1639 << "";
 }
 
 // The run speaks, and records, the administrator's language, whatever the
