@@ -52,7 +52,8 @@ public:
     QString text() const { return joined; }
 
 private:
-    void read(const SwitchTable::Row &row, const QString &argument);
+    // The row's value as the argument gave it; empty for a switch without one.
+    void read(const SwitchTable::Row &row, const QString &value);
     void readDesktopLink(const QString &tasks);
     bool found(SwitchTable::Switch what) const { return given.count(what) != 0; }
 

@@ -35,6 +35,8 @@ private slots:
     void failures();
     void silentRefusalOfAnInteractiveRun();
     void logOnlyWhenAskedFor();
+    void logSpellings_data();
+    void logSpellings();
     void unsafeLogs_data();
     void unsafeLogs();
     void anotherSetupRunning();
@@ -505,6 +507,36 @@ void TestUnattended::logOnlyWhenAskedFor()
         QVERIFY2(text.contains(line), qPrintable(line));
 }
 
+void TestUnattended::logSpellings_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "@" stands for the log's path
+    QTest::addRow("/log=FILE") << QStringList {"/quiet", "/log=@"};
+    // /LOG="FILE" as Windows hands it over, without the quotes.
+    QTest::addRow("/LOG=\"FILE\"") << QStringList {"/LOG=@", "/quiet"};
+    QTest::addRow("/l*v FILE") << QStringList {"/quiet", "/l*v", "@"};
+    QTest::addRow("/L*V FILE") << QStringList {"/L*V", "@", "/passive"};
+    QTest::addRow("/l* FILE") << QStringList {"/quiet", "/l*", "@"};
+    QTest::addRow("/lv FILE") << QStringList {"/quiet", "/lv", "@"};
+}
+
+// The spellings administrators type from other installers write the log as
+// /log FILE does.
+void TestUnattended::logSpellings()
+{
+    QFETCH(QStringList, arguments);
+    Host host;
+    seed(host, Installed::Nothing);
+    const QString log = host.path("Current/my setup.log");
+    arguments.replaceInStrings("@", backslashed(log));
+
+    QCOMPARE(run(arguments), 0);
+
+    const QString text = QString::fromUtf8(contentOf(log));
+    QVERIFY2(text.contains(" started: " + arguments.join(' ') + '\n'), qPrintable(text.left(200)));
+    QVERIFY2(text.endsWith("exit code 0\n"), qPrintable(text.right(80)));
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
+}
+
 void TestUnattended::unsafeLogs_data()
 {
     QTest::addColumn<QStringList>("planted"); // as Host::create makes them
@@ -531,6 +563,8 @@ void TestUnattended::unsafeLogs_data()
         << QStringList() << "" << false << QStringList {"/uninstall", "/quiet", "/log", ""};
     QTest::addRow("nothing after /log")
         << QStringList() << "" << false << QStringList {"/passive", "/log"};
+    QTest::addRow("nothing after /log=")
+        << QStringList() << "" << false << QStringList {"/quiet", "/log="};
 }
 
 // A log that cannot be opened safely, where a user could choose what the
