@@ -8,6 +8,7 @@
 #include "core/installfolder.h"
 #include "core/productnames.h"
 #include "core/setuplog.h"
+#include "install/desktoplinkchange.h"
 #include "install/installthread.h"
 #include "platform/platform.h"
 #include "registry/settings.h"
@@ -312,6 +313,10 @@ void MainWindow::startUnattended()
         return startWorker(uninstallThread, UpgradeRemoving);
     case UnattendedRun::Sequence::Repair:
         return startRepair();
+    case UnattendedRun::Sequence::DesktopLink:
+        return endRunLater(DesktopLinkChange::apply(*this)
+                               ? RunOutcome {RunOutcome::Installed, restartNeeded}
+                               : RunOutcome {RunOutcome::Failed});
     case UnattendedRun::Sequence::None:
         return endRunLater(start.outcome);
     }

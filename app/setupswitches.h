@@ -46,6 +46,8 @@ public:
     bool languageGiven() const { return asked(SwitchTable::Switch::Language); }
     QString language() const { return languageName; }
     bool wantsDesktopLink(bool leftOutBefore) const;
+    // /nodesktopshortcut or /mergetasks= said what to do with the link.
+    bool desktopLinkChosen() const { return desktopLink != DesktopLink::AsBefore; }
     // /? or /help: the switches are shown, and nothing else is done.
     bool help() const { return asked(SwitchTable::Switch::Help); }
     // The arguments as one text, as the log shows them.

@@ -147,13 +147,28 @@ bool Settings::WriteSettings()
     key->setValue(RecordValues::isCachePolicy, QStringLiteral("0"));
     key->setValue(RecordValues::startMinimized, QStringLiteral("0"));
     key->setValue(RecordValues::startWithWindows, QStringLiteral("0"));
-    // Kept for the next upgrade, which may not say it again.
-    if (window->desktopLinkWanted)
-        key->remove(RecordValues::noDesktopShortcut);
-    else
-        key->setValue(RecordValues::noDesktopShortcut, 1);
+    writeDesktopChoice(*key);
     const bool recordWritten = key->sync();
     return WriteUninstallEntry() && recordWritten;
+}
+
+bool Settings::WriteDesktopChoice()
+{
+    if (!journalKeys(recordKeys({ProductNames::company}, {true})))
+        return false;
+    const auto key =
+        RegistryKey::open(RegistryKey::MachineScope, ProductNames::company, ProductNames::product);
+    writeDesktopChoice(*key);
+    return key->sync();
+}
+
+// Kept for the next upgrade, which may not say it again.
+void Settings::writeDesktopChoice(RegistryKey &key) const
+{
+    if (window->desktopLinkWanted)
+        key.remove(RecordValues::noDesktopShortcut);
+    else
+        key.setValue(RecordValues::noDesktopShortcut, 1);
 }
 
 // The product key goes; the company key goes with it when nothing else is under it.

@@ -35,6 +35,9 @@ public:
     void ReadInstalledRecord(bool forMachine);
     // False when a value of the record or the entry did not reach the registry.
     bool WriteSettings();
+    // The desktop choice alone, for a run that changes only the link; false
+    // when it did not reach the registry.
+    bool WriteDesktopChoice();
     void DeleteSettingsKey(const QString &company, const QString &product, bool machineScope);
     void RemoveAllSettings();
     bool WriteUninstallEntry();
@@ -66,6 +69,7 @@ private:
     bool readMachineRecord();
     void readUserRecord(bool forMachine);
     void forgetInstallation();
+    void writeDesktopChoice(RegistryKey &key) const;
 
     SetupContext *window;
     int installStateToWrite = 0;

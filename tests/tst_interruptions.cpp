@@ -35,7 +35,13 @@ private slots:
 
 namespace {
 
-enum class Scenario { UpgradeWithService, FailedUpgrade, FirstInstallationOverUserFiles, Removal };
+enum class Scenario {
+    UpgradeWithService,
+    FailedUpgrade,
+    FirstInstallationOverUserFiles,
+    Removal,
+    DesktopLinkLeftOut
+};
 enum class Start { Quiet, Window, AfterRestart };
 
 const QString olderVersion = QStringLiteral("2.2.0.0");
@@ -136,13 +142,24 @@ void seed(const Host &host, Scenario scenario)
             host.create(productFolder + file);
         host.create(currentLink + " -> " + productFolder + "QuorvelKeelview.exe");
         break;
+    case Scenario::DesktopLinkLeftOut:
+        // The same version, whole, as its own installation left it.
+        QCOMPARE(runWholeSetup({"/quiet"}), 0);
+        host.create(userNotes);
+        break;
     }
 }
 
 QStringList argumentsOf(Scenario scenario)
 {
-    return scenario == Scenario::Removal ? QStringList {"/uninstall", "/quiet"}
-                                         : QStringList {"/quiet"};
+    switch (scenario) {
+    case Scenario::Removal:
+        return {"/uninstall", "/quiet"};
+    case Scenario::DesktopLinkLeftOut:
+        return {"/quiet", "/nodesktopshortcut"};
+    default:
+        return {"/quiet"};
+    }
 }
 
 // Whole copies: a file that other names lead to is one the setup refuses to copy from.
@@ -426,6 +443,8 @@ void TestInterruptions::cutOffAtEveryStep_data()
 {
     addScenarios();
     QTest::addRow("failed upgrade, cut off in its rollback") << Scenario::FailedUpgrade;
+    QTest::addRow("the desktop link left out over the same version")
+        << Scenario::DesktopLinkLeftOut;
 }
 
 // The journal's own finishing, as every start does it before it reads the

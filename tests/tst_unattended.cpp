@@ -1,5 +1,6 @@
 #include "app/setuprun.h"
 #include "app/switchtable.h"
+#include "core/journal.h"
 #include "platform/posix/emulatedhost.h"
 #include "testsupport/endtoend.h"
 #include "testsupport/fulldisk.h"
@@ -53,6 +54,7 @@ private slots:
     void switchesShown();
     void repairOfTheSameVersion();
     void desktopLinkLeftOut();
+    void desktopLinkChangeOnAFullDisk();
     void languageSwitch();
     void userRecordDecidesOnlyWithItsFolder();
     void systemAccountRemovesEveryUsersLinks();
@@ -841,10 +843,22 @@ void TestUnattended::desktopLinkLeftOut_data()
     QTest::addRow("asked for again")
         << QStringList {"/quiet", "/mergetasks=desktopicon"} << Installed::Older << true << true;
     QTest::addRow("an upgrade as before") << quiet << Installed::Older << false << true;
+    QTest::addRow("same version, asked for again")
+        << QStringList {"/quiet", "/mergetasks=desktopicon"} << Installed::Same << true << true;
+    QTest::addRow("same version, left out")
+        << QStringList {"/quiet", "/mergetasks=!desktopicon"} << Installed::Same << false << false;
+    QTest::addRow("same version, /nodesktopshortcut")
+        << without << Installed::Same << false << false;
+    QTest::addRow("same version, left out again") << without << Installed::Same << true << false;
+    QTest::addRow("same version, no choice, without a link")
+        << quiet << Installed::Same << true << false;
+    QTest::addRow("same version, no choice, with a link")
+        << quiet << Installed::Same << false << true;
 }
 
 // No link on any desktop, none left from before, and the record remembers
-// that for the next upgrade.
+// that for the next upgrade; over the same version too, where nothing else
+// is done.
 void TestUnattended::desktopLinkLeftOut()
 {
     QFETCH(QStringList, arguments);
@@ -852,11 +866,16 @@ void TestUnattended::desktopLinkLeftOut()
     QFETCH(bool, leftOutBefore);
     QFETCH(bool, link);
     Host host;
-    seed(host, installed);
-    if (leftOutBefore)
+    if (installed == Installed::Same)
+        installCompletely(host);
+    else
+        seed(host, installed);
+    if (leftOutBefore) {
         seedRegistry(RegistryKey::MachineScope, "Quor Vel", {{"NoDesktopShortcut", 1}});
-    else if (installed != Installed::Nothing)
+        QFile::remove(host.path(currentLink));
+    } else if (installed != Installed::Nothing && installed != Installed::Same) {
         host.create(currentLink + " -> " + productFolder + "QuorvelKeelview.exe");
+    }
 
     QCOMPARE(run(arguments), 0);
 
@@ -864,6 +883,27 @@ void TestUnattended::desktopLinkLeftOut()
     QCOMPARE(QFileInfo(host.path(currentLink)).isSymLink(), link);
     QVERIFY(!QFileInfo(host.path(linkForEveryUser)).isSymLink());
     QCOMPARE(registryValue(recordKey, "NoDesktopShortcut"), link ? QVariant() : QVariant(1));
+    if (installed == Installed::Same)
+        QCOMPARE(host.recorder.events("waited"), QStringList());
+    QVERIFY(!QFileInfo::exists(Journal::filePath()));
+}
+
+// A link change that fails leaves the link and the record as they were.
+void TestUnattended::desktopLinkChangeOnAFullDisk()
+{
+    Host host;
+    installCompletely(host);
+    const QMap<QString, QByteArray> before = host.contents();
+    const QString machine = host.machineRegistryText();
+    std::optional<FullDisk> full;
+    full.emplace();
+
+    const int exitCode = run({"/quiet", "/nodesktopshortcut"});
+
+    full.reset();
+    QCOMPARE(exitCode, 1603);
+    QCOMPARE(host.contents(), before);
+    QCOMPARE(host.machineRegistryText(), machine);
 }
 
 void TestUnattended::repairOfTheSameVersion_data()
