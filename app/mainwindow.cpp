@@ -8,6 +8,7 @@
 #include "core/installfolder.h"
 #include "core/productnames.h"
 #include "core/setuplog.h"
+#include "install/desktoplinkchange.h"
 #include "install/installthread.h"
 #include "platform/platform.h"
 #include "registry/settings.h"
@@ -126,7 +127,7 @@ bool MainWindow::sequenceRunning() const
 // first guess; loadLanguage turns each into a supported culture.
 QString MainWindow::startupCulture() const
 {
-    if (switches.languageGiven() && !supportedCulture(switches.language()).isEmpty())
+    if (switches.languageGiven() && !typedCulture(switches.language()).isEmpty())
         return switches.language();
     return settings->savedCulture.isEmpty() ? Platform::userLocaleName() : settings->savedCulture;
 }
@@ -312,6 +313,10 @@ void MainWindow::startUnattended()
         return startWorker(uninstallThread, UpgradeRemoving);
     case UnattendedRun::Sequence::Repair:
         return startRepair();
+    case UnattendedRun::Sequence::DesktopLink:
+        return endRunLater(DesktopLinkChange::apply(*this)
+                               ? RunOutcome {RunOutcome::Installed, restartNeeded}
+                               : RunOutcome {RunOutcome::Failed});
     case UnattendedRun::Sequence::None:
         return endRunLater(start.outcome);
     }
@@ -498,7 +503,8 @@ void MainWindow::startWorker(SetupWorker *worker, int state)
 
 // The claim lasts to the end of the run. What another setup did while the
 // window waited is read again: when the installed version changed, the
-// window shows what it finds instead of acting on what it showed.
+// window shows what it finds instead of acting on what it showed, and holds
+// no claim while it waits for the next click.
 bool MainWindow::claimForAction()
 {
     if (holdsClaim)
@@ -516,11 +522,12 @@ bool MainWindow::claimForAction()
     holdsClaim = true;
     const int shown = versionComparison;
     settings->SetInstallState(InstallState::None);
-    if (!settings->ReadLegacySettings())
-        settings->ReadSettings();
+    settings->ReadInstalledRecord(switches.unattended());
     versionComparison = compareInstalledVersion();
     if (versionComparison == shown)
         return true;
+    Platform::releaseSingleSetup();
+    holdsClaim = false;
     chooseSetupState();
     return false;
 }

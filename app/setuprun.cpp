@@ -15,14 +15,18 @@
 
 namespace {
 
+// The box waits for a click; the claim, held meanwhile, would keep every
+// deployment out.
+int showSwitchesInBox()
+{
+    QMessageBox::information(nullptr, SwitchTable::helpTitle(), SwitchTable::helpText());
+    return exitCode(RunOutcome {}, false);
+}
+
 // Into the log when no one is there to read a message; the log ends with
 // the exit code, as every unattended run's does.
-int showSwitches(const SetupSwitches &switches)
+int logSwitches()
 {
-    if (!switches.unattended()) {
-        QMessageBox::information(nullptr, SwitchTable::helpTitle(), SwitchTable::helpText());
-        return exitCode(RunOutcome {}, false);
-    }
     SetupLog::write(SwitchTable::helpText());
     return loggedExitCode(RunOutcome {}, true);
 }
@@ -40,6 +44,8 @@ int runSetup(const QStringList &arguments)
         if (handedOver != RemovalCopy::NotContinued)
             return handedOver;
     }
+    if (switches.help() && !switches.unattended())
+        return showSwitchesInBox();
     // A second setup would race the first over the same files and keys, and
     // its log, if it opened one, over the first one's.
     const bool claimed = Platform::claimSingleSetup();
@@ -49,7 +55,7 @@ int runSetup(const QStringList &arguments)
         return exitCode({RunOutcome::LogUnavailable}, true);
     SetupLog::write(QStringLiteral("started: ") + switches.text());
     if (switches.help())
-        return showSwitches(switches);
+        return logSwitches();
     // Only an unattended run says in its log why it ended here.
     const auto endedEarly = [&switches](const RunOutcome &outcome, const char *why) {
         return switches.unattended() ? loggedExitCode(outcome, true, why)

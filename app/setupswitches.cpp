@@ -18,14 +18,16 @@ SetupSwitches::SetupSwitches(const QStringList &arguments, bool desktopVisible)
     : joined(arguments.join(QLatin1Char(' ')))
 {
     for (int i = 0; i < arguments.size(); ++i) {
-        const SwitchTable::Row *row = SwitchTable::rowOf(arguments.at(i));
-        if (!row)
+        const SwitchTable::Reading reading = SwitchTable::read(arguments.at(i));
+        if (!reading.row)
             continue;
-        given.insert(row->what);
-        if (row->value != SwitchTable::Value::NextArgument)
-            read(*row, arguments.at(i));
+        given.insert(reading.row->what);
+        if (reading.value == SwitchTable::Value::AfterName)
+            read(*reading.row, arguments.at(i).mid(reading.valueStart));
+        else if (reading.value == SwitchTable::Value::None)
+            read(*reading.row, QString());
         else if (i + 1 < arguments.size() && !isSwitch(arguments.at(i + 1)))
-            read(*row, arguments.at(++i));
+            read(*reading.row, arguments.at(++i));
     }
     const bool quiet = found(Switch::Quiet) || !desktopVisible;
     runMode = quiet ? Mode::Quiet : found(Switch::Passive) ? Mode::Passive : Mode::Interactive;
@@ -37,20 +39,20 @@ bool SetupSwitches::asked(Switch what) const
 }
 
 // A value given twice: the last one holds.
-void SetupSwitches::read(const SwitchTable::Row &row, const QString &argument)
+void SetupSwitches::read(const SwitchTable::Row &row, const QString &value)
 {
     switch (row.what) {
     case Switch::Log:
-        log = argument;
+        log = value;
         break;
     case Switch::Language:
-        languageName = argument.mid(int(qstrlen(row.name)));
+        languageName = value;
         break;
     case Switch::NoDesktopShortcut:
         desktopLink = DesktopLink::Without;
         break;
     case Switch::MergeTasks:
-        readDesktopLink(argument.mid(int(qstrlen(row.name))));
+        readDesktopLink(value);
         break;
     default:
         break;

@@ -46,13 +46,16 @@ public:
     bool languageGiven() const { return asked(SwitchTable::Switch::Language); }
     QString language() const { return languageName; }
     bool wantsDesktopLink(bool leftOutBefore) const;
+    // /nodesktopshortcut or /mergetasks= said what to do with the link.
+    bool desktopLinkChosen() const { return desktopLink != DesktopLink::AsBefore; }
     // /? or /help: the switches are shown, and nothing else is done.
     bool help() const { return asked(SwitchTable::Switch::Help); }
     // The arguments as one text, as the log shows them.
     QString text() const { return joined; }
 
 private:
-    void read(const SwitchTable::Row &row, const QString &argument);
+    // The row's value as the argument gave it; empty for a switch without one.
+    void read(const SwitchTable::Row &row, const QString &value);
     void readDesktopLink(const QString &tasks);
     bool found(SwitchTable::Switch what) const { return given.count(what) != 0; }
 

@@ -57,7 +57,12 @@ const std::vector<Row> table = {
      "/log",
      Value::NextArgument,
      "FILE",
-     {},
+     // Inno Setup's, whose /LOG="FILE" Windows hands over as one argument
+     // without the quotes, and Windows Installer's.
+     {{"/log=", Qt::CaseInsensitive, Value::AfterName},
+      {"/l*v", Qt::CaseInsensitive, Value::NextArgument},
+      {"/l*", Qt::CaseInsensitive, Value::NextArgument},
+      {"/lv", Qt::CaseInsensitive, Value::NextArgument}},
      false,
      false,
      "writes a log of each step into FILE"},
@@ -108,39 +113,46 @@ const std::vector<Row> table = {
     {Switch::LegacySelfTest, "-SNTST", Value::None, "", {}, true, true, "the same"},
 };
 
-bool is(const QString &argument, const char *name, Qt::CaseSensitivity sensitivity)
+// The spelling's value, if it has one, as the help and the docs show it.
+QString usage(const char *spelling, Value value, const char *valueName)
 {
-    return argument.compare(QLatin1String(name), sensitivity) == 0;
-}
-
-bool matches(const Row &row, const QString &argument)
-{
-    if (row.value == Value::AfterName)
-        return argument.startsWith(QLatin1String(row.name), Qt::CaseInsensitive);
-    return is(argument, row.name, Qt::CaseInsensitive)
-        || std::any_of(row.aliases.begin(), row.aliases.end(), [&argument](const Alias &alias) {
-               return is(argument, alias.text, alias.sensitivity);
-           });
-}
-
-QString usage(const Row &row)
-{
-    const QString name = QLatin1String(row.name);
-    switch (row.value) {
+    const QString name = QLatin1String(spelling);
+    switch (value) {
     case Value::NextArgument:
-        return name + QLatin1Char(' ') + QLatin1String(row.valueName);
+        return name + QLatin1Char(' ') + QLatin1String(valueName);
     case Value::AfterName:
-        return name + QLatin1String(row.valueName);
+        return name + QLatin1String(valueName);
     case Value::None:
         break;
     }
     return name;
 }
 
+// A spelling with its value after its name is the start of the argument.
+bool matches(const QString &argument, const char *spelling, Value value,
+             Qt::CaseSensitivity sensitivity)
+{
+    const QLatin1String name(spelling);
+    return value == Value::AfterName ? argument.startsWith(name, sensitivity)
+                                     : argument.compare(name, sensitivity) == 0;
+}
+
+Reading reading(const Row &row, const QString &argument)
+{
+    if (matches(argument, row.name, row.value, Qt::CaseInsensitive))
+        return {&row, row.value, int(qstrlen(row.name))};
+    for (const Alias &alias : row.aliases) {
+        if (matches(argument, alias.text, alias.value, alias.sensitivity))
+            return {&row, alias.value, int(qstrlen(alias.text))};
+    }
+    return {};
+}
+
 QString helpLine(const Row &row)
 {
     const QStringList aliases = spellings(row).mid(1);
-    QString line = usage(row) + QLatin1Char('\t') + QLatin1String(row.help);
+    QString line =
+        usage(row.name, row.value, row.valueName) + QLatin1Char('\t') + QLatin1String(row.help);
     if (!aliases.isEmpty())
         line += QStringLiteral(" (also ") + aliases.join(QStringLiteral(", ")) + QLatin1Char(')');
     return line + QLatin1Char('\n');
@@ -159,18 +171,25 @@ const Row &row(Switch what)
                          [what](const Row &row) { return row.what == what; });
 }
 
+Reading read(const QString &argument)
+{
+    for (const Row &row : table) {
+        if (const Reading found = reading(row, argument); found.row)
+            return found;
+    }
+    return {};
+}
+
 const Row *rowOf(const QString &argument)
 {
-    const auto found = std::find_if(table.begin(), table.end(),
-                                    [&argument](const Row &row) { return matches(row, argument); });
-    return found == table.end() ? nullptr : &*found;
+    return read(argument).row;
 }
 
 QStringList spellings(const Row &row)
 {
-    QStringList all {usage(row)};
+    QStringList all {usage(row.name, row.value, row.valueName)};
     for (const Alias &alias : row.aliases)
-        all << QLatin1String(alias.text);
+        all << usage(alias.text, alias.value, row.valueName);
     return all;
 }
 

@@ -33,11 +33,13 @@ enum class Switch {
 // or after its name ("/lang=CULTURE").
 enum class Value { None, NextArgument, AfterName };
 
-// Another installer's spelling that acts as the row's switch.
+// Another installer's spelling that acts as the row's switch, its value
+// where that installer puts it ("/log=FILE", "/l*v FILE").
 struct Alias
 {
     const char *text;
     Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
+    Value value = Value::None;
 };
 
 struct Row
@@ -55,11 +57,23 @@ struct Row
     const char *help;
 };
 
+// An argument read as a switch: its row (none for an argument that is no
+// switch), and where the spelling it matched has its value.
+struct Reading
+{
+    const Row *row = nullptr;
+    Value value = Value::None;
+    // With Value::AfterName, where the value starts in the argument.
+    int valueStart = 0;
+};
+
 const std::vector<Row> &rows();
 const Row &row(Switch what);
+Reading read(const QString &argument);
 // The row that an argument is; none for an argument that is no switch.
 const Row *rowOf(const QString &argument);
-// The name with its value as typed ("/log FILE"), then the aliases.
+// The name with its value as typed ("/log FILE"), then the aliases, each
+// with its value as typed.
 QStringList spellings(const Row &row);
 
 // What /? shows, and the title of the box it shows it in.

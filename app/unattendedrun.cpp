@@ -13,7 +13,7 @@ UnattendedRun::UnattendedRun(const SetupSwitches &switches)
 std::optional<RunOutcome> UnattendedRun::refusedCommandLine() const
 {
     if (switches.unattended() && switches.languageGiven()
-        && supportedCulture(switches.language()).isEmpty())
+        && typedCulture(switches.language()).isEmpty())
         return RunOutcome {RunOutcome::InvalidCommandLine};
     return std::nullopt;
 }
@@ -35,8 +35,9 @@ std::optional<RunOutcome> UnattendedRun::refusedWithoutClaim(bool claimed) const
 
 // Nothing installed or an older version, the installation (after the removal
 // of the older one); the same version, nothing to do unless a repair is asked
-// for or something of it is missing; a newer one or an unreadable payload, no
-// change. A removal asked for removes whatever version is recorded.
+// for or something of it is missing, or the desktop link as the switches ask;
+// a newer one or an unreadable payload, no change. A removal asked for
+// removes whatever version is recorded.
 UnattendedRun::Start UnattendedRun::start(int versionComparison,
                                           const std::function<QStringList()> &missing) const
 {
@@ -57,6 +58,8 @@ UnattendedRun::Start UnattendedRun::start(int versionComparison,
             return {Sequence::Repair};
         }
         SetupLog::write(QStringLiteral("this version is installed already"));
+        if (switches.desktopLinkChosen())
+            return {Sequence::DesktopLink};
         return {};
     }
     case PayloadOlder:

@@ -15,7 +15,7 @@
 class UnattendedRun
 {
 public:
-    enum class Sequence { None, Installation, Removal, Upgrade, Repair };
+    enum class Sequence { None, Installation, Removal, Upgrade, Repair, DesktopLink };
 
     // Either a sequence to run, or none and how the run ends at once.
     struct Start

@@ -66,11 +66,15 @@ bool Settings::ReadLegacySettings()
     return true;
 }
 
+// The machine's record first: a per-user one, which the user's own programs
+// can write, speaks only where the machine has none.
 void Settings::ReadInstalledRecord(bool forMachine)
 {
+    if (readMachineRecord())
+        return;
     if (ReadLegacySettings() && (!forMachine || userRecordVouchedFor()))
         return;
-    ReadSettings(forMachine);
+    readUserRecord(forMachine);
 }
 
 // The user's own programs can write below HKEY_CURRENT_USER; only an
@@ -85,18 +89,30 @@ bool Settings::userRecordVouchedFor() const
 
 void Settings::ReadSettings(bool forMachine)
 {
-    auto readRecord = [this](const RegistryKey &key) {
-        currentVersion = text(key, RecordValues::currentVersion);
-        currentServiceVersion = text(key, RecordValues::currentServiceVersion);
-        savedCulture = text(key, RecordValues::currentCulture);
-        installedState = key.value(RecordValues::isInstalled).toInt();
-        window->installFolder = text(key, RecordValues::installPath);
-        desktopLinkLeftOut = key.value(RecordValues::noDesktopShortcut).toInt() != 0;
-    };
+    if (!readMachineRecord())
+        readUserRecord(forMachine);
+}
+
+void Settings::readRecord(const RegistryKey &key)
+{
+    currentVersion = text(key, RecordValues::currentVersion);
+    currentServiceVersion = text(key, RecordValues::currentServiceVersion);
+    savedCulture = text(key, RecordValues::currentCulture);
+    installedState = key.value(RecordValues::isInstalled).toInt();
+    window->installFolder = text(key, RecordValues::installPath);
+    desktopLinkLeftOut = key.value(RecordValues::noDesktopShortcut).toInt() != 0;
+}
+
+// False when the machine records no version.
+bool Settings::readMachineRecord()
+{
     readRecord(*RegistryKey::openForReading(RegistryKey::MachineScope, ProductNames::company,
                                             ProductNames::product));
-    if (!currentVersion.isEmpty())
-        return;
+    return !currentVersion.isEmpty();
+}
+
+void Settings::readUserRecord(bool forMachine)
+{
     readRecord(*RegistryKey::openForReading(
         RegistryKey::UserScope, ProductNames::companyWithoutSpace, ProductNames::product));
     if (forMachine && !userRecordVouchedFor())
@@ -131,13 +147,28 @@ bool Settings::WriteSettings()
     key->setValue(RecordValues::isCachePolicy, QStringLiteral("0"));
     key->setValue(RecordValues::startMinimized, QStringLiteral("0"));
     key->setValue(RecordValues::startWithWindows, QStringLiteral("0"));
-    // Kept for the next upgrade, which may not say it again.
-    if (window->desktopLinkWanted)
-        key->remove(RecordValues::noDesktopShortcut);
-    else
-        key->setValue(RecordValues::noDesktopShortcut, 1);
+    writeDesktopChoice(*key);
     const bool recordWritten = key->sync();
     return WriteUninstallEntry() && recordWritten;
+}
+
+bool Settings::WriteDesktopChoice()
+{
+    if (!journalKeys(recordKeys({ProductNames::company}, {true})))
+        return false;
+    const auto key =
+        RegistryKey::open(RegistryKey::MachineScope, ProductNames::company, ProductNames::product);
+    writeDesktopChoice(*key);
+    return key->sync();
+}
+
+// Kept for the next upgrade, which may not say it again.
+void Settings::writeDesktopChoice(RegistryKey &key) const
+{
+    if (window->desktopLinkWanted)
+        key.remove(RecordValues::noDesktopShortcut);
+    else
+        key.setValue(RecordValues::noDesktopShortcut, 1);
 }
 
 // The product key goes; the company key goes with it when nothing else is under it.

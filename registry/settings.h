@@ -31,10 +31,13 @@ public:
     bool ReadLegacySettings();
     // forMachine: the record decides what a run for the whole machine does.
     void ReadSettings(bool forMachine = false);
-    // The legacy record, else the current one.
+    // The machine's record, else the legacy one, else the per-user fallback.
     void ReadInstalledRecord(bool forMachine);
     // False when a value of the record or the entry did not reach the registry.
     bool WriteSettings();
+    // The desktop choice alone, for a run that changes only the link; false
+    // when it did not reach the registry.
+    bool WriteDesktopChoice();
     void DeleteSettingsKey(const QString &company, const QString &product, bool machineScope);
     // False when the record or an entry may still be there.
     bool RemoveAllSettings();
@@ -66,7 +69,11 @@ private:
     qint64 installedSize() const;
     QString sourceFolder() const;
     bool userRecordVouchedFor() const;
+    void readRecord(const RegistryKey &key);
+    bool readMachineRecord();
+    void readUserRecord(bool forMachine);
     void forgetInstallation();
+    void writeDesktopChoice(RegistryKey &key) const;
 
     SetupContext *window;
     int installStateToWrite = 0;

@@ -42,7 +42,8 @@ enum class Scenario {
     RepairWithService,
     FailedRepairWithService,
     FirstInstallationOverUserFiles,
-    Removal
+    Removal,
+    DesktopLinkLeftOut
 };
 enum class Start { Quiet, Window, AfterRestart };
 
@@ -106,6 +107,11 @@ void seed(const Host &host, Scenario scenario)
             host.create(productFolder + file);
         host.create(currentLink + " -> " + productFolder + "QuorvelKeelview.exe");
         break;
+    case Scenario::DesktopLinkLeftOut:
+        // The same version, whole, as its own installation left it.
+        QCOMPARE(runWholeSetup({"/quiet"}), 0);
+        host.create(userNotes);
+        break;
     }
 }
 
@@ -117,6 +123,8 @@ QStringList argumentsOf(Scenario scenario)
     case Scenario::RepairWithService:
     case Scenario::FailedRepairWithService:
         return {"/repair", "/quiet"};
+    case Scenario::DesktopLinkLeftOut:
+        return {"/quiet", "/nodesktopshortcut"};
     default:
         return {"/quiet"};
     }
@@ -400,6 +408,8 @@ void TestInterruptions::cutOffAtEveryStep_data()
     QTest::addRow("failed upgrade, cut off in its rollback") << Scenario::FailedUpgrade;
     QTest::addRow("failed repair with a service, cut off in its rollback")
         << Scenario::FailedRepairWithService;
+    QTest::addRow("the desktop link left out over the same version")
+        << Scenario::DesktopLinkLeftOut;
 }
 
 // The journal's own finishing, as every start does it before it reads the

@@ -21,6 +21,8 @@ private slots:
     void translationWithoutPlaceholder();
     void nearestCulture_data();
     void nearestCulture();
+    void typedCulture_data();
+    void typedCulture();
     void versionsAreInsertedAsText_data();
     void versionsAreInsertedAsText();
 
@@ -192,6 +194,55 @@ void TestTextCatalog::nearestCulture()
     QFETCH(QString, name);
     QFETCH(QString, culture);
     QCOMPARE(::nearestCulture(name), culture);
+}
+
+void TestTextCatalog::typedCulture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("culture"); // empty: refused
+    for (const QString &culture : cultures)
+        QTest::addRow("%s, supported", qPrintable(culture)) << culture << culture;
+    QTest::addRow("another case") << "zh-chs"
+                                  << "zh-CHS";
+    QTest::addRow("a language alone") << "de"
+                                      << "de-DE";
+    QTest::addRow("another country") << "de-AT"
+                                     << "de-DE";
+    QTest::addRow("a region by number") << "es_419"
+                                        << "es-ES";
+    QTest::addRow("a script and a country") << "zh_Hant_HK"
+                                            << "zh-CHT";
+    QTest::addRow("a script alone") << "zh-Hans"
+                                    << "zh-CHS";
+    QTest::addRow("no language of the setup") << "fi-FI"
+                                              << "";
+    QTest::addRow("empty") << ""
+                           << "";
+    QTest::addRow("a code and a dash") << "de-"
+                                       << "";
+    QTest::addRow("a code and letters") << "de-" + QString(4997, 'x') << "";
+    QTest::addRow("a code set") << "de_DE.UTF-8"
+                                << "";
+    QTest::addRow("a modifier") << "de_DE@euro"
+                                << "";
+    QTest::addRow("a path behind a code") << "de-DE/../../evil"
+                                          << "";
+    QTest::addRow("a space behind a code") << "de-DE "
+                                           << "";
+    QTest::addRow("a newline behind a code") << "de-DE\n"
+                                             << "";
+    QTest::addRow("a country too long") << "de-DEU"
+                                        << "";
+    QTest::addRow("other letters") << QString::fromUtf8("dé-DE") << "";
+}
+
+// What an administrator types is a culture or a locale name as it is, never
+// one with something behind it that a lenient reading would pass over.
+void TestTextCatalog::typedCulture()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, culture);
+    QCOMPARE(::typedCulture(name), culture);
 }
 
 void TestTextCatalog::versionsAreInsertedAsText_data()

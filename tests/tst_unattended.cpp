@@ -1,5 +1,6 @@
 #include "app/setuprun.h"
 #include "app/switchtable.h"
+#include "core/journal.h"
 #include "platform/posix/emulatedhost.h"
 #include "platform/posix/exitcodechannel.h"
 #include "testsupport/endtoend.h"
@@ -37,10 +38,13 @@ private slots:
     void failures();
     void silentRefusalOfAnInteractiveRun();
     void logOnlyWhenAskedFor();
+    void logSpellings_data();
+    void logSpellings();
     void unsafeLogs_data();
     void unsafeLogs();
     void anotherSetupRunning();
     void windowShowsWhatChangedMeanwhile();
+    void switchesBoxBesideAQuietRun();
     void staleLocksDoNotStopTheSetup_data();
     void staleLocksDoNotStopTheSetup();
     void systemAccountLinksForEveryUser();
@@ -52,6 +56,7 @@ private slots:
     void switchesShown();
     void repairOfTheSameVersion();
     void desktopLinkLeftOut();
+    void desktopLinkChangeOnAFullDisk();
     void languageSwitch();
     void userRecordDecidesOnlyWithItsFolder();
     void systemAccountRemovesEveryUsersLinks();
@@ -154,6 +159,11 @@ QString installRealSetupCopy(const Host &host)
     QFile::remove(setupCopy);
     return QFile::copy(qEnvironmentVariable("KEELVIEW_SETUP_PROGRAM"), setupCopy) ? setupCopy
                                                                                   : QString();
+}
+
+QString setupProgram()
+{
+    return qEnvironmentVariable("KEELVIEW_SETUP_PROGRAM");
 }
 
 // What waits for the next restart, relative to the host root.
@@ -533,6 +543,36 @@ void TestUnattended::logOnlyWhenAskedFor()
         QVERIFY2(text.contains(line), qPrintable(line));
 }
 
+void TestUnattended::logSpellings_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "@" stands for the log's path
+    QTest::addRow("/log=FILE") << QStringList {"/quiet", "/log=@"};
+    // /LOG="FILE" as Windows hands it over, without the quotes.
+    QTest::addRow("/LOG=\"FILE\"") << QStringList {"/LOG=@", "/quiet"};
+    QTest::addRow("/l*v FILE") << QStringList {"/quiet", "/l*v", "@"};
+    QTest::addRow("/L*V FILE") << QStringList {"/L*V", "@", "/passive"};
+    QTest::addRow("/l* FILE") << QStringList {"/quiet", "/l*", "@"};
+    QTest::addRow("/lv FILE") << QStringList {"/quiet", "/lv", "@"};
+}
+
+// The spellings administrators type from other installers write the log as
+// /log FILE does.
+void TestUnattended::logSpellings()
+{
+    QFETCH(QStringList, arguments);
+    Host host;
+    seed(host, Installed::Nothing);
+    const QString log = host.path("Current/my setup.log");
+    arguments.replaceInStrings("@", backslashed(log));
+
+    QCOMPARE(run(arguments), 0);
+
+    const QString text = QString::fromUtf8(contentOf(log));
+    QVERIFY2(text.contains(" started: " + arguments.join(' ') + '\n'), qPrintable(text.left(200)));
+    QVERIFY2(text.endsWith("exit code 0\n"), qPrintable(text.right(80)));
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
+}
+
 void TestUnattended::unsafeLogs_data()
 {
     QTest::addColumn<QStringList>("planted"); // as Host::create makes them
@@ -559,6 +599,8 @@ void TestUnattended::unsafeLogs_data()
         << QStringList() << "" << false << QStringList {"/uninstall", "/quiet", "/log", ""};
     QTest::addRow("nothing after /log")
         << QStringList() << "" << false << QStringList {"/passive", "/log"};
+    QTest::addRow("nothing after /log=")
+        << QStringList() << "" << false << QStringList {"/quiet", "/log="};
 }
 
 // A log that cannot be opened safely, where a user could choose what the
@@ -629,7 +671,8 @@ void TestUnattended::anotherSetupRunning()
 }
 
 // An idle window claims nothing; pressed after another setup installed the
-// same version meanwhile, it shows the removal offer instead of installing.
+// same version meanwhile, it shows the removal offer instead of installing,
+// and lets the claim go again while that offer waits.
 void TestUnattended::windowShowsWhatChangedMeanwhile()
 {
     Host host;
@@ -643,6 +686,28 @@ void TestUnattended::windowShowsWhatChangedMeanwhile()
     QCOMPARE(idle.state(), int(OfferUninstall));
     QCOMPARE(idle.message(), MainWindow().findChild<QLabel *>("messageLabel")->text());
     QCOMPARE(host.recorder.events("waited"), QStringList());
+    QCOMPARE(runProgram(setupProgram(), {"/uninstall", "/quiet"}), 0);
+    QVERIFY(!registryValue(recordKey, "CurrentVersion").isValid());
+}
+
+// The box waits for a click, and holds no claim meanwhile: a deployment
+// beside it runs.
+void TestUnattended::switchesBoxBesideAQuietRun()
+{
+    Host host;
+    seed(host, Installed::Nothing);
+    int besideBox = -1;
+    QTimer::singleShot(0, [&besideBox] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            besideBox = runProgram(setupProgram(), {"/quiet"});
+            box->accept();
+        }
+    });
+
+    QCOMPARE(run({"/?"}), 0);
+
+    QCOMPARE(besideBox, 0);
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
 }
 
 void TestUnattended::staleLocksDoNotStopTheSetup_data()
@@ -697,39 +762,53 @@ void TestUnattended::userRecordDecidesOnlyWithItsFolder_data()
     QTest::addColumn<QString>("company");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QStringList>("files");
+    QTest::addColumn<Installed>("machine"); // what the machine's own record says
     QTest::addColumn<int>("exitCode");
     const QString setupCopy = productFolder + "QuorvelKeelviewSetup.exe";
     const QString downloads = QStringLiteral("Users/me/Downloads/");
     for (const char *company : {"ZQ", "Quorvel"}) {
-        QTest::addRow("%s, no folder", company) << company << productFolder << QStringList() << 0;
+        QTest::addRow("%s, no folder", company)
+            << company << productFolder << QStringList() << Installed::Nothing << 0;
         QTest::addRow("%s, folder without the setup copy", company)
-            << company << productFolder << QStringList {productFolder + "QuorvelKeelview.exe"} << 0;
+            << company << productFolder << QStringList {productFolder + "QuorvelKeelview.exe"}
+            << Installed::Nothing << 0;
         QTest::addRow("%s, a setup copy outside the product folder", company)
-            << company << downloads << QStringList {downloads + "QuorvelKeelviewSetup.exe"} << 0;
+            << company << downloads << QStringList {downloads + "QuorvelKeelviewSetup.exe"}
+            << Installed::Nothing << 0;
         QTest::addRow("%s, the product's folder", company)
-            << company << productFolder << QStringList {setupCopy} << 1638;
+            << company << productFolder << QStringList {setupCopy} << Installed::Nothing << 1638;
+        QTest::addRow("%s, the product's folder, the same version on the machine", company)
+            << company << productFolder << QStringList {setupCopy} << Installed::Same << 0;
+        QTest::addRow("%s, the product's folder, an older version on the machine", company)
+            << company << productFolder << QStringList {setupCopy} << Installed::Older << 0;
     }
 }
 
 // A record below HKEY_CURRENT_USER, which the user's own programs can write,
-// decides a run for the machine only where an installation backs it.
+// decides a run for the machine only where an installation backs it, and
+// never over the machine's own record.
 void TestUnattended::userRecordDecidesOnlyWithItsFolder()
 {
     QFETCH(QString, company);
     QFETCH(QString, folder);
     QFETCH(QStringList, files);
+    QFETCH(Installed, machine);
     QFETCH(int, exitCode);
     Host host;
+    seed(host, machine);
     seedRegistry(
         RegistryKey::UserScope, company,
         {{"CurrentVersion", "9.0.0.0"}, {"isInstalled", 3}, {"InstallPath", host.path(folder)}});
     for (const QString &file : files)
         host.create(file);
     {
-        // The window still takes the record's word, and refuses.
+        // Where the machine records nothing, the window still takes the
+        // user's record at its word, and refuses.
         MainWindow window;
-        QCOMPARE(window.installedVersion, QStringLiteral("9.0.0.0"));
-        QCOMPARE(window.setupState.load(), int(Blocked));
+        const bool userRecordRead = machine == Installed::Nothing;
+        QCOMPARE(window.installedVersion,
+                 userRecordRead ? QStringLiteral("9.0.0.0") : versionOf(machine));
+        QCOMPARE(window.setupState.load() == int(Blocked), userRecordRead);
     }
 
     QCOMPARE(run({"/quiet"}), exitCode);
@@ -749,6 +828,12 @@ void TestUnattended::languageSwitch_data()
     QTest::addRow("empty") << QStringList {"/quiet", "/lang="} << 1639 << "";
     QTest::addRow("unknown, for a removal")
         << QStringList {"/quiet", "/uninstall", "/lang=klingon"} << 1639 << "";
+    QTest::addRow("a culture in another case")
+        << QStringList {"/quiet", "/lang=ZH-cht"} << 0 << "zh-CHT";
+    QTest::addRow("a code with letters behind it")
+        << QStringList {"/quiet", "/lang=de-" + QString(4997, 'x')} << 1639 << "";
+    QTest::addRow("a code with a path behind it")
+        << QStringList {"/quiet", "/lang=de-DE\\..\\x"} << 1639 << "";
 }
 
 // The run speaks, and records, the administrator's language, whatever the
@@ -792,10 +877,22 @@ void TestUnattended::desktopLinkLeftOut_data()
     QTest::addRow("asked for again")
         << QStringList {"/quiet", "/mergetasks=desktopicon"} << Installed::Older << true << true;
     QTest::addRow("an upgrade as before") << quiet << Installed::Older << false << true;
+    QTest::addRow("same version, asked for again")
+        << QStringList {"/quiet", "/mergetasks=desktopicon"} << Installed::Same << true << true;
+    QTest::addRow("same version, left out")
+        << QStringList {"/quiet", "/mergetasks=!desktopicon"} << Installed::Same << false << false;
+    QTest::addRow("same version, /nodesktopshortcut")
+        << without << Installed::Same << false << false;
+    QTest::addRow("same version, left out again") << without << Installed::Same << true << false;
+    QTest::addRow("same version, no choice, without a link")
+        << quiet << Installed::Same << true << false;
+    QTest::addRow("same version, no choice, with a link")
+        << quiet << Installed::Same << false << true;
 }
 
 // No link on any desktop, none left from before, and the record remembers
-// that for the next upgrade.
+// that for the next upgrade; over the same version too, where nothing else
+// is done.
 void TestUnattended::desktopLinkLeftOut()
 {
     QFETCH(QStringList, arguments);
@@ -803,11 +900,16 @@ void TestUnattended::desktopLinkLeftOut()
     QFETCH(bool, leftOutBefore);
     QFETCH(bool, link);
     Host host;
-    seed(host, installed);
-    if (leftOutBefore)
+    if (installed == Installed::Same)
+        installCompletely(host);
+    else
+        seed(host, installed);
+    if (leftOutBefore) {
         seedRegistry(RegistryKey::MachineScope, "Quor Vel", {{"NoDesktopShortcut", 1}});
-    else if (installed != Installed::Nothing)
+        QFile::remove(host.path(currentLink));
+    } else if (installed != Installed::Nothing && installed != Installed::Same) {
         host.create(currentLink + " -> " + productFolder + "QuorvelKeelview.exe");
+    }
 
     QCOMPARE(run(arguments), 0);
 
@@ -815,6 +917,27 @@ void TestUnattended::desktopLinkLeftOut()
     QCOMPARE(QFileInfo(host.path(currentLink)).isSymLink(), link);
     QVERIFY(!QFileInfo(host.path(linkForEveryUser)).isSymLink());
     QCOMPARE(registryValue(recordKey, "NoDesktopShortcut"), link ? QVariant() : QVariant(1));
+    if (installed == Installed::Same)
+        QCOMPARE(host.recorder.events("waited"), QStringList());
+    QVERIFY(!QFileInfo::exists(Journal::filePath()));
+}
+
+// A link change that fails leaves the link and the record as they were.
+void TestUnattended::desktopLinkChangeOnAFullDisk()
+{
+    Host host;
+    installCompletely(host);
+    const QMap<QString, QByteArray> before = host.contents();
+    const QString machine = host.machineRegistryText();
+    std::optional<FullDisk> full;
+    full.emplace();
+
+    const int exitCode = run({"/quiet", "/nodesktopshortcut"});
+
+    full.reset();
+    QCOMPARE(exitCode, 1603);
+    QCOMPARE(host.contents(), before);
+    QCOMPARE(host.machineRegistryText(), machine);
 }
 
 void TestUnattended::repairOfTheSameVersion_data()

@@ -2,6 +2,7 @@
 #include "textcatalog.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 
@@ -78,4 +79,14 @@ QString supportedCulture(const QString &name)
             return QString::fromLatin1(entry.culture);
     }
     return QString();
+}
+
+// A language, then perhaps a script and a country or region: nothing that
+// QLocale would read past.
+QString typedCulture(const QString &name)
+{
+    static const QRegularExpression localeName(
+        QStringLiteral("\\A[A-Za-z]{2,3}([-_][A-Za-z]{4})?([-_]([A-Za-z]{2}|[0-9]{3}))?\\z"));
+    const bool tableCode = supportedCultures().contains(name, Qt::CaseInsensitive);
+    return tableCode || localeName.match(name).hasMatch() ? supportedCulture(name) : QString();
 }

@@ -27,3 +27,7 @@ LanguageList buildLanguageList(const TextCatalog &catalog);
 QString nearestCulture(const QString &name);
 // The same without the fallback: empty when no supported culture serves the name.
 QString supportedCulture(const QString &name);
+// For a name that someone typed (/lang=): a supported code in any case, or a
+// locale name alone ("de", "de-AT", "pt_BR", "zh_Hant_HK") that a supported
+// culture serves; empty for anything else.
+QString typedCulture(const QString &name);

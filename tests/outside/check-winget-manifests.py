@@ -4,9 +4,11 @@ winget's own JSON schema for its type and version, starting with its schema line
 whole (version, defaultLocale, installer) and agreeing on its identity; no return code listed
 twice. Prints each problem and exits 1 when there is one.
 
-  check-winget-manifests.py MANIFEST_FOLDER SCHEMA_FOLDER [--broken KIND --expect TEXT]
+  check-winget-manifests.py MANIFEST_FOLDER SCHEMA_FOLDER [--as-version VERSION]
+                            [--broken KIND --expect TEXT]
 
-With --broken the set is first broken in the given way (see BREAKS), and the check passes only
+With --as-version the set is checked as if it declared that manifest version, so that one set
+is shown valid for winget clients that read an older schema too. With --broken the set is first broken in the given way (see BREAKS), and the check passes only
 when it finds a problem that starts with TEXT: so CI shows that a broken set fails."""
 import argparse
 import json
@@ -92,6 +94,13 @@ def problems(manifests, schema_folder):
             yield from return_code_problems(manifest)
 
 
+def as_version(manifests, version):
+    for manifest in manifests:
+        manifest["document"]["ManifestVersion"] = version
+        manifest["first_line"] = schema_line(manifest["document"].get("ManifestType"), version)
+    return manifests
+
+
 def installer_of(manifests):
     return next(m["document"] for m in manifests if m["document"]["ManifestType"] == "installer")
 
@@ -128,10 +137,13 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("manifests")
     parser.add_argument("schemas")
+    parser.add_argument("--as-version")
     parser.add_argument("--broken", choices=sorted(BREAKS))
     parser.add_argument("--expect", default="")
     arguments = parser.parse_args()
     manifests = load(arguments.manifests)
+    if arguments.as_version:
+        manifests = as_version(manifests, arguments.as_version)
     if arguments.broken:
         manifests = BREAKS[arguments.broken](manifests)
     found = list(problems(manifests, arguments.schemas))

@@ -3,9 +3,10 @@
 # fresh prefix, judged by its exit code (read through cmd's start /wait, which keeps all of it),
 # Windows' own tools (reg query) and the files, with no window on the screen at any time:
 #   /quiet /lang=de-DE /nodesktopshortcut installs without a link; a second /quiet changes
-#   nothing; /repair /quiet brings a deleted program back and installs the service from its
-#   package; a repair that fails puts the service back as it was; an upgrade over an older
-#   version with its service installs the new one; the entry's QuietUninstallString,
+#   nothing; /quiet /LOG="FILE" (Inno Setup's spelling) writes the log; /repair /quiet brings a
+#   deleted program back and installs the service from its package; a repair that fails puts
+#   the service back as it was; an upgrade over an older version with its service installs the
+#   new one; the entry's QuietUninstallString,
 #   read back with reg query and run as it stands, removes everything with 0 and leaves nothing
 #   of the product for the restart; /qn and /VERYSILENT install; a newer version recorded: 1638
 #   and nothing changed.
@@ -70,6 +71,16 @@ before=$(machine_state)
 run_unattended "\"$(windows_path "$setup_program")\" /quiet"
 check "exit code 0" test "$status" = 0
 check "nothing changed" test "$(machine_state)" = "$before"
+
+scenario=inno-log
+echo '== /quiet /LOG="FILE", a path with a space in it'
+mkdir -p "$WINEPREFIX/drive_c/logs"
+log_file="$WINEPREFIX/drive_c/logs/setup log.txt"
+run_unattended "\"$(windows_path "$setup_program")\" /quiet /LOG=\"C:\\logs\\setup log.txt\""
+check "exit code 0" test "$status" = 0
+check "the log written" test -f "$log_file"
+check "the log ends with the exit code" test "$(tr -d '\r' <"$log_file" | tail -n 1 |
+    sed 's/^[^ ]* //')" = "exit code 0"
 
 scenario=repair
 echo "== /repair /quiet after the program was deleted"
