@@ -32,6 +32,15 @@ const QStringList everyCompany {ProductNames::company, ProductNames::companyWith
                                 ProductNames::legacyCompany};
 const QVector<bool> bothScopes {false, true};
 
+// A link left out is recorded under the name given; a wanted one leaves no value.
+void keepLinkChoice(RegistryKey *key, const QString &leftOutValue, bool wanted)
+{
+    if (wanted)
+        key->remove(leftOutValue);
+    else
+        key->setValue(leftOutValue, 1);
+}
+
 } // namespace
 
 Settings::Settings(SetupContext *window)
@@ -92,6 +101,7 @@ void Settings::ReadSettings(bool forMachine)
         installedState = key.value(RecordValues::isInstalled).toInt();
         window->installFolder = text(key, RecordValues::installPath);
         desktopLinkLeftOut = key.value(RecordValues::noDesktopShortcut).toInt() != 0;
+        startMenuLinkLeftOut = key.value(RecordValues::noStartMenuShortcut).toInt() != 0;
     };
     readRecord(*RegistryKey::openForReading(RegistryKey::MachineScope, ProductNames::company,
                                             ProductNames::product));
@@ -111,6 +121,7 @@ void Settings::forgetInstallation()
     installedState = InstallState::None;
     window->installFolder.clear();
     desktopLinkLeftOut = false;
+    startMenuLinkLeftOut = false;
 }
 
 bool Settings::WriteSettings()
@@ -132,10 +143,8 @@ bool Settings::WriteSettings()
     key->setValue(RecordValues::startMinimized, QStringLiteral("0"));
     key->setValue(RecordValues::startWithWindows, QStringLiteral("0"));
     // Kept for the next upgrade, which may not say it again.
-    if (window->desktopLinkWanted)
-        key->remove(RecordValues::noDesktopShortcut);
-    else
-        key->setValue(RecordValues::noDesktopShortcut, 1);
+    keepLinkChoice(key.get(), RecordValues::noDesktopShortcut, window->desktopLinkWanted);
+    keepLinkChoice(key.get(), RecordValues::noStartMenuShortcut, window->startMenuLinkWanted);
     const bool recordWritten = key->sync();
     return WriteUninstallEntry() && recordWritten;
 }

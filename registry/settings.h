@@ -47,6 +47,7 @@ public:
     QString savedCulture;
     // The earlier installation left the desktop link out.
     bool desktopLinkLeftOut = false;
+    bool startMenuLinkLeftOut = false;
     int installedState = 0;
 
 private:
