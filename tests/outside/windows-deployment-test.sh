@@ -2,9 +2,9 @@
 # Runs the Windows setup program under 32-bit Wine as a deployment tool does: unattended, in a
 # fresh prefix, judged by its exit code (read through cmd's start /wait, which keeps all of it),
 # Windows' own tools (reg query) and the files, with no window on the screen at any time:
-#   /quiet /lang=de-DE /nodesktopshortcut installs without a link; a second /quiet changes
-#   nothing; /repair /quiet brings a deleted program back; the entry's QuietUninstallString,
-#   read back with reg query and run as it stands, removes everything with 0 and leaves nothing
+#   /quiet /lang=de-DE /nodesktopshortcut /nostartmenushortcut installs without either link;
+#   a second /quiet changes nothing; /repair /quiet brings a deleted program back; the entry's
+#   QuietUninstallString, read back with reg query and run as it stands, removes everything with 0 and leaves nothing
 #   of the product for the restart; /qn and /VERYSILENT install; a newer version recorded: 1638
 #   and nothing changed.
 #   tests/outside/windows-deployment-test.sh <QuorvelKeelviewSetup.exe> <work folder>
@@ -49,10 +49,11 @@ windows_path() {
 }
 
 scenario=install
-echo "== /quiet /lang=de-DE /nodesktopshortcut in a fresh prefix"
-run_unattended "\"$(windows_path "$setup_program")\" /quiet /lang=de-DE /nodesktopshortcut"
+echo "== /quiet /lang=de-DE /nodesktopshortcut /nostartmenushortcut in a fresh prefix"
+run_unattended "\"$(windows_path "$setup_program")\" /quiet /lang=de-DE /nodesktopshortcut /nostartmenushortcut"
 check "exit code 0" test "$status" = 0
 check "no desktop link" test -z "$(shortcut)"
+check "no Start-menu entry" test -z "$(start_menu_entry)"
 check "culture de-DE" test "$(record_value CurrentCulture)" = de-DE
 check "InstallLocation" test "$(registry_value "$entry_key" InstallLocation)" = \
     "$windows_install_folder\\"
@@ -79,6 +80,7 @@ run_unattended "\"$(windows_path "$setup_program")\" /repair /quiet"
 check "exit code 0" test "$status" = 0
 check "the program back" test -f "$install_folder/QuorvelKeelview.exe"
 check "still no desktop link" test -z "$(shortcut)"
+check "still no Start-menu entry" test -z "$(start_menu_entry)"
 
 # What waits for the next restart, as Windows keeps it: one path a line.
 pending_at_restart() {
