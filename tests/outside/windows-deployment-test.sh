@@ -4,9 +4,9 @@
 # Windows' own tools (reg query) and the files, with no window on the screen at any time:
 #   /quiet /lang=de-DE /nodesktopshortcut /nostartmenushortcut installs without either link;
 #   a second /quiet changes nothing; /repair /quiet brings a deleted program back; the entry's
-#   QuietUninstallString, read back with reg query and run as it stands, removes everything with 0 and leaves nothing
-#   of the product for the restart; /qn and /VERYSILENT install; a newer version recorded: 1638
-#   and nothing changed.
+#   QuietUninstallString, read back with reg query and run as it stands, removes everything
+#   with 0 and leaves nothing of the product for the restart; /qn and /VERYSILENT install; a
+#   newer version recorded: 1638 and nothing changed.
 #   tests/outside/windows-deployment-test.sh <QuorvelKeelviewSetup.exe> <work folder>
 set -Eeuo pipefail
 trap 'echo "FAILED: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
