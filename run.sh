@@ -10,6 +10,7 @@ scripts/build.sh --target QuorvelKeelviewSetup
 export QUORVEL_HOST_ROOT="$PWD/build/sandbox-host"
 mkdir -p "$QUORVEL_HOST_ROOT/Windows/System32" "$QUORVEL_HOST_ROOT/Desktop" \
          "$QUORVEL_HOST_ROOT/Users/Public/Desktop" \
+         "$QUORVEL_HOST_ROOT/ProgramData/Microsoft/Windows/Start Menu/Programs" \
          "$QUORVEL_HOST_ROOT/Program Files (x86)"
 install -m 755 scripts/sandbox-tools/* "$QUORVEL_HOST_ROOT/Windows/System32/"
 # The window picks its language from the system locale; a bare C locale has none.

@@ -58,6 +58,7 @@ MainWindow::MainWindow(const SetupSwitches &switches, QWidget *parent)
     codeHelper->ReadManifestVersions();
     settings->ReadInstalledRecord(switches.unattended());
     desktopLinkWanted = switches.wantsDesktopLink(settings->desktopLinkLeftOut);
+    startMenuLinkWanted = switches.wantsStartMenuLink(settings->startMenuLinkLeftOut);
     loadLanguage(startupCulture());
 
     if (!Platform::isUserAnAdmin()) {

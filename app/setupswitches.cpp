@@ -12,6 +12,12 @@ bool isSwitch(const QString &argument)
         && !argument.contains(QLatin1Char('\\'));
 }
 
+bool wanted(SetupSwitches::LinkChoice choice, bool leftOutBefore)
+{
+    using LinkChoice = SetupSwitches::LinkChoice;
+    return choice == LinkChoice::AsBefore ? !leftOutBefore : choice == LinkChoice::With;
+}
+
 } // namespace
 
 SetupSwitches::SetupSwitches(const QStringList &arguments, bool desktopVisible)
@@ -49,7 +55,10 @@ void SetupSwitches::read(const SwitchTable::Row &row, const QString &value)
         languageName = value;
         break;
     case Switch::NoDesktopShortcut:
-        desktopLink = DesktopLink::Without;
+        desktopLink = LinkChoice::Without;
+        break;
+    case Switch::NoStartMenuShortcut:
+        startMenuLink = LinkChoice::Without;
         break;
     case Switch::MergeTasks:
         readDesktopLink(value);
@@ -68,11 +77,16 @@ void SetupSwitches::readDesktopLink(const QString &tasks)
         if (leftOut || task.startsWith(QLatin1Char('*')))
             task.remove(0, 1);
         if (task.compare(QLatin1String("desktopicon"), Qt::CaseInsensitive) == 0)
-            desktopLink = leftOut ? DesktopLink::Without : DesktopLink::With;
+            desktopLink = leftOut ? LinkChoice::Without : LinkChoice::With;
     }
 }
 
 bool SetupSwitches::wantsDesktopLink(bool leftOutBefore) const
 {
-    return desktopLink == DesktopLink::AsBefore ? !leftOutBefore : desktopLink == DesktopLink::With;
+    return wanted(desktopLink, leftOutBefore);
+}
+
+bool SetupSwitches::wantsStartMenuLink(bool leftOutBefore) const
+{
+    return wanted(startMenuLink, leftOutBefore);
 }

@@ -12,17 +12,18 @@
 // no window at all, or /passive for a window that shows its progress and
 // needs no input; /uninstall removes the product in either, /repair installs
 // the installed version again; /log FILE writes a log. /lang=CULTURE,
-// /nodesktopshortcut and /? (/help) hold in an interactive run too. Anything
+// /nodesktopshortcut, /nostartmenushortcut and /? (/help) hold in an interactive run too. Anything
 // else is ignored, and none of the others changes an interactive run. Each
 // switch is a whole argument, never part of one; SwitchTable lists them all.
 class SetupSwitches
 {
 public:
     enum class Mode { Interactive, Passive, Quiet };
-    // /nodesktopshortcut or /mergetasks=!desktopicon leave the link out,
-    // /mergetasks=desktopicon asks for it; without either the earlier
-    // installation's choice holds.
-    enum class DesktopLink { AsBefore, Without, With };
+    // /nodesktopshortcut or /mergetasks=!desktopicon leave the desktop link
+    // out, /mergetasks=desktopicon asks for it; /nostartmenushortcut (/noicons)
+    // leaves the Start-menu entry out. Without them the earlier installation's
+    // choice holds.
+    enum class LinkChoice { AsBefore, Without, With };
 
     // The program's arguments, without its own path. A run whose window
     // nobody could see (desktopVisible false) waits for nobody: it is quiet.
@@ -46,8 +47,12 @@ public:
     bool languageGiven() const { return asked(SwitchTable::Switch::Language); }
     QString language() const { return languageName; }
     bool wantsDesktopLink(bool leftOutBefore) const;
-    // /nodesktopshortcut or /mergetasks= said what to do with the link.
-    bool desktopLinkChosen() const { return desktopLink != DesktopLink::AsBefore; }
+    // A switch said what to do with the desktop link or the Start-menu entry.
+    bool linkChosen() const
+    {
+        return desktopLink != LinkChoice::AsBefore || startMenuLink != LinkChoice::AsBefore;
+    }
+    bool wantsStartMenuLink(bool leftOutBefore) const;
     // /? or /help: the switches are shown, and nothing else is done.
     bool help() const { return asked(SwitchTable::Switch::Help); }
     // The arguments as one text, as the log shows them.
@@ -63,6 +68,7 @@ private:
     std::set<SwitchTable::Switch> given;
     QString log;
     QString languageName;
-    DesktopLink desktopLink = DesktopLink::AsBefore;
+    LinkChoice desktopLink = LinkChoice::AsBefore;
+    LinkChoice startMenuLink = LinkChoice::AsBefore;
     QString joined;
 };

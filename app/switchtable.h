@@ -18,6 +18,7 @@ enum class Switch {
     Log,
     Language,
     NoDesktopShortcut,
+    NoStartMenuShortcut,
     MergeTasks,
     Help,
     // The earlier window's own, which MainWindow::readSwitches reads.

@@ -58,7 +58,7 @@ UnattendedRun::Start UnattendedRun::start(int versionComparison,
             return {Sequence::Repair};
         }
         SetupLog::write(QStringLiteral("this version is installed already"));
-        if (switches.desktopLinkChosen())
+        if (switches.linkChosen())
             return {Sequence::DesktopLink};
         return {};
     }

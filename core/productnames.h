@@ -24,7 +24,7 @@ inline const QString servicePackage = QStringLiteral("ZQKeelviewServiceSetup.msi
 inline const QString runtimeInstaller = QStringLiteral("vcredist_x86.exe");
 inline const QString serviceName = QStringLiteral("ZQ Keelview Service");
 
-// Desktop links.
+// Links: on the desktops, and the current one in the Start menu.
 inline const QString link = QStringLiteral("Quor Vel Keelview.lnk");
 inline const QString legacyLink = QStringLiteral("ZQ Keelview.lnk");
 
@@ -50,5 +50,6 @@ inline const QString isCachePolicy = QStringLiteral("IsCachePolicy");
 inline const QString startMinimized = QStringLiteral("StartMinimized");
 inline const QString startWithWindows = QStringLiteral("StartWithWindows");
 inline const QString noDesktopShortcut = QStringLiteral("NoDesktopShortcut");
+inline const QString noStartMenuShortcut = QStringLiteral("NoStartMenuShortcut");
 
 } // namespace RecordValues

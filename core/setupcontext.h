@@ -52,6 +52,8 @@ public:
     std::atomic<int> setupState {Blocked};
     // False when the administrator left the desktop link out.
     bool desktopLinkWanted = true;
+    // False when the administrator left the Start-menu entry out.
+    bool startMenuLinkWanted = true;
     // Something of the run waits for the next restart of the system.
     bool restartNeeded = false;
     // How a failed run failed: another setup running when an installer it

@@ -35,11 +35,13 @@ void remove(const QString &linkFile, Journal *journal)
         Platform::deleteFile(linkFile);
 }
 
-} // namespace
-
-bool create(const QString &installDir, Journal *journal)
+QString startMenuEntry()
 {
-    const QString linkFile = linkFolder() + QLatin1Char('/') + ProductNames::link;
+    return Platform::commonProgramsFolder() + QLatin1Char('/') + ProductNames::link;
+}
+
+bool createAt(const QString &linkFile, const QString &installDir, Journal *journal)
+{
     // What the removal of the links left at the name is the user's.
     if (standsAt(linkFile)) {
         SetupLog::write(QStringLiteral("no link made over what stands at ") + linkFile);
@@ -48,6 +50,18 @@ bool create(const QString &installDir, Journal *journal)
     return journal->linkCreated(linkFile, [&installDir, &linkFile] {
         return Platform::createShellLink(target(installDir), linkFile);
     });
+}
+
+} // namespace
+
+bool create(const QString &installDir, Journal *journal)
+{
+    return createAt(linkFolder() + QLatin1Char('/') + ProductNames::link, installDir, journal);
+}
+
+bool createStartMenuEntry(const QString &installDir, Journal *journal)
+{
+    return createAt(startMenuEntry(), installDir, journal);
 }
 
 // From both desktops: the installation may have run as the system account.
@@ -70,7 +84,7 @@ QStringList linkFiles(bool everyUser)
         for (const QString &name : {ProductNames::link, ProductNames::legacyLink})
             links << folder + QLatin1Char('/') + name;
     }
-    return links;
+    return links << startMenuEntry();
 }
 
 // What cannot be saved (a folder, a file that cannot be read or is larger

@@ -10,18 +10,20 @@ namespace DesktopLinkChange {
 bool apply(SetupContext &context)
 {
     Journal &journal = context.journal;
+    // Both links go with the removal of the links, and come back as chosen.
     Shortcuts::removeShortcuts(&journal);
-    const bool linkAsWanted =
-        !context.desktopLinkWanted || Shortcuts::create(context.installFolder, &journal);
-    if (!linkAsWanted || !context.settings->WriteDesktopChoice() || !journal.commitPoint()) {
-        SetupLog::write(QStringLiteral("the desktop link could not be changed"));
+    const bool linksAsWanted =
+        (!context.desktopLinkWanted || Shortcuts::create(context.installFolder, &journal))
+        && (!context.startMenuLinkWanted
+            || Shortcuts::createStartMenuEntry(context.installFolder, &journal));
+    if (!linksAsWanted || !context.settings->WriteLinkChoices() || !journal.commitPoint()) {
+        SetupLog::write(QStringLiteral("the links could not be changed"));
         journal.rollBack();
         return false;
     }
     if (!journal.commit())
         context.restartNeeded = true;
-    SetupLog::write(context.desktopLinkWanted ? QStringLiteral("desktop link made")
-                                              : QStringLiteral("desktop link left out"));
+    SetupLog::write(QStringLiteral("the links made as chosen"));
     return true;
 }
 

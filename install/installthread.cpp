@@ -45,6 +45,8 @@ void InstallThread::run()
     Platform::sleep(1000);
     if (!createShortcut())
         return fail(true, QStringLiteral("the desktop link could not be made"));
+    if (!createStartMenuEntry())
+        return fail(true, QStringLiteral("the Start-menu entry could not be made"));
     progressStep();
     progressStep();
     Platform::sleep(1000);
@@ -253,6 +255,13 @@ bool InstallThread::createShortcut()
     if (!window->desktopLinkWanted)
         return true;
     return Shortcuts::create(window->installDir, &window->journal);
+}
+
+bool InstallThread::createStartMenuEntry()
+{
+    if (!window->startMenuLinkWanted)
+        return true;
+    return Shortcuts::createStartMenuEntry(window->installDir, &window->journal);
 }
 
 void InstallThread::removeShortcuts()

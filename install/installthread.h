@@ -16,6 +16,7 @@ public:
     bool deployManifest(bool overwrite, const ManifestRules &rules);
     bool removeDeployedFiles(bool upward, const ManifestRules &rules);
     bool createShortcut();
+    bool createStartMenuEntry();
     void removeShortcuts();
     void rollbackInstall(const ManifestRules &rules);
 

@@ -34,6 +34,8 @@ bool programFilesFolder(QString *folder);
 QString desktopFolder(); // "/" separators
 // The desktop that every user sees, "/" separators.
 QString commonDesktopFolder();
+// The programs folder of the Start menu that every user sees, "/" separators.
+QString commonProgramsFolder();
 // The desktop of every user profile that the system lists, "/" separators.
 QStringList userProfileDesktops();
 // True for a run under the system's own account (LocalSystem), as deployment

@@ -32,6 +32,15 @@ const QStringList everyCompany {ProductNames::company, ProductNames::companyWith
                                 ProductNames::legacyCompany};
 const QVector<bool> bothScopes {false, true};
 
+// A link left out is recorded under the name given; a wanted one leaves no value.
+void keepLinkChoice(RegistryKey *key, const QString &leftOutValue, bool wanted)
+{
+    if (wanted)
+        key->remove(leftOutValue);
+    else
+        key->setValue(leftOutValue, 1);
+}
+
 } // namespace
 
 Settings::Settings(SetupContext *window)
@@ -101,6 +110,7 @@ void Settings::readRecord(const RegistryKey &key)
     installedState = key.value(RecordValues::isInstalled).toInt();
     window->installFolder = text(key, RecordValues::installPath);
     desktopLinkLeftOut = key.value(RecordValues::noDesktopShortcut).toInt() != 0;
+    startMenuLinkLeftOut = key.value(RecordValues::noStartMenuShortcut).toInt() != 0;
 }
 
 // False when the machine records no version.
@@ -127,6 +137,7 @@ void Settings::forgetInstallation()
     installedState = InstallState::None;
     window->installFolder.clear();
     desktopLinkLeftOut = false;
+    startMenuLinkLeftOut = false;
 }
 
 bool Settings::WriteSettings()
@@ -147,28 +158,26 @@ bool Settings::WriteSettings()
     key->setValue(RecordValues::isCachePolicy, QStringLiteral("0"));
     key->setValue(RecordValues::startMinimized, QStringLiteral("0"));
     key->setValue(RecordValues::startWithWindows, QStringLiteral("0"));
-    writeDesktopChoice(*key);
+    writeLinkChoices(*key);
     const bool recordWritten = key->sync();
     return WriteUninstallEntry() && recordWritten;
 }
 
-bool Settings::WriteDesktopChoice()
+bool Settings::WriteLinkChoices()
 {
     if (!journalKeys(recordKeys({ProductNames::company}, {true})))
         return false;
     const auto key =
         RegistryKey::open(RegistryKey::MachineScope, ProductNames::company, ProductNames::product);
-    writeDesktopChoice(*key);
+    writeLinkChoices(*key);
     return key->sync();
 }
 
 // Kept for the next upgrade, which may not say it again.
-void Settings::writeDesktopChoice(RegistryKey &key) const
+void Settings::writeLinkChoices(RegistryKey &key) const
 {
-    if (window->desktopLinkWanted)
-        key.remove(RecordValues::noDesktopShortcut);
-    else
-        key.setValue(RecordValues::noDesktopShortcut, 1);
+    keepLinkChoice(&key, RecordValues::noDesktopShortcut, window->desktopLinkWanted);
+    keepLinkChoice(&key, RecordValues::noStartMenuShortcut, window->startMenuLinkWanted);
 }
 
 // The product key goes; the company key goes with it when nothing else is under it.

@@ -37,7 +37,7 @@ public:
     bool WriteSettings();
     // The desktop choice alone, for a run that changes only the link; false
     // when it did not reach the registry.
-    bool WriteDesktopChoice();
+    bool WriteLinkChoices();
     void DeleteSettingsKey(const QString &company, const QString &product, bool machineScope);
     // False when the record or an entry may still be there.
     bool RemoveAllSettings();
@@ -54,6 +54,7 @@ public:
     QString savedCulture;
     // The earlier installation left the desktop link out.
     bool desktopLinkLeftOut = false;
+    bool startMenuLinkLeftOut = false;
     int installedState = 0;
 
 private:
@@ -73,7 +74,7 @@ private:
     bool readMachineRecord();
     void readUserRecord(bool forMachine);
     void forgetInstallation();
-    void writeDesktopChoice(RegistryKey &key) const;
+    void writeLinkChoices(RegistryKey &key) const;
 
     SetupContext *window;
     int installStateToWrite = 0;

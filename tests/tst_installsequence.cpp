@@ -345,8 +345,9 @@ void TestInstallSequence::earlierSetupProgramKeptUnderItsVersion()
     Host host;
     seedInstalledRecord(recorded, QString(), host.path(productFolder));
     host.create(productFolder + "QuorvelKeelviewSetup.exe");
-    // Everything but the program files and the link on the desktop.
-    const QRegularExpression elsewhere("^(?!Program Files|Desktop/Quor Vel Keelview.lnk)");
+    // Everything but the program files and the links on the desktop and in the Start menu.
+    const QRegularExpression elsewhere(
+        "^(?!Program Files|Desktop/Quor Vel Keelview.lnk|ProgramData/.*/Quor Vel Keelview.lnk)");
     const QStringList outside = host.entries().filter(elsewhere);
     WorkerContext context;
     if (!context.settings->ReadLegacySettings())

@@ -57,6 +57,8 @@ private slots:
     void repairOfTheSameVersion();
     void desktopLinkLeftOut();
     void desktopLinkChangeOnAFullDisk();
+    void startMenuEntryLeftOut_data();
+    void startMenuEntryLeftOut();
     void languageSwitch();
     void userRecordDecidesOnlyWithItsFolder();
     void systemAccountRemovesEveryUsersLinks();
@@ -70,7 +72,14 @@ private slots:
 namespace {
 
 enum class Installed { Nothing, Older, Same, Newer };
-enum class Damage { None, DeletedProgram, DeletedSetupCopy, ChangedFile, MissingEntry };
+enum class Damage {
+    None,
+    DeletedProgram,
+    DeletedSetupCopy,
+    ChangedFile,
+    MissingEntry,
+    DeletedStartMenuEntry
+};
 
 const QString linkForEveryUser = QStringLiteral("Users/Public/Desktop/Quor Vel Keelview.lnk");
 
@@ -208,6 +217,9 @@ void damage(const Host &host, Damage damage)
         QVERIFY(entry->sync());
         break;
     }
+    case Damage::DeletedStartMenuEntry:
+        QVERIFY(QFile::remove(host.path(startMenuEntry)));
+        break;
     default:
         break;
     }
@@ -940,6 +952,54 @@ void TestUnattended::desktopLinkChangeOnAFullDisk()
     QCOMPARE(host.machineRegistryText(), machine);
 }
 
+void TestUnattended::startMenuEntryLeftOut_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Installed>("installed");
+    QTest::addColumn<bool>("leftOutBefore"); // else the earlier installation made its entry
+    QTest::addColumn<bool>("entry");
+    const QStringList quiet {"/quiet"};
+    const QStringList without {"/quiet", "/nostartmenushortcut"};
+    QTest::addRow("first installation") << quiet << Installed::Nothing << false << true;
+    QTest::addRow("left out") << without << Installed::Nothing << false << false;
+    QTest::addRow("Inno's spelling")
+        << QStringList {"/NOICONS", "/quiet"} << Installed::Nothing << false << false;
+    QTest::addRow("the desktop's switch")
+        << QStringList {"/quiet", "/nodesktopshortcut"} << Installed::Nothing << false << true;
+    QTest::addRow("over an installation with an entry")
+        << without << Installed::Older << false << false;
+    QTest::addRow("upgrade without the switch") << quiet << Installed::Older << true << false;
+    QTest::addRow("an upgrade as before") << quiet << Installed::Older << false << true;
+    QTest::addRow("left out over the same version") << without << Installed::Same << false << false;
+    QTest::addRow("the desktop's switch over the same version")
+        << QStringList {"/quiet", "/nodesktopshortcut"} << Installed::Same << false << true;
+}
+
+// The entry leads to the installed program, or there is none, none left from
+// before, and the record remembers that for the next upgrade.
+void TestUnattended::startMenuEntryLeftOut()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Installed, installed);
+    QFETCH(bool, leftOutBefore);
+    QFETCH(bool, entry);
+    Host host;
+    seed(host, installed);
+    if (leftOutBefore)
+        seedRegistry(RegistryKey::MachineScope, "Quor Vel", {{"NoStartMenuShortcut", 1}});
+    else if (installed != Installed::Nothing)
+        host.create(startMenuEntry + " -> " + productFolder + "QuorvelKeelview.exe");
+
+    QCOMPARE(run(arguments), 0);
+
+    QCOMPARE(registryValue(recordKey, "CurrentVersion").toString(), payloadVersion);
+    const QFileInfo made(host.path(startMenuEntry));
+    QCOMPARE(made.isSymLink(), entry);
+    if (entry)
+        QCOMPARE(made.symLinkTarget(), host.path(productFolder + "QuorvelKeelview.exe"));
+    QCOMPARE(registryValue(recordKey, "NoStartMenuShortcut"), entry ? QVariant() : QVariant(1));
+}
+
 void TestUnattended::repairOfTheSameVersion_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -950,6 +1010,8 @@ void TestUnattended::repairOfTheSameVersion_data()
     QTest::addRow("/repair, a deleted file") << repair << Damage::DeletedProgram << true;
     QTest::addRow("/repair, a changed file") << repair << Damage::ChangedFile << true;
     QTest::addRow("/repair, a missing entry") << repair << Damage::MissingEntry << true;
+    QTest::addRow("/repair, a deleted Start-menu entry")
+        << repair << Damage::DeletedStartMenuEntry << true;
     QTest::addRow("/repair /passive, a deleted file")
         << QStringList {"/passive", "/REPAIR"} << Damage::DeletedProgram << true;
     const QStringList quiet {"/quiet"};

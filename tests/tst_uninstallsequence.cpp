@@ -91,7 +91,9 @@ void TestUninstallSequence::sameVersionIsRemovedCompletely()
     installation->action()->click();
     QVERIFY(installation->waitForEnd(InstallDone));
     installation.reset();
-    for (const QString &entry : {legacyLink, QStringLiteral("Desktop/My Keelview.lnk")})
+    QVERIFY(QFileInfo(host.path(startMenuEntry)).isSymLink());
+    const QString usersEntry = QFileInfo(startMenuEntry).path() + "/My Keelview.lnk";
+    for (const QString &entry : {legacyLink, QStringLiteral("Desktop/My Keelview.lnk"), usersEntry})
         host.create(entry);
     host.recorder.clear();
 
@@ -107,7 +109,7 @@ void TestUninstallSequence::sameVersionIsRemovedCompletely()
     QCOMPARE(window.barValues(), barOfOneRun());
     QCOMPARE(host.recorder.events(),
              removalRequests(backslashed(host.path(productFolder)), Removal::Plain));
-    QCOMPARE(host.entries(), QStringList({"Desktop/My Keelview.lnk"}));
+    QCOMPARE(host.entries(), QStringList({"Desktop/My Keelview.lnk", usersEntry}));
     verifyNoRecordLeft(host);
     QCOMPARE(window.exitCodeAfterClick(), 0);
     QVERIFY(host.recorder.events("launch").isEmpty());

@@ -56,6 +56,12 @@ QString commonDesktopFolder()
                      QStringLiteral("/usr/share/quorvel-setup/Desktop"));
 }
 
+QString commonProgramsFolder()
+{
+    return belowRoot(QStringLiteral("ProgramData/Microsoft/Windows/Start Menu/Programs"),
+                     QStringLiteral("/usr/share/quorvel-setup/Start Menu/Programs"));
+}
+
 QString userProfilesFolder()
 {
     return belowRoot(QStringLiteral("Users"), QStringLiteral("/home"));

@@ -13,6 +13,9 @@ QString root(); // empty when QUORVEL_HOST_ROOT is unset
 QString programFilesFolder();
 QString desktopFolder();
 QString commonDesktopFolder();
+// The Start menu's programs folder of all users: ProgramData/Microsoft/Windows/Start
+// Menu/Programs below the root, as Windows keeps it.
+QString commonProgramsFolder();
 // Every user's profile folder lies in it, "Public" (and "Default") but no user's.
 QString userProfilesFolder();
 // The account the run emulates: "SYSTEM" in QUORVEL_HOST_ACCOUNT stands for

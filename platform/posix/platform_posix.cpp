@@ -265,6 +265,11 @@ QString commonDesktopFolder()
     return EmulatedHost::commonDesktopFolder();
 }
 
+QString commonProgramsFolder()
+{
+    return EmulatedHost::commonProgramsFolder();
+}
+
 // Walks from "/" one folder at a time, never through a link.
 bool openLogFile(const QString &path, QFile *file)
 {

@@ -83,6 +83,11 @@ QString commonDesktopFolder()
     return QDir::fromNativeSeparators(QString::fromStdWString(Win32::commonDesktopFolder()));
 }
 
+QString commonProgramsFolder()
+{
+    return QDir::fromNativeSeparators(QString::fromStdWString(Win32::commonProgramsFolder()));
+}
+
 bool claimSingleSetup()
 {
     return Win32::claimSingleInstance(L"QuorVelKeelviewSetup");

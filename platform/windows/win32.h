@@ -128,11 +128,14 @@ bool hasVisibleWindowStation();
 std::vector<std::wstring> userProfileFolders();
 // CSIDL_COMMON_DESKTOPDIRECTORY; empty when the system cannot tell.
 std::wstring commonDesktopFolder();
+// CSIDL_COMMON_PROGRAMS; empty when the system cannot tell.
+std::wstring commonProgramsFolder();
 
 // Starts commandLine shown, without waiting for it; false when it could not be started.
 bool launchProcess(std::wstring commandLine);
-// Ends every process whose image lies in the folder but this one; false when one could not be
-// ended.
+// Ends every process whose image lies in the folder but this one, its parent (the setup copy
+// that handed its removal over and waits for it) and those whose file is named spared; false
+// when one could not be ended.
 bool endProgramsRunningFrom(const std::wstring &folder, const std::wstring &spared);
 
 // Starts commandLine on the caller's standard channels and waits at most timeoutMs for it

@@ -312,7 +312,7 @@ const DWORD endWaitMs = 30000;
 
 // The setup copy that handed its removal over to this process waits for it,
 // and Windows may still name its image in the product folder.
-DWORD parentOfThisProcess(HANDLE snapshot)
+DWORD parentIdOfThisProcess(HANDLE snapshot)
 {
     PROCESSENTRY32W entry {};
     entry.dwSize = sizeof entry;
@@ -324,35 +324,58 @@ DWORD parentOfThisProcess(HANDLE snapshot)
     return 0;
 }
 
+ULONGLONG creationTime(HANDLE process)
+{
+    FILETIME created {};
+    FILETIME unused[3] {};
+    if (!GetProcessTimes(process, &created, &unused[0], &unused[1], &unused[2]))
+        return ~ULONGLONG(0);
+    return (ULONGLONG(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+}
+
+// The parent, held open: its id then names no other process while the handle is held. A
+// parent that ended has left its id to be reused, by a process made after this one, which
+// is no parent of it; empty then.
+Handle openParent(HANDLE snapshot)
+{
+    const DWORD id = parentIdOfThisProcess(snapshot);
+    Handle parent(id ? OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id) : nullptr);
+    if (parent.get() && creationTime(parent.get()) > creationTime(GetCurrentProcess()))
+        parent.close();
+    return parent;
+}
+
 } // namespace
 
 bool endProgramsRunningFrom(const std::wstring &folder, const std::wstring &spared)
 {
     if (folder.empty())
         return false;
-    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE)
+    const HANDLE taken = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (taken == INVALID_HANDLE_VALUE)
         return false;
+    const Handle snapshot(taken);
     bool ended = true;
-    const DWORD parent = parentOfThisProcess(snapshot);
+    const Handle parent = openParent(snapshot.get());
     PROCESSENTRY32W entry {};
     entry.dwSize = sizeof entry;
-    for (BOOL more = Process32FirstW(snapshot, &entry); more;
-         more = Process32NextW(snapshot, &entry)) {
-        if (entry.th32ProcessID == GetCurrentProcessId() || entry.th32ProcessID == parent)
+    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more;
+         more = Process32NextW(snapshot.get(), &entry)) {
+        if (entry.th32ProcessID == GetCurrentProcessId())
             continue;
-        const HANDLE process =
+        const Handle process(
             OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE,
-                        entry.th32ProcessID);
-        if (!process)
+                        entry.th32ProcessID));
+        // An id of the snapshot may be another process's by now: what counts is the process
+        // opened, compared with the parent by the handles held.
+        if (!process.get()
+            || (parent.get() && GetProcessId(process.get()) == GetProcessId(parent.get())))
             continue;
-        const std::wstring image = imageOf(process);
+        const std::wstring image = imageOf(process.get());
         if (liesIn(image, folder) && !isNamed(image, spared))
-            ended = TerminateProcess(process, 1)
-                && WaitForSingleObject(process, endWaitMs) == WAIT_OBJECT_0 && ended;
-        CloseHandle(process);
+            ended = TerminateProcess(process.get(), 1)
+                && WaitForSingleObject(process.get(), endWaitMs) == WAIT_OBJECT_0 && ended;
     }
-    CloseHandle(snapshot);
     return ended;
 }
 

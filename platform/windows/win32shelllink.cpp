@@ -40,8 +40,10 @@ std::wstring parentFolder(const std::wstring &path)
 
 bool saveLink(IShellLinkW *link, const std::wstring &target, const std::wstring &linkFile)
 {
+    // The icon named, not left to the shell: the Start menu shows it before the target is read.
     if (FAILED(link->SetPath(target.c_str()))
-        || FAILED(link->SetWorkingDirectory(parentFolder(target).c_str())))
+        || FAILED(link->SetWorkingDirectory(parentFolder(target).c_str()))
+        || FAILED(link->SetIconLocation(target.c_str(), 0)))
         return false;
     IPersistFile *file = nullptr;
     if (FAILED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void **>(&file))))

@@ -122,6 +122,11 @@ std::wstring commonDesktopFolder()
     return shellFolder(CSIDL_COMMON_DESKTOPDIRECTORY);
 }
 
+std::wstring commonProgramsFolder()
+{
+    return shellFolder(CSIDL_COMMON_PROGRAMS);
+}
+
 std::wstring systemFolder()
 {
     wchar_t buffer[MAX_PATH];

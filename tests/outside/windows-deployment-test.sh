@@ -2,14 +2,13 @@
 # Runs the Windows setup program under 32-bit Wine as a deployment tool does: unattended, in a
 # fresh prefix, judged by its exit code (read through cmd's start /wait, which keeps all of it),
 # Windows' own tools (reg query) and the files, with no window on the screen at any time:
-#   /quiet /lang=de-DE /nodesktopshortcut installs without a link; a second /quiet changes
-#   nothing; /quiet /LOG="FILE" (Inno Setup's spelling) writes the log; /repair /quiet brings a
-#   deleted program back and installs the service from its package; a repair that fails puts
-#   the service back as it was; an upgrade over an older version with its service installs the
-#   new one; the entry's QuietUninstallString,
-#   read back with reg query and run as it stands, removes everything with 0 and leaves nothing
-#   of the product for the restart; /qn and /VERYSILENT install; a newer version recorded: 1638
-#   and nothing changed.
+#   /quiet /lang=de-DE /nodesktopshortcut /nostartmenushortcut installs without either link;
+#   a second /quiet changes nothing; /quiet /LOG="FILE" (Inno Setup's spelling) writes the log;
+#   /repair /quiet brings a deleted program back and installs the service from its package; a
+#   repair that fails puts the service back as it was; an upgrade over an older version with its
+#   service installs the new one; the entry's QuietUninstallString, read back with reg query and
+#   run as it stands, removes everything with 0 and leaves nothing of the product for the
+#   restart; /qn and /VERYSILENT install; a newer version recorded: 1638 and nothing changed.
 #   tests/outside/windows-deployment-test.sh <QuorvelKeelviewSetup.exe> <work folder>
 set -Eeuo pipefail
 trap 'echo "FAILED: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -52,10 +51,11 @@ windows_path() {
 }
 
 scenario=install
-echo "== /quiet /lang=de-DE /nodesktopshortcut in a fresh prefix"
-run_unattended "\"$(windows_path "$setup_program")\" /quiet /lang=de-DE /nodesktopshortcut"
+echo "== /quiet /lang=de-DE /nodesktopshortcut /nostartmenushortcut in a fresh prefix"
+run_unattended "\"$(windows_path "$setup_program")\" /quiet /lang=de-DE /nodesktopshortcut /nostartmenushortcut"
 check "exit code 0" test "$status" = 0
 check "no desktop link" test -z "$(shortcut)"
+check "no Start-menu entry" test -z "$(start_menu_entry)"
 check "culture de-DE" test "$(record_value CurrentCulture)" = de-DE
 check "InstallLocation" test "$(registry_value "$entry_key" InstallLocation)" = \
     "$windows_install_folder\\"
@@ -91,6 +91,7 @@ check "exit code 0" test "$status" = 0
 check "the program back" test -f "$install_folder/QuorvelKeelview.exe"
 check "the service installed from its package" service_installed
 check "still no desktop link" test -z "$(shortcut)"
+check "still no Start-menu entry" test -z "$(start_menu_entry)"
 
 # The runtime installer fails the repair after it took the service down and installed it
 # again: the rollback puts the service back as it was, the files and the record too.

@@ -38,12 +38,18 @@ installed_file_count() {
     find "$install_folder" -type f 2>/dev/null | wc -l
 }
 
-shortcut_names_target() {
-    local link text
-    link=$(shortcut)
-    [ -n "$link" ] || return 1
-    text=$(strings -a "$link"; strings -a -e l "$link")
-    grep -qF "$windows_install_folder\\QuorvelKeelview.exe" <<<"$text"
+installed_files() {
+    (cd "$install_folder" && find . -type f -exec sha256sum {} + | sort -k 2)
+}
+
+# The link file given leads to the application and names its icon (HasIconLocation, bit 6 of
+# the flags at offset 20 of a shell link's header).
+link_names_target() {
+    local text
+    [ -n "$1" ] || return 1
+    text=$(strings -a "$1"; strings -a -e l "$1")
+    grep -qF "$windows_install_folder\\QuorvelKeelview.exe" <<<"$text" &&
+        python3 -c 'import sys; sys.exit(not open(sys.argv[1], "rb").read()[20] & 0x40)' "$1"
 }
 
 # What a refusal must leave as it was: the record, the entry, the files and the shortcut.
@@ -66,7 +72,8 @@ check_installed() {
     check "isInstalled REG_DWORD 3" grep -Eq "isInstalled +REG_DWORD +0x3$" <<<"$(record)"
     check "install path" test "$(record_value InstallPath)" = "C:/Program Files (x86)/Quor Vel/Keelview/"
     check "listed among installed programs" listed_among_installed_programs
-    check "desktop shortcut to the application" shortcut_names_target
+    check "desktop shortcut to the application" link_names_target "$(shortcut)"
+    check "Start-menu entry to the application" link_names_target "$(start_menu_entry)"
 }
 
 check_removed() {
@@ -74,6 +81,7 @@ check_removed() {
     check "record gone" test -z "$(record)"
     check "entry gone" bash -c "! wine uninstaller --list </dev/null 2>/dev/null | grep -q '$company Keelview'"
     check "shortcut gone" test -z "$(shortcut)"
+    check "Start-menu entry gone" test -z "$(start_menu_entry)"
 }
 
 # The tick of the stand-ins' log line that matches the pattern given after the tick.

@@ -59,3 +59,9 @@ installed_files() {
 shortcut() {
     find "$WINEPREFIX/drive_c/users" "$HOME" -name "$company Keelview.lnk" 2>/dev/null | head -n 1
 }
+
+# The entry in the Start menu's programs folder of all users.
+start_menu_entry() {
+    find "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" -maxdepth 1 \
+        -name "$company Keelview.lnk" 2>/dev/null | head -n 1
+}

@@ -103,14 +103,20 @@ QStringList Host::entries() const
 {
     // What the emulated system keeps for itself: locks, files in use, the restart's list.
     static const QString systemPlace = QStringLiteral("Windows/");
-    static const QStringList places {QStringLiteral("registry/"),
-                                     QStringLiteral("Desktop/"),
-                                     programFiles,
-                                     QStringLiteral("Temp/"),
-                                     QStringLiteral("Current/"),
-                                     QStringLiteral("Users/"),
-                                     QStringLiteral("Users/Public/"),
-                                     QStringLiteral("Users/Public/Desktop/")};
+    static const QStringList places {
+        QStringLiteral("registry/"),
+        QStringLiteral("Desktop/"),
+        programFiles,
+        QStringLiteral("Temp/"),
+        QStringLiteral("Current/"),
+        QStringLiteral("Users/"),
+        QStringLiteral("Users/Public/"),
+        QStringLiteral("Users/Public/Desktop/"),
+        QStringLiteral("ProgramData/"),
+        QStringLiteral("ProgramData/Microsoft/"),
+        QStringLiteral("ProgramData/Microsoft/Windows/"),
+        QStringLiteral("ProgramData/Microsoft/Windows/Start Menu/"),
+        QStringLiteral("ProgramData/Microsoft/Windows/Start Menu/Programs/")};
     QStringList found;
     QDirIterator it(fixture.root(),
                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,

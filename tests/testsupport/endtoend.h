@@ -29,6 +29,8 @@ const QString programFiles = QStringLiteral("Program Files (x86)/");
 const QString companyFolder = programFiles + QStringLiteral("Quor Vel/");
 const QString productFolder = companyFolder + QStringLiteral("Keelview/");
 const QString currentLink = QStringLiteral("Desktop/Quor Vel Keelview.lnk");
+const QString startMenuEntry =
+    QStringLiteral("ProgramData/Microsoft/Windows/Start Menu/Programs/Quor Vel Keelview.lnk");
 const QString legacyLink = QStringLiteral("Desktop/ZQ Keelview.lnk");
 const QString recordKey = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Quor Vel\\Keelview");
 const QString entryKey = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Microsoft\\"

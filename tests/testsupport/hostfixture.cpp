@@ -14,6 +14,7 @@ HostFixture::HostFixture()
     QDir(folder.path()).mkpath(QStringLiteral("Program Files (x86)"));
     QDir(folder.path()).mkpath(QStringLiteral("Desktop"));
     QDir(folder.path()).mkpath(QStringLiteral("Users/Public/Desktop"));
+    QDir(folder.path()).mkpath(QStringLiteral("ProgramData/Microsoft/Windows/Start Menu/Programs"));
 }
 
 HostFixture::~HostFixture()

@@ -3,7 +3,10 @@
 
 #include "platform/windows/win32.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 
 using namespace TestSupport;
 
@@ -41,6 +44,42 @@ bool folderLinkMade(const std::wstring &link, const std::wstring &target)
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         return true;
     std::printf("  skipped: this Wine makes no symbolic link\n");
+    return false;
+}
+
+// What mklink /j makes: a mount point whose target is an absolute path, set on an empty
+// folder. False, with a note, where the system keeps no such reparse point.
+bool junctionMade(const std::wstring &link, const std::wstring &target)
+{
+    makeFolder(link);
+    const HANDLE folder =
+        CreateFileW(link.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    // The mount-point form of REPARSE_DATA_BUFFER, which the user-mode headers leave out:
+    // the tag, the data's length, a reserved word, then the offsets and lengths of the
+    // substitute and the print name, which follow each with its own terminating zero.
+    const std::wstring substitute = L"\\??\\" + target;
+    const auto nameBytes = [](const std::wstring &name) { return WORD(name.size() * 2); };
+    std::vector<WORD> words(8);
+    const WORD names[] = {0, nameBytes(substitute), WORD(nameBytes(substitute) + 2),
+                          nameBytes(target)};
+    std::copy(std::begin(names), std::end(names), words.begin() + 4);
+    words.insert(words.end(), substitute.begin(), substitute.end());
+    words.push_back(0);
+    words.insert(words.end(), target.begin(), target.end());
+    words.push_back(0);
+    const DWORD tag = IO_REPARSE_TAG_MOUNT_POINT;
+    std::memcpy(words.data(), &tag, sizeof tag);
+    words[2] = WORD((words.size() - 4) * 2);
+    DWORD returned = 0;
+    DeviceIoControl(folder, FSCTL_SET_REPARSE_POINT, words.data(), DWORD(words.size() * 2), nullptr,
+                    0, &returned, nullptr);
+    CloseHandle(folder);
+    const DWORD attributes = attributesOf(link);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        && fileExists(link + L"\\kept.txt"))
+        return true;
+    std::printf("  skipped: this Wine makes no junction\n");
     return false;
 }
 
@@ -338,6 +377,57 @@ TEST_CASE(logFileOpensOnlyAPlainFileReachedWithoutALink)
         CHECK(Win32::openLogFile(link + L"\\new.log") == INVALID_HANDLE_VALUE);
         CHECK(!fileExists(outside + L"\\new.log"));
     }
+}
+
+// Each folder of the way is opened below the one before it and checked by that handle, so a
+// junction anywhere on the way (one a user made of a folder that was there when the path was
+// given) leads nowhere: neither a new log nor an emptied file outside.
+TEST_CASE(logFileIsNeverOpenedThroughAJunction)
+{
+    const ScratchFolder folder;
+    const std::wstring outside = folderOutside(folder);
+    const std::wstring junction = folder.file(L"Logs");
+    if (!junctionMade(junction, outside))
+        return;
+    makeFolder(outside + L"\\deeper");
+    const std::wstring paths[] = {junction + L"\\kept.txt", junction + L"\\new.log",
+                                  junction + L"\\deeper\\new.log"};
+    for (const std::wstring &path : paths) {
+        const Check::Row row(narrow(path));
+        CHECK(Win32::openLogFile(path) == INVALID_HANDLE_VALUE);
+    }
+    CHECK(readLines(outside + L"\\kept.txt") == std::vector<std::string> {"kept"});
+    CHECK(!fileExists(outside + L"\\new.log"));
+    CHECK(!fileExists(outside + L"\\deeper\\new.log"));
+}
+
+// A path is read as the system reads it, relative to the current folder; only one that names
+// a file on a drive is taken.
+TEST_CASE(logFileTakesPathsAsTheSystemDoes)
+{
+    const ScratchFolder folder;
+    makeFolder(folder.file(L"Logs"));
+    wchar_t current[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, current);
+    SetCurrentDirectoryW(folder.path().c_str());
+    struct Case
+    {
+        const wchar_t *path;
+        bool opened;
+    };
+    const Case cases[] = {
+        {L"setup.log", true},         {L"Logs\\..\\Logs\\.\\setup.log", true},  {L"Logs\\", false},
+        {L"Logs\\\\setup.log", true}, {L"\\\\localhost\\c$\\setup.log", false},
+    };
+    for (const Case &c : cases) {
+        const Check::Row row(narrow(c.path));
+        const HANDLE opened = Win32::openLogFile(c.path);
+        CHECK_EQUAL(opened != INVALID_HANDLE_VALUE, c.opened);
+        CloseHandle(opened);
+    }
+    SetCurrentDirectoryW(current);
+    CHECK(fileExists(folder.file(L"setup.log")));
+    CHECK(fileExists(folder.file(L"Logs\\setup.log")));
 }
 
 // A new folder each time, that takes files; no other user is let into it.

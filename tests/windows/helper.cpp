@@ -6,6 +6,10 @@
 //   stamp <file>    writes the system's tick count into that file
 //   claim <name>    claims the single instance of that name (win32.h); ends at once with
 //                   exit code 2 when it is refused
+//   endfrom <folder> ends the programs running from that folder (win32.h); ends with exit
+//                   code 4 when one of them could not be ended
+//   handover <exe>  runs "<exe> endfrom <the folder of this program>", waits for it and ends
+//                   with its exit code, as a setup copy hands its removal over
 //   exit <code>     ends with that exit code
 // Other arguments are ignored. When KEELVIEW_HELPER_RECORD names a file, it first writes its
 // module path, its command line and the kinds of its standard output and error there.
@@ -98,6 +102,15 @@ bool claim(const char *name)
     return Win32::claimSingleInstance(std::wstring(name, name + std::strlen(name)));
 }
 
+int handOver(const char *program)
+{
+    char module[MAX_PATH];
+    std::string folder(module, GetModuleFileNameA(nullptr, module, MAX_PATH));
+    folder.erase(folder.rfind('\\'));
+    const std::string commandLine = std::string("\"") + program + "\" endfrom \"" + folder + '"';
+    return Win32::executeCommand(std::wstring(commandLine.begin(), commandLine.end()), INFINITE);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -120,7 +133,12 @@ int main(int argc, char **argv)
         else if (std::strcmp(step, "claim") == 0) {
             if (!claim(value))
                 return 2;
-        } else if (std::strcmp(step, "exit") == 0)
+        } else if (std::strcmp(step, "endfrom") == 0) {
+            if (!Win32::endProgramsRunningFrom(std::wstring(value, value + std::strlen(value))))
+                exitCode = 4;
+        } else if (std::strcmp(step, "handover") == 0)
+            exitCode = handOver(value);
+        else if (std::strcmp(step, "exit") == 0)
             exitCode = std::atoi(value);
         else
             continue;

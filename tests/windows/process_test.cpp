@@ -185,6 +185,27 @@ TEST_CASE(launchProcessDoesNotWait)
     CHECK_EQUAL(record.commandLine(), commandLine);
 }
 
+// A removal handed over by the setup copy in the product folder ends every other program
+// running from there, but never that copy, which waits for it to end.
+TEST_CASE(endProgramsRunningFromSparesTheParentThatWaitsForIt)
+{
+    const ScratchFolder product;
+    const std::string copy = narrow(product.file(L"helper.exe"));
+    CHECK(CopyFileA(helperPath().c_str(), copy.c_str(), TRUE));
+    std::string siblingLine = '"' + copy + "\" sleep 60000";
+    STARTUPINFOA startup {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION sibling {};
+    CHECK(CreateProcessA(nullptr, siblingLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                         &startup, &sibling));
+
+    CHECK_EQUAL(Win32::executeCommand(widen('"' + copy + "\" handover " + helper()), 60000), 0);
+    CHECK_EQUAL(WaitForSingleObject(sibling.hProcess, 10000), DWORD(WAIT_OBJECT_0));
+    TerminateProcess(sibling.hProcess, 0);
+    CloseHandle(sibling.hThread);
+    CloseHandle(sibling.hProcess);
+}
+
 TEST_CASE(systemToolPathFollowsTheFirstToken)
 {
     struct Case
