@@ -1,6 +1,8 @@
 #include "emulatedregistryfile.h"
 #include "emulatedregistryvalue.h"
 
+#include "platform/platform.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -236,6 +238,9 @@ bool EmulatedRegistryFile::save(const QByteArray &bytes) const
 {
     QDir().mkpath(QFileInfo(fileName).absolutePath());
     QSaveFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
-        && file.commit();
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+        && file.flush() && file.commit();
+    if (saved && Platform::hooks().wroteRegistry)
+        Platform::hooks().wroteRegistry(fileName);
+    return saved;
 }
