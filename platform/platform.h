@@ -184,6 +184,8 @@ struct Hooks
     std::function<void(const QString &)> filledNewFile;
     // Called on the emulated host once deleteFile or removeTree has deleted an entry.
     std::function<void(const QString &)> deleted;
+    // Called on the emulated host once a registry file's new contents are in place.
+    std::function<void(const QString &)> wroteRegistry;
     std::function<qint64(const QString &)> freeSpace;
     // Asked before each file operation of the emulated host changes the disk.
     std::function<FileOutcome(FileOperation, const QString &)> fileOperation;

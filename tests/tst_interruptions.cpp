@@ -200,16 +200,25 @@ Recording record(Host &host, Scenario scenario, const QString &cuts)
         if (QFileInfo::exists(Journal::filePath()))
             cutAt("a new file", "a new file: " + path.toUtf8());
     };
-    // A removal is cut at each of its deletions too, each a kind of its own.
-    if (scenario == Scenario::Removal)
+    // A removal is cut at each of its deletions too, each a kind of its own,
+    // and at each registry write: between the record's and the entry's removal.
+    if (scenario == Scenario::Removal) {
         Platform::hooks().deleted = [&](const QString &path) {
             if (QFileInfo::exists(Journal::filePath()))
                 cutAt("deleted " + path.toUtf8(), "deleted " + path.toUtf8());
         };
+        Platform::hooks().wroteRegistry = [&, writes = 0](const QString &path) mutable {
+            const QByteArray write =
+                "registry write " + QByteArray::number(++writes) + " to " + path.toUtf8();
+            if (QFileInfo::exists(Journal::filePath()))
+                cutAt(write, write);
+        };
+    }
     recording.exitCode = runWholeSetup(argumentsOf(scenario));
     Platform::hooks().wroteThrough = nullptr;
     Platform::hooks().filledNewFile = nullptr;
     Platform::hooks().deleted = nullptr;
+    Platform::hooks().wroteRegistry = nullptr;
     recording.events = host.recorder.events();
     recording.after = Machine::of(host);
     host.recorder.exitCode = Recorder::windowsAnswer;

@@ -18,6 +18,8 @@ private slots:
     void sameVersionIsRemovedCompletely();
     void removalLeaves_data();
     void removalLeaves();
+    void runningService_data();
+    void runningService();
     void foreignInstallFolderKeepsEverything_data();
     void foreignInstallFolderKeepsEverything();
     void undeletableFilesWaitForTheRestart_data();
@@ -177,6 +179,34 @@ void TestUninstallSequence::removalLeaves()
     QCOMPARE(host.recorder.events(),
              removalRequests(backslashed(host.path(installFolder)), Removal(removal)));
     verifyNoRecordLeft(host);
+}
+
+void TestUninstallSequence::runningService_data()
+{
+    QTest::addColumn<int>("removal");
+    QTest::addColumn<bool>("serviceGoes");
+    QTest::addRow("%s", removalNames[0]) << int(removals[0]) << false;
+    QTest::addRow("%s", removalNames[1]) << int(removals[1]) << true;
+}
+
+// The service is stopped through the service manager where it goes; where
+// its files stay, its process runs on and its files with it.
+void TestUninstallSequence::runningService()
+{
+    QFETCH(int, removal);
+    QFETCH(bool, serviceGoes);
+    Host host;
+    const QString service = productFolder + "ZQKeelviewService.exe";
+    host.create(productFolder + "QuorvelKeelview.exe");
+    host.create(service);
+    QVERIFY(EmulatedHost::startProgram(host.path(service)));
+
+    runRemoval(host, host.path(productFolder), Removal(removal));
+
+    QCOMPARE(host.recorder.events().filter("SC.EXE STOP").size(), serviceGoes ? 1 : 0);
+    QCOMPARE(EmulatedHost::holdsFileInUse(host.path(productFolder)), !serviceGoes);
+    QCOMPARE(QFileInfo::exists(host.path(service)), !serviceGoes);
+    QVERIFY(!QFileInfo::exists(host.path(productFolder + "QuorvelKeelview.exe")));
 }
 
 void TestUninstallSequence::foreignInstallFolderKeepsEverything_data()

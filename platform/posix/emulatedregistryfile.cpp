@@ -242,6 +242,9 @@ bool EmulatedRegistryFile::save(const QByteArray &bytes) const
         || !Platform::proceeds(Platform::FileOperation::RegistryWrite, fileName))
         return false;
     QSaveFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
-        && file.commit();
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+        && file.flush() && file.commit();
+    if (saved && Platform::hooks().wroteRegistry)
+        Platform::hooks().wroteRegistry(fileName);
+    return saved;
 }

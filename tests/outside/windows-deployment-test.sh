@@ -18,6 +18,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine-check.sh"
 require_tools Xvfb xdotool import wine wineserver
 wine_check_start "$work"
+source "$here/wine-unattended.sh"
 scenario=""
 
 # What a run that changes nothing must leave as it was.
@@ -25,29 +26,6 @@ machine_state() {
     wine reg query "HKLM\\Software\\$company" /s /reg:32 </dev/null 2>/dev/null | tr -d '\r' || true
     key_values "$entry_key"
     { find "$company_folder" -printf '%p %s %T@\n' 2>/dev/null || true; } | sort
-}
-
-# Runs a command line through cmd and waits for it; sets status to its whole exit code. A
-# window that shows meanwhile fails the scenario, with its picture.
-run_unattended() {
-    local batch=$work/$scenario.cmd picture=$work/pictures/$scenario-window.png
-    printf '@start "" /wait %s\r\n@echo exit=%%ERRORLEVEL%%\r\n' "$1" >"$batch"
-    wine cmd /c "$(winepath -w "$batch")" </dev/null >"$work/$scenario.log" 2>&1 &
-    local pid=$! shown=""
-    while kill -0 "$pid" 2>/dev/null; do
-        if [ -z "$shown" ] && xdotool search --onlyvisible --name "Keelview" >/dev/null 2>&1; then
-            shown=yes
-            import -window root "$picture" 2>/dev/null || true
-        fi
-        sleep 0.5
-    done
-    wait "$pid" || true
-    status=$(tr -d '\r' <"$work/$scenario.log" | sed -n 's/^exit=//p' | tail -n 1)
-    check "no window on the screen" test -z "$shown"
-}
-
-windows_path() {
-    winepath -w "$1" 2>/dev/null
 }
 
 scenario=install
@@ -116,14 +94,6 @@ check "exit code 0" test "$status" = 0
 check "record version $payload_version" test "$(record_value CurrentVersion)" = "$payload_version"
 check "the service installed from the new package" service_installed
 check "nothing set aside stays" test -z "$(find "$company_folder" -maxdepth 1 -name 'Keelview.~*')"
-
-# What waits for the next restart, as Windows keeps it: one path a line.
-pending_at_restart() {
-    wine reg query 'HKLM\SYSTEM\CurrentControlSet\Control\Session Manager' \
-        /v PendingFileRenameOperations </dev/null 2>/dev/null | tr -d '\r' |
-        sed -n 's/^ *PendingFileRenameOperations \+REG_MULTI_SZ \+//p' | sed 's/\\0/\n/g' |
-        grep -v '^$' || true
-}
 
 remove_with_quiet_uninstall_string() {
     local quiet_uninstall
