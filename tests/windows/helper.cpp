@@ -134,7 +134,8 @@ int main(int argc, char **argv)
             if (!claim(value))
                 return 2;
         } else if (std::strcmp(step, "endfrom") == 0) {
-            if (!Win32::endProgramsRunningFrom(std::wstring(value, value + std::strlen(value))))
+            if (!Win32::endProgramsRunningFrom(std::wstring(value, value + std::strlen(value)),
+                                               L""))
                 exitCode = 4;
         } else if (std::strcmp(step, "handover") == 0)
             exitCode = handOver(value);
