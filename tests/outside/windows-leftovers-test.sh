@@ -57,17 +57,17 @@ echo "== removal as the list of programs starts it, then a restart"
 if start_setup wine uninstaller --remove "$company Keelview" && remove_and_finish; then
     check "exit code 0" test "$status" = 0
     check "no product key" test -z "$(product_keys)"
-    # Windows keeps the program that runs the removal: it waits for the restart, under a name
-    # that no installation uses.
-    check "only the running setup copy waits for the restart" \
-        bash -c '[[ "$(find "$1" -type f -printf "%P\n")" == Keelview/QuorvelKeelviewSetup.exe.~* ]]' \
-        _ "$company_folder"
+    # Windows keeps the program that runs the removal: it left the product folder for a
+    # private one below the system's temporary folder, where it waits for the restart.
+    check "the product folder gone at once" test ! -e "$company_folder"
 else
     abandon
 fi
 wine_prefix_stop
 wine wineboot --restart </dev/null >/dev/null 2>&1
 check "no product file after the restart" test ! -e "$company_folder"
+check "no setup copy left in a temporary folder" \
+    test -z "$(find "$WINEPREFIX/drive_c/windows/temp" -name 'QuorvelKeelviewSetup*' 2>/dev/null)"
 check "no entry" bash -c '! wine uninstaller --list </dev/null 2>/dev/null | grep -q Keelview'
 check "no link" test -z "$(find "$WINEPREFIX/drive_c/users" "$HOME" -name '*Keelview.lnk')"
 

@@ -119,9 +119,10 @@ application_started_after_runtime() {
 # DLLs that Windows never takes from a program's folder (its known DLLs): planting them
 # proves nothing. Wine's own user32 imports version.dll, which Windows' does not, so Wine
 # cannot be told to prefer a planted version.dll without loading it itself; that the setup
-# does not import it at start is checked in its import table.
-known_dlls="advapi32 comdlg32 gdi32 imm32 kernel32 msvcrt ole32 oleaut32 psapi shcore shell32
-    shlwapi user32 ws2_32"
+# does not import it at start is checked in its import table. ntdll is in every process
+# before its first instruction, so no search for it ever happens.
+known_dlls="advapi32 comdlg32 gdi32 imm32 kernel32 msvcrt ntdll ole32 oleaut32 psapi shcore
+    shell32 shlwapi user32 ws2_32"
 # What the setup and Qt load by name beyond those: its delay-loaded imports and Qt's own loads.
 planted_dlls="dwmapi netapi32 userenv uxtheme version winmm wtsapi32 d3d9 d3d11 dxgi
     uiautomationcore"
@@ -201,10 +202,9 @@ removal_scenario() {
     if start_setup wine "$installed_setup" && remove_and_finish; then
         check_removed
         check "application removed" test ! -e "$install_folder/QuorvelKeelview.exe"
-        # Windows keeps the program that runs the removal until the next restart, under a
-        # name that no installation uses.
-        check "only the running setup copy stays, renamed" test "$(installed_file_count)" = 1 \
-            -a -n "$(find "$install_folder" -name 'QuorvelKeelviewSetup.exe.~*')"
+        # Windows keeps the program that runs the removal until the next restart: it left
+        # the folder for a private one below the system's temporary folder.
+        check "the install folder gone at once" test ! -e "$install_folder"
     else
         abandon
     fi
