@@ -31,6 +31,7 @@ private slots:
     void failedRemovalCanBeTriedAgain();
     void removalFromTheInstalledCopy();
     void restartAskedForThroughTheHandOver();
+    void handOverCutOffBeforeTheCopyRuns();
     void installersOutcomes_data();
     void installersOutcomes();
     void cancelAfterAFailure();
@@ -383,6 +384,30 @@ void TestUnattended::removalFromTheInstalledCopy()
           "deleted " + host.path(productFolder).chopped(1)})
         QVERIFY2(text.contains(line), qPrintable(line));
     QVERIFY(text.endsWith("exit code 0\n"));
+    EmulatedHost::restart();
+    QCOMPARE(
+        QDir(EmulatedHost::systemTempFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        QStringList());
+}
+
+// The entry's command cut off after it made and scheduled its copy, before
+// that copy ran: nothing of the installation changed yet, so the same
+// command removes it, and the restart takes both copies.
+void TestUnattended::handOverCutOffBeforeTheCopyRuns()
+{
+    Host host;
+    seed(host, Installed::Same);
+    const QString setupCopy = installRealSetupCopy(host);
+    QVERIFY(!setupCopy.isEmpty());
+    const QString folder = Platform::makePrivateTempFolder();
+    const QString leftCopy = folder + "/QuorvelKeelviewSetup.exe";
+    QVERIFY(Platform::copyFile(setupCopy, leftCopy));
+    QVERIFY(Platform::deleteAtRestart(leftCopy) && Platform::deleteAtRestart(folder));
+
+    QCOMPARE(runProgram(setupCopy, {"/uninstall", "/quiet"}), 0);
+
+    QVERIFY(!QFileInfo::exists(host.path(companyFolder)));
+    QVERIFY(!registryValue(entryKey, "QuietUninstallString").isValid());
     EmulatedHost::restart();
     QCOMPARE(
         QDir(EmulatedHost::systemTempFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
