@@ -50,8 +50,14 @@ enum class Start { Quiet, Window, AfterRestart };
 
 const QString olderVersion = QStringLiteral("2.2.0.0");
 const QString servicePackage = QStringLiteral("ZQKeelviewServiceSetup.msi");
-// Every operation where there are no more; else this many, evenly spread.
-constexpr int sampled = 60;
+// Every operation where there are no more; else this many, evenly spread. The
+// checked builds, several times slower, ask for fewer (KEELVIEW_FAULT_SAMPLE).
+int sampled()
+{
+    bool given = false;
+    const int asked = qEnvironmentVariableIntValue("KEELVIEW_FAULT_SAMPLE", &given);
+    return given && asked > 0 ? asked : 60;
+}
 
 struct Operation
 {
@@ -190,11 +196,12 @@ std::unique_ptr<CleanRun> &cleanRun()
 
 QVector<int> evenSample(const QVector<int> &numbers)
 {
-    if (numbers.size() <= sampled)
+    const int count = sampled();
+    if (numbers.size() <= count)
         return numbers;
     QVector<int> sample;
-    for (int i = 0; i < sampled; ++i)
-        sample.append(numbers.at(i * numbers.size() / sampled));
+    for (int i = 0; i < count; ++i)
+        sample.append(numbers.at(i * numbers.size() / count));
     return sample;
 }
 
