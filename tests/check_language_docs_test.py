@@ -15,9 +15,13 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 TRANSLATIONS = os.path.join(ROOT, "resources", "translations")
 sys.dont_write_bytecode = True
 sys.path.insert(0, TRANSLATIONS)
+import check_catalogs  # noqa: E402
 import check_language_docs  # noqa: E402
 
-FINNISH = "fi-FI,Suomi,IDS_LANG_FINNISH,fi_FI,Finnish,AnyScript\n"
+# A row of no language that the table could come to have.
+NEW_ROW = "xx-XX,Xx,IDS_LANG_XX,xx_XX,C,AnyScript\n"
+CULTURES = sorted(check_catalogs.LANGUAGES)
+COUNT = check_language_docs.number_word(len(CULTURES))
 
 
 class LanguageDocs(unittest.TestCase):
@@ -50,32 +54,37 @@ class LanguageDocs(unittest.TestCase):
         self.assertEqual(self.check(), (0, ""))
 
     def test_a_row_without_its_docs_fails(self):
-        self.append(self.table, FINNISH)
+        self.append(self.table, NEW_ROW)
         status, errors = self.check()
         self.assertEqual(status, 1)
-        self.assertIn("deployment.md: the /lang= row does not name fi-FI", errors)
-        self.assertIn("README.md: 'seventeen languages', but the table has eighteen languages",
-                      errors)
+        self.assertIn("deployment.md: the /lang= row does not name xx-XX", errors)
+        self.assertIn("README.md: '%s languages', but the table has %s languages"
+                      % (COUNT, check_language_docs.number_word(len(CULTURES) + 1)), errors)
 
     def test_a_culture_beyond_the_table_fails(self):
-        self.replace(self.deployment, "`cs-CZ`, ", "`cs-CZ`, `el-GR`, ")
+        first = "`%s`, " % CULTURES[0]
+        self.replace(self.deployment, first, first + "`xx-XX`, ")
         status, errors = self.check()
         self.assertEqual(status, 1)
-        self.assertIn("deployment.md: the /lang= row names el-GR, which is no row of the table",
+        self.assertIn("deployment.md: the /lang= row names xx-XX, which is no row of the table",
                       errors)
 
     def test_a_count_in_digits_is_checked_too(self):
-        self.replace(self.readme, "seventeen languages", "16 languages")
+        fewer = "%d languages" % (len(CULTURES) - 1)
+        self.replace(self.readme, COUNT + " languages", fewer)
         status, errors = self.check()
         self.assertEqual(status, 1)
-        self.assertIn("README.md: '16 languages', but the table has seventeen languages", errors)
+        self.assertIn("README.md: '%s', but the table has %s languages" % (fewer, COUNT), errors)
 
     def test_writing_the_table_mends_the_docs(self):
-        self.append(self.table, FINNISH)
+        self.append(self.table, NEW_ROW)
         self.assertEqual(self.check("--write"), (0, ""))
         self.assertEqual(self.check(), (0, ""))
-        self.assertIn("`es-ES`, `fi-FI`, `fr-FR`", check_language_docs.read(self.deployment))
-        self.assertIn("eighteen languages", check_language_docs.read(self.readme))
+        deployment = check_language_docs.read(self.deployment)
+        self.assertEqual(check_language_docs.documented_cultures(deployment),
+                         sorted(CULTURES + ["xx-XX"]))
+        self.assertIn(check_language_docs.number_word(len(CULTURES) + 1) + " languages",
+                      check_language_docs.read(self.readme))
 
 
 if __name__ == "__main__":
