@@ -174,8 +174,8 @@ void TestTextCatalog::nearestCulture_data()
                        << "en-US";
     QTest::addRow("xx_YY") << "xx_YY"
                            << "en-US";
-    QTest::addRow("fi_FI, no catalog of its language") << "fi_FI"
-                                                       << "en-US";
+    QTest::addRow("%s, no catalog of its language", qPrintable(unsupportedLocaleName()))
+        << unsupportedLocaleName() << "en-US";
     QTest::addRow("empty") << ""
                            << "en-US";
     QTest::addRow("absolute path") << "/home/user/evil"
@@ -214,8 +214,8 @@ void TestTextCatalog::typedCulture_data()
                                             << "zh-CHT";
     QTest::addRow("a script alone") << "zh-Hans"
                                     << "zh-CHS";
-    QTest::addRow("no language of the setup") << "fi-FI"
-                                              << "";
+    QTest::addRow("%s, no language of the setup", qPrintable(unsupportedLocaleName()))
+        << unsupportedLocaleName() << "";
     QTest::addRow("empty") << ""
                            << "";
     QTest::addRow("a code and a dash") << "de-"

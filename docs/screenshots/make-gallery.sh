@@ -3,11 +3,15 @@
 # it shows, in English, the first window in each supported language,
 # and the first window and the refusal on screens scaled from 125 % to 200 %.
 # The views are the fit test's own (tests/tst_textfit.cpp), drawn offscreen
-# with the tests' pinned fonts.
+# with the tests' pinned fonts, which scripts/install-deps.sh installs.
+#   docs/screenshots/make-gallery.sh [build folder, default build/]
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-scripts/install-deps.sh
-scripts/build.sh --target tst_textfit
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(realpath -m "${1:-$root/build}")
+cd "$root"
+[ -f "$build/CMakeCache.txt" ] ||
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target tst_textfit
 
 rendered=$(mktemp -d)
 trap 'rm -rf "$rendered"' EXIT
@@ -19,7 +23,7 @@ scaled_views=(install-offer newer-version)
 for percent in "${percents[@]}"; do
     QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE="$PWD/tests/data/fonts.conf" \
         QT_FONT_DPI=$((96 * percent / 100)) KEELVIEW_GALLERY="$rendered" \
-        build/tests/tst_textfit -silent ||
+        "$build/tests/tst_textfit" -silent ||
         echo "The fit test failed at $percent %; the pictures show it." >&2
 done
 

@@ -9,3 +9,7 @@
 inline const QStringList cultures = supportedCultures();
 inline const QStringList languageKeys = languageNameKeys();
 inline const QStringList ownNames = ownLanguageNames();
+
+// A real locale name ("af_ZA") whose language no row of the table has, so
+// that it stays unsupported whatever language is added.
+QString unsupportedLocaleName();
