@@ -107,19 +107,6 @@ Machine machineWithSchedule(const Host &host)
     return machine;
 }
 
-// Whether the service is installed once the commands ran in order.
-bool serviceAfter(const QStringList &events, bool installedBefore)
-{
-    bool installed = installedBefore;
-    for (const QString &event : events) {
-        if (event.startsWith("waited msiexec /i "))
-            installed = true;
-        else if (event.startsWith("waited msiexec /x ") || event.contains("SC.EXE DELETE"))
-            installed = false;
-    }
-    return installed;
-}
-
 void seed(Host &host, Sequence sequence)
 {
     seedCulture(QStringLiteral("en-US"));
@@ -157,7 +144,8 @@ struct CleanRun
         , host(std::make_unique<Host>())
     {
         seed(*host, sequence);
-        serviceBefore = serviceAfter(host->recorder.events(), sequence == Sequence::Upgrade);
+        serviceBefore =
+            ServiceState::after(host->recorder.events(), sequence == Sequence::Upgrade).installed;
         HostCopy::copyTree(host->fixture.root(), baseline());
         host->recorder.clear();
         before = Machine::of(*host);
@@ -169,7 +157,7 @@ struct CleanRun
         };
         exitCode = runWholeSetup(argumentsOf(sequence));
         Platform::hooks().fileOperation = nullptr;
-        serviceAfterRun = serviceAfter(host->recorder.events(), serviceBefore);
+        serviceAfterRun = ServiceState::after(host->recorder.events(), serviceBefore).installed;
         EmulatedHost::restart();
         after = Machine::of(*host);
     }
@@ -304,7 +292,8 @@ void verifyStart(CleanRun &run, Start start, const FaultRun &faulted)
     QVERIFY(!QFileInfo::exists(Journal::filePath()));
     if (start == Start::Window)
         verifyOffer(message);
-    const bool service = serviceAfter(faulted.events + host.recorder.events(), run.serviceBefore);
+    const bool service =
+        ServiceState::after(faulted.events + host.recorder.events(), run.serviceBefore).installed;
     EmulatedHost::restart();
     verifyNothingLeftAside(host);
     const Machine now = Machine::of(host);

@@ -136,21 +136,6 @@ QByteArray lastLine(const QString &file)
     return lines.size() >= 2 ? lines.at(lines.size() - 2) : QByteArray();
 }
 
-// Whether the service is installed once the commands ran in order, and the
-// package that installed it last.
-QPair<bool, QString> serviceAfter(const QStringList &events, bool installedBefore)
-{
-    QPair<bool, QString> service {installedBefore, QString()};
-    for (const QString &event : events) {
-        if (event.startsWith("waited msiexec /i ")) {
-            service = {true, event.section('"', 1, 1)};
-        } else if (event.startsWith("waited msiexec /x ") || event.contains("SC.EXE DELETE")) {
-            service.first = false;
-        }
-    }
-    return service;
-}
-
 // Every write of the journal is a cut; the host as it stood at each, the
 // machine before the run and after it.
 struct Recording
@@ -233,7 +218,7 @@ void verifyWhole(const Host &host, Scenario scenario, const QStringList &events)
     for (const QString &entry : host.entries())
         QVERIFY2(!entry.contains(".~"), qPrintable(entry));
     if (withService(scenario)) {
-        const auto [installed, package] = serviceAfter(events, true);
+        const auto [installed, package] = ServiceState::after(events, true);
         QVERIFY(installed);
         if (!package.isEmpty()) {
             QCOMPARE(package, backslashed(host.path(productFolder)) + servicePackage);

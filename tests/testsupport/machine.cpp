@@ -43,3 +43,15 @@ QString Machine::differencesFrom(const Machine &other) const
     }
     return differences.join('\n');
 }
+
+ServiceState ServiceState::after(const QStringList &events, bool installedBefore)
+{
+    ServiceState service {installedBefore, QString()};
+    for (const QString &event : events) {
+        if (event.startsWith("waited msiexec /i "))
+            service = {true, event.section('"', 1, 1)};
+        else if (event.startsWith("waited msiexec /x ") || event.contains("SC.EXE DELETE"))
+            service.installed = false;
+    }
+    return service;
+}

@@ -22,6 +22,16 @@ struct Machine
     QString differencesFrom(const Machine &other) const;
 };
 
+// What the recorded commands did to the service, in order: whether it is
+// installed after them, and the package that installed it last.
+struct ServiceState
+{
+    bool installed = false;
+    QString package;
+
+    static ServiceState after(const QStringList &events, bool installedBefore);
+};
+
 // Compares the machine with what it should be, naming what differs.
 #define COMPARE_MACHINES(actual, expected)                                                         \
     QVERIFY2((actual) == (expected), qPrintable((actual).differencesFrom(expected)))
