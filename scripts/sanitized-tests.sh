@@ -17,7 +17,7 @@ not_here='windows|registry_client|accessibility'
 "$root/scripts/sanitized-build.sh" address "$root/build-asan" all
 # The fault sweep's whole runs take several times as long here: a few of its
 # operations per fault still take each failure path through the sanitizers.
-KEELVIEW_FAULT_SAMPLE=8 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+KEELVIEW_FAULT_SAMPLE=4 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS=suppressions=$suppressions/lsan.supp:print_suppressions=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$root/build-asan" --output-on-failure -j2 -E "$not_here"
