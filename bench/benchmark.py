@@ -106,7 +106,8 @@ def build_times():
     changed.write_text(changed.read_text() + "// one-line change\n")
     incremental = build(LARGE, SETUP)
     build(LARGE, "keelview_deploy_bench", "keelview_startup_probe")
-    sample_clean = clean_build(SAMPLE, ROOT / "resources" / "payload")
+    # The copy's own sample: only that one is built with its service package.
+    sample_clean = clean_build(SAMPLE, SOURCE / "resources" / "payload")
     build(SAMPLE, "keelview_startup_probe")
     return clean, sample_clean, incremental
 
