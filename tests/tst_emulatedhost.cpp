@@ -83,7 +83,7 @@ void TestEmulatedHost::hostPathsBecomeNative()
 void TestEmulatedHost::systemToolsComeFromTheSystemFolder()
 {
     HostFixture host;
-    for (const QString &tool : {"msiexec", "SC.EXE", "taskkill"}) {
+    for (const QString tool : {"msiexec", "SC.EXE", "taskkill"}) {
         const QStringList resolved = EmulatedHost::resolveCommandLine(tool + QStringLiteral(" /x"));
         QVERIFY(resolved.first().startsWith(host.root() + QStringLiteral("/Windows/System32/")));
     }

@@ -206,7 +206,11 @@ bool fillNewFile(const QString &path, const std::function<bool(const WritePiece 
         && fill([file, &path](const char *data, size_t size) {
                             return writeAll(file, data, size, path);
                         });
-    if (!filled)
+    // Its writing to the disk starts now, beside the files still to come, so
+    // that the flush before the commit finds little left to wait for.
+    if (filled)
+        ::sync_file_range(file, 0, 0, SYNC_FILE_RANGE_WRITE);
+    else
         unlinkNew(path);
     return filled;
 }
