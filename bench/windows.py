@@ -50,7 +50,9 @@ def program(build, name):
 
 
 def build_setups():
-    payloads = {"large": common.PAYLOAD, "sample": common.ROOT / "resources" / "payload"}
+    # The snapshot's own sample payload: the build adds its stand-ins and service package
+    # only to that one.
+    payloads = {"large": common.PAYLOAD, "sample": common.SOURCE / "resources" / "payload"}
     for name, folder in BUILDS.items():
         common.run([str(common.SOURCE / "scripts" / "build-windows.sh"), str(folder),
                     f"-DKEELVIEW_PAYLOAD_DIR={payloads[name]}", "-DKEELVIEW_BUILD_BENCH=ON"],
@@ -135,24 +137,90 @@ def build_peers(copies):
         name = "nsis-" + compressor.split()[-1]
         peers[row] = PEERS / f"{name}.exe"
         script = PEERS / f"{name}.nsi"
-        build_once(peers[row], script, nsis_script(copies, compressor, peers[row]),
-                   ["makensis", "-V1", str(script)])
+        text = nsis_script(copies, compressor, peers[row])
+        build_once(peers[row], text, build_from(script, text, ["makensis", "-V1", str(script)]))
     peers[MSI] = PEERS / "payload.msi"
     source = PEERS / "payload.wxs"
-    build_once(peers[MSI], source, wix_source(copies), ["wixl", "-o", str(peers[MSI]), str(source)],
-               cwd=common.PAYLOAD)
+    text = wix_source(copies)
+    build_once(peers[MSI], text, build_from(source, text, ["wixl", "-o", str(peers[MSI]),
+                                                           str(source)], cwd=common.PAYLOAD))
     return peers
 
 
-def build_once(output, source, text, command, **kwargs):
+def c_wide_string(text):
+    escaped = "".join(c if c.isascii() and c.isprintable() and c not in '\\"' else
+                      f"\\{c}" if c in '\\"' else f"\\U{ord(c):08x}" for c in text)
+    return f'L"{escaped}"'
+
+
+def floor_sources(copies):
+    """The floor's table (its folders and files in the rules' order, each file's
+    place in the payload) and the payload in that order, as one blob."""
+    entries, made, blob = [], set(), []
+    offset = 0
+    for installed, source in copies.items():
+        parts = installed.split("/")
+        for depth in range(len(parts)):
+            folder = "/".join(parts[:depth])
+            if folder not in made:
+                made.add(folder)
+                path = c_wide_string(WINDOWS_TARGET + windows_path(f"/{folder}" if folder else ""))
+                entries.append(f"{{{path}, 0, 0, TRUE}}")
+        size = (common.PAYLOAD / source).stat().st_size
+        entries.append(f"{{{c_wide_string(WINDOWS_TARGET + windows_path('/' + installed))}, "
+                       f"{offset}, {size}, FALSE}}")
+        blob.append(common.PAYLOAD / source)
+        offset += size
+    table = ("static const struct FloorEntry floor_entries[] = {\n    "
+             + ",\n    ".join(entries) + "\n};\n")
+    return table, blob
+
+
+def build_floor(copies):
+    """The floor contender, with the payload in its image as the setup has it,
+    aligned so that Wine maps it from the file as it maps the setup's."""
+    folder = WINDOWS / "floor"
+    folder.mkdir(parents=True, exist_ok=True)
+    table, blob = floor_sources(copies)
+    program = folder / "floorwriter.exe"
+    writer = common.ROOT / "bench" / "floorwriter.c"
+    payload = folder / "payload.bin"
+    assembly = folder / "payload.S"
+    command = ["i686-w64-mingw32-gcc", "-O2", "-std=c11", f"-I{folder}", str(writer),
+               str(assembly), "-Wl,--file-alignment,0x1000", "-o", str(program)]
+    key = table + writer.read_text() + " ".join(command)
+
+    def generate():
+        (folder / "floortable.h").write_text(table)
+        with payload.open("wb") as out:
+            for path in blob:
+                out.write(path.read_bytes())
+        assembly.write_text('.section .rdata,"dr"\n.globl _floor_payload\n.balign 4096\n'
+                            f'_floor_payload:\n.incbin "{payload}"\n')
+        common.run(command)
+        payload.unlink()
+
+    build_once(program, key, generate)
+    return program
+
+
+def build_once(output, key, make):
+    """make() unless output was made from the same key and payload."""
     stamp = output.with_suffix(output.suffix + ".stamp")
-    key = (common.WORK / "payload.stamp").read_text() + text
+    key = (common.WORK / "payload.stamp").read_text() + key
     if output.exists() and stamp.exists() and stamp.read_text() == key:
         return
     print(f"building {output.name}", file=sys.stderr)
-    source.write_text(text)
-    common.run(command, stdout=subprocess.DEVNULL, **kwargs)
+    make()
     stamp.write_text(key)
+
+
+def build_from(source, text, command, **kwargs):
+    """The maker of a peer: its source written, then its tool run."""
+    def make():
+        source.write_text(text)
+        common.run(command, stdout=subprocess.DEVNULL, **kwargs)
+    return make
 
 
 class WinePrefix:
