@@ -6,6 +6,8 @@ and measures them under Wine, each install in a fresh prefix, alternating:
 size, install time, memory, and the setup's start-up to its first window.
 """
 
+import ctypes
+import json
 import os
 import random
 import shutil
@@ -30,9 +32,20 @@ WINDOWS_TARGET = f"C:\\{TARGET}"
 SETUP = "app/QuorvelKeelviewSetup.exe"
 DEPLOY_BENCH = "bench/keelview_deploy_bench.exe"
 STARTUP_PROBE = "bench/keelview_startup_probe.exe"
-NSIS_COMPRESSORS = {"NSIS, `SetCompressor zlib`": "zlib", "NSIS, `/SOLID lzma`": "/SOLID lzma"}
+ZLIB_ROW = "NSIS, `SetCompressor zlib`"
+NSIS_COMPRESSORS = {ZLIB_ROW: "zlib", "NSIS, `/SOLID lzma`": "/SOLID lzma"}
+NSIS_UNINSTALLER = "uninstall.exe"
+NSIS_UNINSTALL_ROW = "NSIS's uninstaller (`uninstall.exe /S`)"
 MSI = "MSI by wixl (`msiexec /qn`)"
 SETUP_ROW = "this setup (its deployment program)"
+FLOOR_ROW = "the floor: the files written from memory (`CreateFileW`, `WriteFile`)"
+SETUP_REMOVAL_ROW = "this setup's removal (its deployment program, `--remove`)"
+SETUP_UPGRADE_ROW = "this setup's upgrade (its deployment program, `--upgrade`)"
+NSIS_OVER_ROW = "NSIS zlib's installer over its own installation"
+INSTALL, REMOVAL, UPGRADE = "install", "removal", "upgrade"
+# Wine's services and desktop, which outlive the programs that start them.
+WINE_SYSTEM = b"c:\\windows\\system32\\"
+PR_SET_CHILD_SUBREAPER = 36
 # Under Wine a start-up varies by 10 % on a loaded machine: many pairs.
 STARTUP_ROUNDS = 40
 STARTUP_SECONDS = 120
@@ -73,15 +86,41 @@ def by_folder(copies):
     return folders
 
 
-def nsis_script(copies, compressor, output):
+def nsis_script(copies, compressor, output, uninstaller=False):
+    """With uninstaller, the installer also writes one that removes what it installed."""
     lines = ["Unicode true", f"SetCompressor {compressor}", f'OutFile "{output}"',
              'Name "Keelview"', 'InstallDir "$PROGRAMFILES\\Quor Vel\\Keelview"',
-             "RequestExecutionLevel admin", "SilentInstall silent", "Section"]
-    for folder, files in by_folder(copies).items():
-        subfolder = windows_path(f"/{folder}") if folder else ""
-        lines.append(f'SetOutPath "$INSTDIR{subfolder}"')
+             "RequestExecutionLevel admin", "SilentInstall silent", "SilentUnInstall silent",
+             "Section"]
+    folders = by_folder(copies)
+    for folder, files in folders.items():
+        lines.append(f'SetOutPath "$INSTDIR{nsis_folder(folder)}"')
         lines += [f'File "/oname={name}" "{common.PAYLOAD / source}"' for name, source in files]
-    return "\n".join(lines + ["SectionEnd", ""])
+    if uninstaller:
+        lines.append(f'WriteUninstaller "$INSTDIR\\{NSIS_UNINSTALLER}"')
+    lines.append("SectionEnd")
+    if uninstaller:
+        lines.append('Section "Uninstall"')
+        lines += [f'Delete "$INSTDIR{windows_path("/" + installed)}"' for installed in copies]
+        lines.append(f'Delete "$INSTDIR\\{NSIS_UNINSTALLER}"')
+        # Deepest first, the install folder last: a folder goes once it is empty.
+        deepest_first = sorted(all_folders(copies), key=lambda f: -len(f.split("/")) if f else 0)
+        lines += [f'RMDir "$INSTDIR{nsis_folder(folder)}"' for folder in deepest_first]
+        lines.append("SectionEnd")
+    return "\n".join(lines + [""])
+
+
+def nsis_folder(folder):
+    return windows_path(f"/{folder}") if folder else ""
+
+
+def all_folders(copies):
+    """Every folder the files are in and every one above it, the install folder ("") included."""
+    folders = {""}
+    for installed in copies:
+        parts = installed.split("/")[:-1]
+        folders.update("/".join(parts[:depth + 1]) for depth in range(len(parts)))
+    return folders
 
 
 def wix_source(copies):
@@ -134,11 +173,12 @@ def build_peers(copies):
     PEERS.mkdir(parents=True, exist_ok=True)
     peers = {}
     for row, compressor in NSIS_COMPRESSORS.items():
-        name = "nsis-" + compressor.split()[-1]
-        peers[row] = PEERS / f"{name}.exe"
-        script = PEERS / f"{name}.nsi"
-        text = nsis_script(copies, compressor, peers[row])
-        build_once(peers[row], text, build_from(script, text, ["makensis", "-V1", str(script)]))
+        peers[row] = PEERS / f"nsis-{compressor.split()[-1]}.exe"
+        build_nsis(peers[row], nsis_script(copies, compressor, peers[row]))
+    # The removal's peer: the zlib installer with an uninstaller, which installs it beforehand.
+    peers[NSIS_UNINSTALL_ROW] = PEERS / "nsis-zlib-uninstaller.exe"
+    build_nsis(peers[NSIS_UNINSTALL_ROW],
+               nsis_script(copies, "zlib", peers[NSIS_UNINSTALL_ROW], uninstaller=True))
     peers[MSI] = PEERS / "payload.msi"
     source = PEERS / "payload.wxs"
     text = wix_source(copies)
@@ -204,6 +244,11 @@ def build_floor(copies):
     return program
 
 
+def build_nsis(output, text):
+    script = output.with_suffix(".nsi")
+    build_once(output, text, build_from(script, text, ["makensis", "-V1", str(script)]))
+
+
 def build_once(output, key, make):
     """make() unless output was made from the same key and payload."""
     stamp = output.with_suffix(output.suffix + ".stamp")
@@ -266,6 +311,17 @@ class WinePrefix:
         # The server is persistent: it ends only when told to.
         self.quietly("wineserver", "-k")
         shutil.rmtree(self.folder, ignore_errors=True)
+        reap_orphans()
+
+
+def reap_orphans():
+    """What adopt_orphans made children of this process, once ended."""
+    while True:
+        try:
+            if os.waitpid(-1, os.WNOHANG)[0] == 0:
+                return
+        except ChildProcessError:
+            return
 
 
 def booted_template():
@@ -277,52 +333,161 @@ def booted_template():
     return TEMPLATE
 
 
+def own_children():
+    """{pid: command line} of the processes whose parent is this one."""
+    children = {}
+    for stat in Path("/proc").glob("[0-9]*/stat"):
+        try:
+            if int(stat.read_text().rsplit(")", 1)[1].split()[1]) == os.getpid():
+                children[int(stat.parent.name)] = (stat.parent / "cmdline").read_bytes()
+        except (OSError, IndexError, ValueError):
+            continue
+    return children
+
+
+def handed_over(before):
+    """The processes a program left running when it ended, adopted by this one
+    (see adopt_orphans), but for Wine's own services and desktop."""
+    return [pid for pid, command in own_children().items()
+            if pid not in before and not command.lower().startswith(WINE_SYSTEM)]
+
+
+def adopt_orphans():
+    """An uninstaller hands over to a copy of itself and ends at once: its orphans
+    become this process's children, so that their end can be waited for."""
+    if ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
+        raise SystemExit("cannot wait for the processes a program hands over to")
+
+
 def measured(command, env, timeout=600):
-    """Seconds until the command has ended, then for `sync` to write what it
-    wrote; its peak memory (KiB) and its output."""
+    """Seconds until the command and whatever it handed over to have ended,
+    then for `sync` to write what they wrote; the command's peak memory (KiB)
+    and its output."""
+    before = own_children()
     start = time.perf_counter()
     process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     sampler = common.PeakMemory(process.pid)
     output, _ = process.communicate(timeout=timeout)
+    for pid in handed_over(before):
+        os.waitpid(pid, 0)
     seconds = time.perf_counter() - start
     peak = sampler.finish()
+    if process.returncode != 0:
+        raise SystemExit(f"{command} failed ({process.returncode})")
     return {"seconds": seconds, "sync_seconds": common.timed(["sync"]), "output": output, **peak}
 
 
-def install_commands(peers):
-    commands = {SETUP_ROW: [str(program("large", DEPLOY_BENCH)), WINDOWS_TARGET]}
-    commands.update({row: [str(peers[row]), "/S", f"/D={WINDOWS_TARGET}"]
-                     for row in NSIS_COMPRESSORS})
-    commands[MSI] = ["msiexec", "/i", "Z:" + windows_path(str(peers[MSI])), "/qn",
-                     f"INSTALLDIR={WINDOWS_TARGET}\\"]
-    return commands
+class Contender:
+    """One row: what its fresh prefix holds before it runs (made untimed, then
+    `sync`), its command under Wine, the check of what it left, and the figures
+    it reports of its own."""
+
+    def __init__(self, table, command, check, prepare=None, figures=None):
+        self.table, self.command, self.check = table, command, check
+        self.prepare, self.figures = prepare, figures
+
+    def run(self, copies, full):
+        with WinePrefix.fresh("round") as prefix:
+            if self.prepare:
+                self.prepare(prefix)
+                common.run(["sync"])
+            before = drive_c(prefix)
+            result = measured(["wine", *self.command], prefix.env)
+            self.check(prefix, copies, full)
+            if drive_c(prefix) - before - {TARGET}:
+                raise SystemExit(f"{self.command} left {drive_c(prefix) - before - {TARGET}}")
+        if self.figures:
+            result.update(self.figures(reported(result["output"]), result["sync_seconds"]))
+        result["whole"] = result["seconds"] + result["sync_seconds"]
+        return result
 
 
-def install_rounds(rounds, commands, copies):
-    names = list(commands)
+def drive_c(prefix):
+    return {path.name for path in prefix.target().parent.iterdir()}
+
+
+def reported(output):
+    """The one JSON line a program of the benchmark prints, which says it succeeded."""
+    result = json.loads(output)
+    if not result["ok"]:
+        raise SystemExit(f"failed: {result}")
+    return result
+
+
+def installed(prefix, copies, full):
+    common.verify_tree(prefix.target(), copies, full)
+
+
+def nothing_left(prefix, copies, full):
+    if prefix.target().exists():
+        raise SystemExit(f"{prefix.target()} is left: {sorted(prefix.target().rglob('*'))[:5]}")
+
+
+def setup_command(*mode):
+    return [str(program("large", DEPLOY_BENCH)), WINDOWS_TARGET, *mode]
+
+
+def nsis_command(installer):
+    return [str(installer), "/S", f"/D={WINDOWS_TARGET}"]
+
+
+def installing(command):
+    """A preparation: an installation by this command, checked by its end."""
+    def prepare(prefix):
+        measured(["wine", *command], prefix.env)
+    return prepare
+
+
+def setup_deployment(report, sync):
+    return {"deployment": report["check_seconds"] + report["copy_seconds"]
+            + report["commit_seconds"] + sync,
+            **{key: report[f"{key}_seconds"] for key in ("start", "check", "commit")}}
+
+
+def setup_work(report, sync):
+    return {"work": report["work_seconds"] + sync, "start": report["start_seconds"]}
+
+
+def floor_writing(report, sync):
+    return {"writing": report["write_seconds"] + sync}
+
+
+def contenders(peers, floor):
+    rows = {SETUP_ROW: Contender(INSTALL, setup_command(), installed, figures=setup_deployment)}
+    rows.update({row: Contender(INSTALL, nsis_command(peers[row]), installed)
+                 for row in NSIS_COMPRESSORS})
+    rows[MSI] = Contender(INSTALL, ["msiexec", "/i", "Z:" + windows_path(str(peers[MSI])), "/qn",
+                                    f"INSTALLDIR={WINDOWS_TARGET}\\"], installed)
+    rows[FLOOR_ROW] = Contender(INSTALL, [str(floor)], installed, figures=floor_writing)
+    rows[SETUP_REMOVAL_ROW] = Contender(REMOVAL, setup_command("--remove"), nothing_left,
+                                        installing(setup_command()), setup_work)
+    rows[NSIS_UNINSTALL_ROW] = Contender(
+        REMOVAL, [f"{WINDOWS_TARGET}\\{NSIS_UNINSTALLER}", "/S"], nothing_left,
+        installing(nsis_command(peers[NSIS_UNINSTALL_ROW])))
+    rows[SETUP_UPGRADE_ROW] = Contender(UPGRADE, setup_command("--upgrade"), installed,
+                                        installing(setup_command()), setup_work)
+    rows[NSIS_OVER_ROW] = Contender(UPGRADE, nsis_command(peers[ZLIB_ROW]), installed,
+                                    installing(nsis_command(peers[ZLIB_ROW])))
+    return rows
+
+
+def rounds_of(rounds, rows, copies):
+    """Every contender in every round, in a fresh prefix, checked: bytes in the
+    first round, sizes after. Medians of each figure."""
+    names = list(rows)
     results = {name: [] for name in names}
     for round_index in range(rounds):
         # Alternate the order so that no contender always follows another.
         shift = round_index % len(names)
         for name in names[shift:] + names[:shift]:
-            with WinePrefix.fresh("install") as prefix:
-                result = measured(["wine", *commands[name]], prefix.env)
-                common.verify_tree(prefix.target(), copies, full=round_index == 0)
-            if name == SETUP_ROW:
-                deployment = common.checked_deployment(result["output"])
-                result["start"] = deployment["start_seconds"]
-                result["check"] = deployment["check_seconds"]
-                result["commit"] = deployment["commit_seconds"]
-                result["deployment"] = (deployment["check_seconds"] + deployment["copy_seconds"]
-                                        + deployment["commit_seconds"] + result["sync_seconds"])
-            result["install"] = result["seconds"] + result["sync_seconds"]
-            results[name].append(result)
+            results[name].append(rows[name].run(copies, full=round_index == 0))
         print(f"round {round_index + 1}: " + ", ".join(
-            f"{name.split(' (')[0]} {results[name][-1]['install']:.2f} s" for name in names),
+            f"{name.split(' (')[0]} {results[name][-1]['whole']:.2f} s" for name in names),
             file=sys.stderr)
-    return {name: {key: statistics.median(r[key] for r in values)
-                   for key in values[0] if key != "output"} for name, values in results.items()}
+    return {name: {"table": rows[name].table, **{key: statistics.median(r[key] for r in values)
+                                                 for key in values[0] if key != "output"}}
+            for name, values in results.items()}
 
 
 def setup_memory():
@@ -375,15 +540,30 @@ def mib(kib):
     return f"{kib / 1024:.0f} MiB"
 
 
-def contender_table(installs, sizes):
-    rows = ["| contender | size | install (s) | peak resident memory | of it anonymous |",
-            "|---|---|---|---|---|"]
-    for name, figures in installs.items():
-        install = f"{figures['install']:.2f}"
-        if name == SETUP_ROW:
-            install += f" ({figures['deployment']:.2f} deployment)"
-        rows.append(f"| {name} | {sizes[name] / MiB:.1f} MiB | {install} | "
-                    f"{mib(figures['VmRSS'])} | {mib(figures['RssAnon'])} |")
+def own_work(figures):
+    """The file work a program of the benchmark timed itself, plus `sync`."""
+    for key in ("deployment", "writing", "work"):
+        if key in figures:
+            return f"{figures[key]:.2f}"
+    return "–"
+
+
+def install_table(results, sizes):
+    rows = ["| contender | size | whole run (s) | its file work (s) | peak resident memory "
+            "| of it anonymous |", "|---|---|---|---|---|---|"]
+    for name, figures in results.items():
+        if figures["table"] == INSTALL:
+            size = f"{sizes[name] / MiB:.1f} MiB" if name in sizes else "–"
+            rows.append(f"| {name} | {size} | {figures['whole']:.2f} | {own_work(figures)} | "
+                        f"{mib(figures['VmRSS'])} | {mib(figures['RssAnon'])} |")
+    return "\n".join(rows)
+
+
+def sequence_table(results):
+    rows = ["| sequence | contender | whole run (s) | its file work (s) |", "|---|---|---|---|"]
+    for table in (REMOVAL, UPGRADE):
+        rows += [f"| {table} | {name} | {figures['whole']:.2f} | {own_work(figures)} |"
+                 for name, figures in results.items() if figures["table"] == table]
     return "\n".join(rows)
 
 
@@ -407,20 +587,30 @@ def program_figure(path):
             f"{size / MiB:.1f} MiB ({carried}, the rest {rest / MiB:.2f} MiB)", size / MiB, 8)
 
 
-def target_figures(installs, sizes, memory, startup):
-    peers = {name: figures for name, figures in installs.items() if name != SETUP_ROW}
-    fastest = min(peers, key=lambda name: peers[name]["install"])
-    whole, peer = installs[SETUP_ROW]["install"], peers[fastest]["install"]
-    deployment = installs[SETUP_ROW]["deployment"]
+def ratio(name, mine, theirs, limit, detail=""):
+    return (name, f"{mine:.2f} s / {theirs:.2f} s = {mine / theirs:.2f}{detail}", mine / theirs,
+            limit)
+
+
+def target_figures(results, sizes, memory, startup):
+    setup, floor, zlib = results[SETUP_ROW], results[FLOOR_ROW], results[ZLIB_ROW]
     extra = (memory["peak_anon_kib"] - memory["idle_anon_kib"]) / 1024
     large, sample = startup["large"]["seconds"], startup["sample"]["seconds"]
-    zlib = next(name for name, compressor in NSIS_COMPRESSORS.items() if compressor == "zlib")
-    size, peer_size = sizes[SETUP_ROW], sizes[zlib]
+    size, peer_size = sizes[SETUP_ROW], sizes[ZLIB_ROW]
     return [
-        (f"the whole program / install by the fastest peer ({fastest}), each from its start to "
-         "its end plus `sync`",
-         f"{whole:.2f} s / {peer:.2f} s = {whole / peer:.2f} (its deployment {deployment:.2f} s: "
-         f"{deployment / peer:.2f})", whole / peer, 0.5),
+        ratio("the deployment / the floor's writing, each plus `sync`", setup["deployment"],
+              floor["writing"], 1.2, f" (of the deployment the new files put on the disk before "
+              f"the commit mark {setup['commit']:.2f} s)"),
+        ratio("the whole program / the floor's whole run, each from its start to its end plus "
+              "`sync`", setup["whole"], floor["whole"], 1.15),
+        ratio("the whole program / install by NSIS zlib, each from its start to its end plus "
+              "`sync`", setup["whole"], zlib["whole"], 0.35),
+        ratio("the removal's file work plus `sync` / NSIS's uninstaller, its whole run plus "
+              "`sync`", results[SETUP_REMOVAL_ROW]["work"], results[NSIS_UNINSTALL_ROW]["whole"],
+              0.5),
+        ratio("the upgrade's file work plus `sync` / NSIS zlib over its own installation, its "
+              "whole run plus `sync`", results[SETUP_UPGRADE_ROW]["work"],
+              results[NSIS_OVER_ROW]["whole"], 0.5),
         ("start-up to the first window, 250 MB payload / sample payload",
          f"{large:.2f} s / {sample:.2f} s = {large / sample:.2f} (fastest "
          f"{startup['large']['fastest']:.2f} s / {startup['sample']['fastest']:.2f} s)",
@@ -448,26 +638,35 @@ def main(args):
         build_setups()
     copies = common.rule_copies(common.PAYLOAD)
     peers = build_peers(copies)
+    floor = build_floor(copies)
+    adopt_orphans()
     memory = setup_memory()
-    installs = install_rounds(args.rounds, install_commands(peers), copies)
+    results = rounds_of(args.rounds, contenders(peers, floor), copies)
     startup = startup_rounds(STARTUP_ROUNDS)
     shutil.rmtree(PREFIXES, ignore_errors=True)
 
-    sizes = {SETUP_ROW: program("large", SETUP).stat().st_size,
+    sizes = {SETUP_ROW: program("large", SETUP).stat().st_size, FLOOR_ROW: floor.stat().st_size,
              **{name: path.stat().st_size for name, path in peers.items()}}
-    summary = (f"Under Wine, {how_32bit_code_runs()}. "
+    setup = results[SETUP_ROW]
+    summary = (f"Under Wine, {how_32bit_code_runs()}, pinned to {cores()}. "
                f"Payload: {len(copies)} files of {common.copies_size(copies) / MiB:.1f} MiB "
                f"(seed {args.seed}); medians of {args.rounds} rounds alternating the order, each "
-               "install in a fresh Wine prefix and checked file by file (bytes in the first round, sizes after); "
+               "contender in a fresh Wine prefix (for a removal or an upgrade holding the "
+               "installation its contender made), every round checked file by file (bytes in the "
+               "first round, sizes after; after a removal nothing left); "
                f"start-up: medians of {STARTUP_ROUNDS} rounds, anonymous memory at the first "
                f"window {mib(startup['large']['RssAnon'])} with the 250 MB payload, "
                f"{mib(startup['sample']['RssAnon'])} with the sample payload; the setup's "
-               "start-up check of its archive took "
-               f"{installs[SETUP_ROW]['check'] * 1000:.1f} ms of its deployment, putting the new "
-               f"files on the disk before its commit mark {installs[SETUP_ROW]['commit'] * 1000:.1f} "
-               "ms, its `main` "
-               f"{installs[SETUP_ROW]['start'] * 1000:.1f} ms until the deployment began.")
-    text = "\n\n".join([contender_table(installs, sizes),
-                         common.table(target_figures(installs, sizes, memory, startup)), summary])
+               f"start-up check of its archive took {setup['check'] * 1000:.1f} ms of its "
+               f"deployment, putting the new files on the disk before its commit mark "
+               f"{setup['commit'] * 1000:.0f} ms, its `main` {setup['start'] * 1000:.1f} ms until "
+               "the deployment began.")
+    text = "\n\n".join([install_table(results, sizes), sequence_table(results),
+                         common.table(target_figures(results, sizes, memory, startup)), summary])
     print(text)
     common.update_readme(text, "windows results")
+
+
+def cores():
+    allowed = sorted(os.sched_getaffinity(0))
+    return f"{len(allowed)} cores ({', '.join(map(str, allowed))}) of {os.cpu_count()}"
