@@ -24,6 +24,7 @@ ROUNDS = WORK / "rounds"
 README = ROOT / "bench" / "README.md"
 CHANGED_FILE = "core/fileoperations.cpp"
 SETUP = "QuorvelKeelviewSetup"
+DEPLOY_BENCH = LARGE / "bench" / "keelview_deploy_bench"
 MiB = 1 << 20
 
 
@@ -105,7 +106,8 @@ def build_times():
     changed.write_text(changed.read_text() + "// one-line change\n")
     incremental = build(LARGE, SETUP)
     build(LARGE, "keelview_deploy_bench", "keelview_startup_probe")
-    sample_clean = clean_build(SAMPLE, ROOT / "resources" / "payload")
+    # The copy's own sample: only that one is built with its service package.
+    sample_clean = clean_build(SAMPLE, SOURCE / "resources" / "payload")
     build(SAMPLE, "keelview_startup_probe")
     return clean, sample_clean, incremental
 
@@ -139,18 +141,45 @@ def make_contenders(tree):
 
 
 def deploy_with_setup(target):
-    command = [str(LARGE / "bench" / "keelview_deploy_bench"), str(target)]
-    result = checked_deployment(run(command, capture_output=True, env=host_environment()).stdout)
-    result["seconds"] = (result["check_seconds"] + result["copy_seconds"]
-                         + result["commit_seconds"] + timed(["sync"]))
+    return with_setup(target, None, host_environment())
+
+
+def with_setup(target, mode, env):
+    """The bench program's file work in one of its modes (None: the deployment
+    into a fresh folder), and the `sync` after it."""
+    command = [str(DEPLOY_BENCH), str(target)] + ([f"--{mode}"] if mode else [])
+    output = run(command, capture_output=True, env=env).stdout
+    result = checked_work(output) if mode == "remove" else checked_deployment(output)
+    result["seconds"] = result["work_seconds"] + timed(["sync"])
+    if journal_left(env):
+        raise SystemExit(f"{mode or 'deployment'} left its journal: {journal_left(env)}")
+    return result
+
+
+def rule_count():
+    """The manifest's rules, the generated payload's as the sample's: a progress step each."""
+    root = ElementTree.parse(ROOT / "resources" / "payload" / "manifest.xml").getroot()
+    return sum(1 for child in root if child.tag.endswith("install_file"))
+
+
+def checked_work(output):
+    result = json.loads(output)
+    if not result["ok"]:
+        raise SystemExit(f"the bench program failed: {result}")
     return result
 
 
 def checked_deployment(output):
-    result = json.loads(output)
-    if not result["ok"] or result["steps"] != 25:
+    """A deployment's or an upgrade's line: every rule deployed."""
+    result = checked_work(output)
+    if result["steps"] != rule_count():
         raise SystemExit(f"deployment failed: {result}")
     return result
+
+
+def journal_left(env):
+    """The journal files an emulated host still holds once the run has ended."""
+    return sorted(Path(env["QUORVEL_HOST_ROOT"]).rglob("*.journal*"))
 
 
 def process_tree(pid):
@@ -287,6 +316,24 @@ def verify_tree(target, copies, full, modes=False):
             raise SystemExit(f"{path} differs from {expected}")
 
 
+def set_aside_beside(target):
+    """What a run kept aside beside the folder (UnusedNameBeside's names) and left."""
+    return sorted(target.parent.glob(f"{target.name}.~*")) if target.parent.exists() else []
+
+
+def verify_upgraded(target, copies, full, modes=False):
+    """The new files in place, and nothing of the older version left beside them."""
+    verify_tree(target, copies, full, modes)
+    if set_aside_beside(target):
+        raise SystemExit(f"{target}: the older version stayed: {set_aside_beside(target)}")
+
+
+def verify_removed(target):
+    """Nothing of the installation left, nothing kept aside either."""
+    if target.exists() or target.is_symlink() or set_aside_beside(target):
+        raise SystemExit(f"{target}: the removal left files behind")
+
+
 def deployment_rounds(rounds, tar, archive, tree, copies):
     """Every contender's result checked in every round: bytes in the first, sizes after."""
     checks = []
@@ -319,6 +366,59 @@ def deployment_rounds(rounds, tar, archive, tree, copies):
     return dict(medians, check=statistics.median(checks), commit=statistics.median(commits))
 
 
+def installed(target, env):
+    """An installation made by the bench program, on the disk, for a round to change."""
+    target.parent.mkdir(parents=True)
+    checked_deployment(run([str(DEPLOY_BENCH), str(target)], capture_output=True, env=env).stdout)
+    run(["sync"])
+
+
+def sequence_rounds(rounds, tree, copies):
+    """The upgrade's and the removal's file work against their floors, each on an
+    installation the bench program made, every round checked: the new files in
+    place and nothing of the older left, or nothing left at all."""
+    parts = {"aside": [], "commit": [], "let_go": [], "plan": [], "remove": []}
+
+    def setup(mode):
+        def contender(target, env):
+            result = with_setup(target, mode, env)
+            for name in parts:
+                if f"{name}_seconds" in result:
+                    parts[name].append(result[f"{name}_seconds"])
+            return result["seconds"]
+        return contender
+
+    floor_upgrade = 'mv "$1" "$1.old" && cp -a "$0" "$1" && rm -rf "$1.old" && sync'
+    contenders = {
+        "upgrade": (setup("upgrade"), True),
+        "upgrade floor": (lambda target, env: timed(["sh", "-c", floor_upgrade, str(tree),
+                                                     str(target)]), True),
+        "removal": (setup("remove"), False),
+        "removal floor": (lambda target, env: timed(["sh", "-c", 'rm -rf "$0" && sync',
+                                                     str(target)]), False),
+    }
+    names = list(contenders)
+    times = {name: [] for name in names}
+    for round_index in range(rounds):
+        shift = round_index % len(names)
+        for name in names[shift:] + names[:shift]:
+            contender, upgrades = contenders[name]
+            # A folder of its own above the product's, as the company's is.
+            target = fresh(name.replace(" ", "-")) / "Keelview"
+            env = host_environment()
+            installed(target, env)
+            times[name].append(contender(target, env))
+            if upgrades:
+                verify_upgraded(target, copies, full=round_index == 0, modes=name == "upgrade")
+            else:
+                verify_removed(target)
+            shutil.rmtree(env["QUORVEL_HOST_ROOT"])
+        print(f"round {round_index + 1}: " + ", ".join(f"{n} {times[n][-1]:.2f} s" for n in names),
+              file=sys.stderr)
+    medians = {name: statistics.median(values) for name, values in times.items()}
+    return dict(medians, **{name: statistics.median(values) for name, values in parts.items()})
+
+
 def startup_times(rounds):
     probes = {"large": LARGE / "bench" / "keelview_startup_probe",
               "sample": SAMPLE / "bench" / "keelview_startup_probe"}
@@ -345,6 +445,10 @@ def solid_archive_size():
 
 def copies_size(copies):
     return sum((PAYLOAD / source).stat().st_size for source in copies.values())
+
+
+def ratio_text(measured, floor):
+    return f"{measured:.2f} s / {floor:.2f} s = {measured / floor:.2f}"
 
 
 def table(figures):
@@ -375,9 +479,9 @@ def linux(args):
     tree = rules_tree(copies)
     tar, archive = make_contenders(tree)
 
-    memory = deployment_memory([str(LARGE / "bench" / "keelview_deploy_bench"),
-                                str(fresh("memory"))], host_environment())
+    memory = deployment_memory([str(DEPLOY_BENCH), str(fresh("memory"))], host_environment())
     deployment = deployment_rounds(args.rounds, tar, archive, tree, copies)
+    sequences = sequence_rounds(args.rounds, tree, copies)
     # Some 60 ms each, and the machine is shared: many pairs.
     startup = startup_times(40)
     executable = (LARGE / "app" / SETUP).stat().st_size
@@ -389,7 +493,13 @@ def linux(args):
         ("deployment / (`cp -a` + `sync` of the same files)",
          f"{deployment['setup']:.2f} s / {deployment['cp']:.2f} s = "
          f"{deployment['setup'] / deployment['cp']:.2f}",
-         deployment["setup"] / deployment["cp"], 1.3),
+         deployment["setup"] / deployment["cp"], 1.2),
+        ("upgrade / (`mv` aside + `cp -a` of the new files + `rm -rf` of the older + `sync`)",
+         ratio_text(sequences["upgrade"], sequences["upgrade floor"]),
+         sequences["upgrade"] / sequences["upgrade floor"], 1.2),
+        ("removal / (`rm -rf` + `sync`)",
+         ratio_text(sequences["removal"], sequences["removal floor"]),
+         sequences["removal"] / sequences["removal floor"], 1.2),
         ("deployment / (`tar -x` + `sync`)",
          f"{deployment['setup']:.2f} s / {deployment['tar']:.2f} s = "
          f"{deployment['setup'] / deployment['tar']:.2f}",
@@ -413,14 +523,25 @@ def linux(args):
         figures += [("build from clean (s)",
                      f"{clean:.1f} s (with the sample payload {sample_clean:.1f} s)", clean, 60),
                     ("build after a one-line change (s)", f"{incremental:.1f} s", incremental, 5)]
-    summary = (f"Payload: the {len(copies)} files the rules install, "
+    cores = sorted(os.sched_getaffinity(0))
+    summary = (f"Pinned to {len(cores)} of the machine's {os.cpu_count()} cores "
+               f"({','.join(map(str, cores))}). "
+               f"Payload: the {len(copies)} files the rules install, "
                f"{copies_size(copies) / MiB:.1f} MiB (seed {args.seed}), for every contender; "
                f"medians of {args.rounds} rounds alternating the order (start-up: 40), every "
                "round of every contender checked file by file (bytes in the first round, sizes "
                "and the setup's modes after); the setup's start-up check of its archive took "
                f"{deployment['check'] * 1000:.1f} ms of its deployment, and putting the new files "
-               f"on the disk before its commit mark {deployment['commit'] * 1000:.1f} ms.")
+               f"on the disk before its commit mark {deployment['commit'] * 1000:.1f} ms. "
+               "The upgrade and the removal each on an installation the bench program made, "
+               "every round checked (the new files in place and nothing of the older version "
+               "left; nothing left at all): the upgrade set the older version aside in "
+               f"{sequences['aside'] * 1000:.1f} ms, put the new files on the disk before its "
+               f"commit mark in {sequences['commit'] * 1000:.1f} ms and let the older go in "
+               f"{sequences['let_go'] * 1000:.1f} ms; the removal wrote its plan in "
+               f"{sequences['plan'] * 1000:.1f} ms and deleted in "
+               f"{sequences['remove'] * 1000:.1f} ms.")
     text = table(figures) + "\n\n" + summary
     print(text)
-    update_readme(text)
+    update_readme(text, f"results on {len(cores)} cores")
 

@@ -169,14 +169,22 @@ bool UninstallThread::removeRecordAndLinks()
 // folder that is not the product's own is deleted.
 bool UninstallThread::removePlainly(const QString &productFolder)
 {
+    return planRemoval(productFolder) && carryOutRemoval();
+}
+
+bool UninstallThread::planRemoval(const QString &productFolder)
+{
     RemovalPlan plan {
         productFolder, keepsService(), {}, Settings::everyRecordKey(), Settings::everyEntryKey()};
     for (const QString &link : Shortcuts::linkFiles(Platform::isSystemAccount())) {
         if (!Shortcuts::savable(link).isEmpty())
             plan.links.append(link);
     }
-    if (!window->journal.removalPlanned(plan))
-        return false;
+    return window->journal.removalPlanned(plan);
+}
+
+bool UninstallThread::carryOutRemoval()
+{
     const RemovalStep::Outcome outcome = window->journal.carryForward();
     window->restartNeeded = window->restartNeeded || outcome == RemovalStep::Outcome::AtRestart;
     return outcome != RemovalStep::Outcome::Failed;

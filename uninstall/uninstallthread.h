@@ -13,6 +13,11 @@ class UninstallThread : public SetupWorker
 public:
     explicit UninstallThread(SetupContext *window);
 
+    // The removal's and the upgrade's file work, apart for the bench.
+    bool planRemoval(const QString &productFolder);
+    bool carryOutRemoval();
+    bool moveAside(const QString &productFolder);
+
 protected:
     void run() override;
 
@@ -25,7 +30,6 @@ private:
     QString upgradeBlocker(const QString &productFolder, const QString &programFiles,
                            bool allEnded);
     QString setAsideBlocker(const QString &productFolder);
-    bool moveAside(const QString &productFolder);
     void keepServiceInPlace(const QString &aside, const QString &productFolder);
     bool removeRecordAndLinks();
     bool removePlainly(const QString &productFolder);
