@@ -104,7 +104,8 @@ def nsis_script(copies, compressor, output, uninstaller=False):
         lines += [f'Delete "$INSTDIR{windows_path("/" + installed)}"' for installed in copies]
         lines.append(f'Delete "$INSTDIR\\{NSIS_UNINSTALLER}"')
         # Deepest first, the install folder last: a folder goes once it is empty.
-        deepest_first = sorted(all_folders(copies), key=lambda f: -len(f.split("/")) if f else 0)
+        deepest_first = sorted(sorted(all_folders(copies)),
+                               key=lambda folder: -len(folder.split("/")) if folder else 0)
         lines += [f'RMDir "$INSTDIR{nsis_folder(folder)}"' for folder in deepest_first]
         lines.append("SectionEnd")
     return "\n".join(lines + [""])
@@ -398,7 +399,7 @@ class Contender:
             if drive_c(prefix) - before - {TARGET}:
                 raise SystemExit(f"{self.command} left {drive_c(prefix) - before - {TARGET}}")
         if self.figures:
-            result.update(self.figures(reported(result["output"]), result["sync_seconds"]))
+            result.update(self.figures(result["output"], result["sync_seconds"]))
         result["whole"] = result["seconds"] + result["sync_seconds"]
         return result
 
@@ -407,19 +408,30 @@ def drive_c(prefix):
     return {path.name for path in prefix.target().parent.iterdir()}
 
 
-def reported(output):
-    """The one JSON line a program of the benchmark prints, which says it succeeded."""
-    result = json.loads(output)
-    if not result["ok"]:
-        raise SystemExit(f"failed: {result}")
-    return result
-
-
 def installed(prefix, copies, full):
     common.verify_tree(prefix.target(), copies, full)
 
 
-def nothing_left(prefix, copies, full):
+def setup_installed(prefix, copies, full):
+    """The new files in place, nothing set aside and no journal left."""
+    common.verify_upgraded(prefix.target(), copies, full)
+    no_journal_left(prefix)
+
+
+def removed(prefix, copies, full):
+    common.verify_removed(prefix.target())
+    no_journal_left(prefix)
+
+
+def no_journal_left(prefix):
+    # Anywhere on the drive but in Wine's own system folder.
+    left = [path for folder in prefix.target().parent.iterdir() if folder.name != "windows"
+            for path in folder.rglob("*.journal*")]
+    if left:
+        raise SystemExit(f"the setup left its journal: {left}")
+
+
+def nsis_removed(prefix, copies, full):
     if prefix.target().exists():
         raise SystemExit(f"{prefix.target()} is left: {sorted(prefix.target().rglob('*'))[:5]}")
 
@@ -439,34 +451,40 @@ def installing(command):
     return prepare
 
 
-def setup_deployment(report, sync):
-    return {"deployment": report["check_seconds"] + report["copy_seconds"]
-            + report["commit_seconds"] + sync,
+def setup_deployment(output, sync):
+    report = common.checked_deployment(output)
+    return {"deployment": report["work_seconds"] + sync,
             **{key: report[f"{key}_seconds"] for key in ("start", "check", "commit")}}
 
 
-def setup_work(report, sync):
-    return {"work": report["work_seconds"] + sync, "start": report["start_seconds"]}
+def setup_upgrade(output, sync):
+    report = common.checked_deployment(output)
+    return {"work": report["work_seconds"] + sync, "commit": report["commit_seconds"]}
 
 
-def floor_writing(report, sync):
-    return {"writing": report["write_seconds"] + sync}
+def setup_removal(output, sync):
+    return {"work": common.checked_work(output)["work_seconds"] + sync}
+
+
+def floor_writing(output, sync):
+    return {"writing": common.checked_work(output)["write_seconds"] + sync}
 
 
 def contenders(peers, floor):
-    rows = {SETUP_ROW: Contender(INSTALL, setup_command(), installed, figures=setup_deployment)}
+    rows = {SETUP_ROW: Contender(INSTALL, setup_command(), setup_installed,
+                                figures=setup_deployment)}
     rows.update({row: Contender(INSTALL, nsis_command(peers[row]), installed)
                  for row in NSIS_COMPRESSORS})
     rows[MSI] = Contender(INSTALL, ["msiexec", "/i", "Z:" + windows_path(str(peers[MSI])), "/qn",
                                     f"INSTALLDIR={WINDOWS_TARGET}\\"], installed)
     rows[FLOOR_ROW] = Contender(INSTALL, [str(floor)], installed, figures=floor_writing)
-    rows[SETUP_REMOVAL_ROW] = Contender(REMOVAL, setup_command("--remove"), nothing_left,
-                                        installing(setup_command()), setup_work)
+    rows[SETUP_REMOVAL_ROW] = Contender(REMOVAL, setup_command("--remove"), removed,
+                                        installing(setup_command()), setup_removal)
     rows[NSIS_UNINSTALL_ROW] = Contender(
-        REMOVAL, [f"{WINDOWS_TARGET}\\{NSIS_UNINSTALLER}", "/S"], nothing_left,
+        REMOVAL, [f"{WINDOWS_TARGET}\\{NSIS_UNINSTALLER}", "/S"], nsis_removed,
         installing(nsis_command(peers[NSIS_UNINSTALL_ROW])))
-    rows[SETUP_UPGRADE_ROW] = Contender(UPGRADE, setup_command("--upgrade"), installed,
-                                        installing(setup_command()), setup_work)
+    rows[SETUP_UPGRADE_ROW] = Contender(UPGRADE, setup_command("--upgrade"), setup_installed,
+                                        installing(setup_command()), setup_upgrade)
     rows[NSIS_OVER_ROW] = Contender(UPGRADE, nsis_command(peers[ZLIB_ROW]), installed,
                                     installing(nsis_command(peers[ZLIB_ROW])))
     return rows
