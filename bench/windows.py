@@ -1,9 +1,11 @@
 """The Windows part of the deployment benchmark: `bench/run.py --windows`.
 
 Builds the Windows setup with the generated payload and with the sample
-payload, NSIS installers (zlib, and solid LZMA) and an MSI of the same files,
-and measures them under Wine, each install in a fresh prefix, alternating:
-size, install time, memory, and the setup's start-up to its first window.
+payload, NSIS installers (zlib, and solid LZMA; zlib with an uninstaller), an
+MSI of the same files and the floor (bench/floorwriter.c), and measures them
+under Wine, each in a fresh prefix, alternating: size, install time, memory,
+the setup's start-up to its first window, and its removal and upgrade
+against NSIS's uninstaller and its installer over its own installation.
 """
 
 import ctypes
@@ -396,8 +398,9 @@ class Contender:
             before = drive_c(prefix)
             result = measured(["wine", *self.command], prefix.env)
             self.check(prefix, copies, full)
-            if drive_c(prefix) - before - {TARGET}:
-                raise SystemExit(f"{self.command} left {drive_c(prefix) - before - {TARGET}}")
+            beside = drive_c(prefix) - before - {TARGET}
+            if beside:
+                raise SystemExit(f"{self.command} left {beside} beside the install folder")
         if self.figures:
             result.update(self.figures(result["output"], result["sync_seconds"]))
         result["whole"] = result["seconds"] + result["sync_seconds"]
@@ -418,8 +421,12 @@ def setup_installed(prefix, copies, full):
     no_journal_left(prefix)
 
 
-def removed(prefix, copies, full):
+def uninstalled(prefix, copies, full):
     common.verify_removed(prefix.target())
+
+
+def removed(prefix, copies, full):
+    uninstalled(prefix, copies, full)
     no_journal_left(prefix)
 
 
@@ -429,11 +436,6 @@ def no_journal_left(prefix):
             for path in folder.rglob("*.journal*")]
     if left:
         raise SystemExit(f"the setup left its journal: {left}")
-
-
-def nsis_removed(prefix, copies, full):
-    if prefix.target().exists():
-        raise SystemExit(f"{prefix.target()} is left: {sorted(prefix.target().rglob('*'))[:5]}")
 
 
 def setup_command(*mode):
@@ -481,7 +483,7 @@ def contenders(peers, floor):
     rows[SETUP_REMOVAL_ROW] = Contender(REMOVAL, setup_command("--remove"), removed,
                                         installing(setup_command()), setup_removal)
     rows[NSIS_UNINSTALL_ROW] = Contender(
-        REMOVAL, [f"{WINDOWS_TARGET}\\{NSIS_UNINSTALLER}", "/S"], nsis_removed,
+        REMOVAL, [f"{WINDOWS_TARGET}\\{NSIS_UNINSTALLER}", "/S"], uninstalled,
         installing(nsis_command(peers[NSIS_UNINSTALL_ROW])))
     rows[SETUP_UPGRADE_ROW] = Contender(UPGRADE, setup_command("--upgrade"), setup_installed,
                                         installing(setup_command()), setup_upgrade)
