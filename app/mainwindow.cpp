@@ -1,6 +1,6 @@
 #include "mainwindow.h"
 #include "earlierrun.h"
-#include "installationcheck.h"
+#include "unattendeddriver.h"
 #include "versionorder.h"
 
 #include "core/codehelper.h"
@@ -8,7 +8,6 @@
 #include "core/installfolder.h"
 #include "core/productnames.h"
 #include "core/setuplog.h"
-#include "install/desktoplinkchange.h"
 #include "install/installthread.h"
 #include "platform/platform.h"
 #include "registry/settings.h"
@@ -32,7 +31,6 @@ const int MessageMargin = 4;
 MainWindow::MainWindow(const SetupSwitches &switches, QWidget *parent)
     : QMainWindow(parent)
     , switches(switches)
-    , unattendedRun(switches)
     , switchText(switches.text())
     , ui(new Ui_MainWindow)
     , holdsClaim(switches.unattended())
@@ -83,6 +81,18 @@ MainWindow::MainWindow(const SetupSwitches &switches, QWidget *parent)
         startUnattended();
     else
         chooseSetupState();
+}
+
+// Starts without a click what the window's first state would offer; the run,
+// not the window, decides which sequence and how the run ends.
+void MainWindow::startUnattended()
+{
+    const UnattendedDriver::View view {
+        [this](SetupWorker *worker, int state) { startWorker(worker, state); },
+        [this](const RunOutcome &outcome) { endRunLater(outcome); }};
+    auto *driver =
+        new UnattendedDriver(switches, *this, {installThread, uninstallThread}, view, this);
+    driver->start();
 }
 
 // A worker still running when the program ends finishes its sequence first:
@@ -296,47 +306,6 @@ void MainWindow::refuse()
     ui->progressBar->hide();
     ui->butAction->setText(catalog.IDS_OK);
     ui->butAction_2->hide();
-}
-
-// Starts without a click what the window's first state would offer.
-void MainWindow::startUnattended()
-{
-    connect(installThread, &QThread::finished, this, &MainWindow::endUnattendedRun);
-    connect(uninstallThread, &QThread::finished, this, &MainWindow::endUnattendedRun);
-    const UnattendedRun::Start start = unattendedRun.start(
-        versionComparison, [this] { return InstallationCheck::missing(*this); });
-    switch (start.sequence) {
-    case UnattendedRun::Sequence::Installation:
-        return startWorker(installThread, Installing);
-    case UnattendedRun::Sequence::Removal:
-        return startWorker(uninstallThread, Uninstalling);
-    case UnattendedRun::Sequence::Upgrade:
-        return startWorker(uninstallThread, UpgradeRemoving);
-    case UnattendedRun::Sequence::Repair:
-        return startRepair();
-    case UnattendedRun::Sequence::DesktopLink:
-        return endRunLater(DesktopLinkChange::apply(*this)
-                               ? RunOutcome {RunOutcome::Installed, restartNeeded}
-                               : RunOutcome {RunOutcome::Failed});
-    case UnattendedRun::Sequence::None:
-        return endRunLater(start.outcome);
-    }
-}
-
-// The recorded version installed again over itself: every file written anew,
-// the record, the entry, the link and the service put right, and all of it
-// back as it was if that fails.
-void MainWindow::startRepair()
-{
-    serviceRecorded = settings->currentServiceVersion.isEmpty() ? 0 : 1;
-    startWorker(installThread, Installing);
-}
-
-void MainWindow::endUnattendedRun()
-{
-    if (const auto outcome =
-            unattendedRun.sequenceEnded(setupState, restartNeeded, versionComparison, failure))
-        endRunLater(*outcome);
 }
 
 // The window's Finish after a sequence.

@@ -5,7 +5,6 @@
 #include "setupswitches.h"
 #include "ui/languagelist.h"
 #include "ui/textcatalog.h"
-#include "unattendedrun.h"
 
 #include <QMainWindow>
 #include <QTranslator>
@@ -15,7 +14,8 @@ class UninstallThread;
 class SetupWorker;
 class Ui_MainWindow;
 
-// The setup window and the controller of the whole run.
+// The setup window: what each state shows, and the buttons and the progress
+// that move it on. An unattended run's course is UnattendedDriver's.
 class MainWindow : public QMainWindow, public SetupContext
 {
     Q_OBJECT
@@ -77,14 +77,11 @@ private:
     void showMessageWithOk(const QString &message);
     void refuse();
     void startUnattended();
-    void startRepair();
-    void endUnattendedRun();
     RunOutcome finishedOutcome() const;
     void endRun(const RunOutcome &outcome);
     void endRunLater(const RunOutcome &outcome);
 
     SetupSwitches switches;
-    UnattendedRun unattendedRun;
     // How the run ends from the message with only OK that it shows.
     RunOutcome blockedOutcome;
     QString switchText;

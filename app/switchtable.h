@@ -7,7 +7,7 @@
 
 // Every switch the setup reads, each written once: the parser, the /? text
 // and the check of the deployment docs are made from these rows. A new switch
-// is a row here and its line in the docs.
+// is a row of the table, its name in Switch, and its line in the docs.
 namespace SwitchTable {
 
 enum class Switch {

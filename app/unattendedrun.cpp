@@ -44,22 +44,22 @@ UnattendedRun::Start UnattendedRun::start(int versionComparison,
     if (switches.removal()) {
         if (versionComparison == NotInstalled)
             return {};
-        return {Sequence::Removal};
+        return {Sequence::Removal, {}};
     }
     switch (versionComparison) {
     case PayloadNewer:
-        return {Sequence::Upgrade};
+        return {Sequence::Upgrade, {}};
     case SameVersion: {
         const QStringList absent = missing();
         for (const QString &path : absent)
             SetupLog::write(QStringLiteral("missing: ") + path);
         if (switches.repair() || !absent.isEmpty()) {
             SetupLog::write(QStringLiteral("repairing this version"));
-            return {Sequence::Repair};
+            return {Sequence::Repair, {}};
         }
         SetupLog::write(QStringLiteral("this version is installed already"));
         if (switches.linkChosen())
-            return {Sequence::DesktopLink};
+            return {Sequence::DesktopLink, {}};
         return {};
     }
     case PayloadOlder:
@@ -67,7 +67,7 @@ UnattendedRun::Start UnattendedRun::start(int versionComparison,
         SetupLog::write(QStringLiteral("a newer version is installed, or the payload has none"));
         return {Sequence::None, {RunOutcome::Refused}};
     default:
-        return {Sequence::Installation};
+        return {Sequence::Installation, {}};
     }
 }
 

@@ -11,7 +11,8 @@
 
 // What a run started by a deployment tool does, decided as the window's first
 // state would be but without a window: which sequence it runs and how it
-// ended. runSetup asks it at the start, the window after each sequence.
+// ended. runSetup asks it at the start, UnattendedDriver to start and after
+// each sequence.
 class UnattendedRun
 {
 public:

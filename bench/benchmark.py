@@ -21,6 +21,7 @@ SOURCE = WORK / "source"
 LARGE = WORK / "large"
 SAMPLE = WORK / "sample"
 ROUNDS = WORK / "rounds"
+HOSTS = WORK / "hosts"
 README = ROOT / "bench" / "README.md"
 CHANGED_FILE = "core/fileoperations.cpp"
 SETUP = "QuorvelKeelviewSetup"
@@ -274,7 +275,9 @@ def extract_with_makeself(target, archive):
 
 
 def host_environment():
-    host = tempfile.mkdtemp(prefix="keelview-bench-host-")
+    """A fresh emulated host for one run of a program, kept under the benchmark's folder."""
+    HOSTS.mkdir(parents=True, exist_ok=True)
+    host = tempfile.mkdtemp(prefix="host-", dir=HOSTS)
     return dict(os.environ, QUORVEL_HOST_ROOT=host, QT_QPA_PLATFORM="offscreen",
                 FONTCONFIG_FILE=str(ROOT / "tests" / "data" / "fonts.conf"))
 
@@ -487,6 +490,7 @@ def linux(args):
     executable = (LARGE / "app" / SETUP).stat().st_size
     solid = solid_archive_size()
     shutil.rmtree(ROUNDS)
+    shutil.rmtree(HOSTS)
 
     extra_mib = (memory["peak_anon_kib"] - memory["idle_anon_kib"]) / 1024
     figures = [

@@ -70,14 +70,6 @@ private:
     std::vector<std::pair<std::string, double>> seconds;
 };
 
-// The folder holds an installation of this setup, its service recorded, as
-// an installation leaves it.
-void recordInstallation(WorkerContext &context, const QString &folder)
-{
-    context.installFolder = folder + QLatin1Char('/');
-    context.serviceRecorded = 1;
-}
-
 // Into a fresh folder, as the installation deploys and commits.
 bool deploy(Parts &parts, WorkerContext &context, InstallThread &installer)
 {
@@ -126,8 +118,8 @@ int main(int argc, char *argv[])
     }
     const QString folder = QDir::cleanPath(QDir(arguments.at(1)).absolutePath());
     WorkerContext context;
-    if (upgrading || removing)
-        recordInstallation(context, folder);
+    // The folder holds an installation of this setup, which records its service.
+    context.serviceRecorded = upgrading || removing ? 1 : 0;
     context.setNewInstallFolder(folder);
     if (!context.fileHelper->ParseManifest(context.manifestRules)
         || (upgrading || removing ? !QDir(folder).exists() : !QDir().mkpath(folder)))

@@ -1,10 +1,10 @@
 #include "copyahead.h"
 #include "archiverecord.h"
 
+#include "platform/platform.h"
 #include "platform/slimlock.h"
 
 #include <QResource>
-#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -37,7 +37,7 @@ constexpr int wokenFor = 8;
 // One thread writes; the rest of a few cores decode.
 int workerCount()
 {
-    return std::clamp(QThread::idealThreadCount() - 1, 1, 3);
+    return std::clamp(Platform::usableProcessors() - 1, 1, 3);
 }
 
 struct Chunk

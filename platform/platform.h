@@ -22,6 +22,9 @@ bool isUserAnAdmin();
 int windowsVersion(); // a QSysInfo::WinVersion value
 int nativeProcessorArchitecture(); // wProcessorArchitecture of GetNativeSystemInfo
 QString userLocaleName(); // the user's locale, such as "de_AT"
+// The processors this process may run on, at least one: fewer than the
+// machine's where it is pinned to some of them.
+int usableProcessors();
 
 // The values of wProcessorArchitecture that the setup tells apart.
 namespace ProcessorArchitecture {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sched.h>
 #include <signal.h>
 
 // The emulated Windows host: command lines, processes, files and links.
@@ -40,6 +41,7 @@ private slots:
     void removeShortcutsTakesOnlyItsOwnNames();
     void restartKeepsToTheListedPaths_data();
     void restartKeepsToTheListedPaths();
+    void usableProcessorsFollowTheAffinity();
 };
 
 void TestEmulatedHost::splitCommandLine_data()
@@ -418,6 +420,24 @@ void TestEmulatedHost::restartKeepsToTheListedPaths()
         QVERIFY(!QFileInfo::exists(listed.first()));
     else if (trick != Trick::LinkForTheList)
         QVERIFY(!QFileInfo::exists(product) && !QFileInfo(product + "Img").isSymLink());
+}
+
+// A process pinned to some cores (taskset, a container's limit) runs on those alone.
+void TestEmulatedHost::usableProcessorsFollowTheAffinity()
+{
+    cpu_set_t allowed;
+    QCOMPARE(::sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    QCOMPARE(Platform::usableProcessors(), CPU_COUNT(&allowed));
+    int first = 0;
+    while (!CPU_ISSET(first, &allowed))
+        ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    QCOMPARE(::sched_setaffinity(0, sizeof one, &one), 0);
+    const int pinned = Platform::usableProcessors();
+    QCOMPARE(::sched_setaffinity(0, sizeof allowed, &allowed), 0);
+    QCOMPARE(pinned, 1);
 }
 
 QTEST_MAIN(TestEmulatedHost)

@@ -367,7 +367,7 @@ void TestSettings::removeAllSettingsTwice()
     settings->RemoveAllSettings();
     QCOMPARE(host->readRegistryFile(host->machineRegistryFile()), machineAfterFirst);
     QCOMPARE(host->readRegistryFile(host->userRegistryFile()), userAfterFirst);
-    for (const QString &gone : {"Quor Vel", "Quorvel", "ZQ", "Quor Vel Keelview"})
+    for (const QString gone : {"Quor Vel", "Quorvel", "ZQ", "Quor Vel Keelview"})
         QVERIFY2(!machineAfterFirst.contains(gone + QStringLiteral("]")), qPrintable(gone));
     QVERIFY(!userAfterFirst.contains(QStringLiteral("ZQ")));
     QVERIFY(userAfterFirst.contains(QStringLiteral("[HKEY_CURRENT_USER\\Software\\Other\\Thing]")));

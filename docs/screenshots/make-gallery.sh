@@ -18,6 +18,11 @@ trap 'rm -rf "$rendered"' EXIT
 # Windows gives a screen's scale as dots per inch: 96 at 100 %.
 percents=(100 125 150 175 200)
 scaled_views=(install-offer newer-version)
+# Every view the fit test shows, in its order, from its rows' names
+# ("TestTextFit textsFitAndHaveGlyphs en-US install-offer").
+mapfile -t views < <(QT_QPA_PLATFORM=offscreen "$build/tests/tst_textfit" -datatags |
+    awk '$2 == "textsFitAndHaveGlyphs" && $3 == "en-US" { print $4 }')
+[ "${#views[@]}" -gt 0 ] || { echo "The fit test named no views." >&2; exit 1; }
 
 # The pictures are wanted even when a text does not fit: they show where.
 for percent in "${percents[@]}"; do
@@ -29,7 +34,9 @@ done
 
 gallery=docs/screenshots
 rm -f "$gallery"/*.png
-cp "$rendered"/en-US-*[a-z].png "$gallery"/
+for view in "${views[@]}"; do
+    cp "$rendered/en-US-$view.png" "$gallery"/
+done
 cp "$rendered"/*-install-offer.png "$gallery"/
 for percent in "${percents[@]:1}"; do
     for view in "${scaled_views[@]}"; do
@@ -45,9 +52,7 @@ done
     echo
     echo "## Every state, in English"
     echo
-    for view in install-offer removal-offer upgrade-offer newer-version no-administrator \
-        setup-running journal-set-aside installing uninstalling upgrade-removing upgrade-removed \
-        installed removed failed; do
+    for view in "${views[@]}"; do
         echo "### $view"
         echo
         echo "![$view](en-US-$view.png)"

@@ -15,11 +15,13 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -244,6 +246,14 @@ bool flushToDisk(const QStringList &files)
             return proceeds(FileOperation::Flush, file) && ::syncfs(folder.get()) == 0;
     }
     return true;
+}
+
+int usableProcessors()
+{
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) != 0)
+        return std::max(1, QThread::idealThreadCount());
+    return std::max(1, CPU_COUNT(&set));
 }
 
 // Linux never looks for a program's libraries in its own folder.

@@ -27,6 +27,11 @@ bool programFilesFolder(QString *folder)
     return true;
 }
 
+int usableProcessors()
+{
+    return Win32::usableProcessors();
+}
+
 QString desktopFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);

@@ -17,6 +17,7 @@ bool restrictDllSearchToSystemFolder();
 // Facts about the machine, as the calling process sees them.
 bool isUserAnAdmin();
 int nativeProcessorArchitecture(); // wProcessorArchitecture of GetNativeSystemInfo
+int usableProcessors(); // those of the process's affinity, at least one
 bool programFilesFolder(std::wstring &folder);
 std::wstring systemFolder(); // empty when the system cannot tell
 

@@ -4,6 +4,9 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
+#include <bitset>
+
 namespace {
 
 // Empty when the system cannot tell.
@@ -56,6 +59,19 @@ int nativeProcessorArchitecture()
     SYSTEM_INFO info {};
     GetNativeSystemInfo(&info);
     return info.wProcessorArchitecture;
+}
+
+// The system's count ignores the affinity a process was started with. A
+// process spanning processor groups has no mask: it may use them all.
+int usableProcessors()
+{
+    DWORD_PTR process = 0;
+    DWORD_PTR system = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) && process != 0)
+        return int(std::bitset<8 * sizeof process>(process).count());
+    SYSTEM_INFO info {};
+    GetSystemInfo(&info);
+    return std::max(1, int(info.dwNumberOfProcessors));
 }
 
 bool isSystemAccount()

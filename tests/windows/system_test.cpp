@@ -127,6 +127,18 @@ TEST_CASE(machineFactsAsA32BitProcessSeesThemOn64BitWindows)
     CHECK(!Win32::isSystemAccount());
 }
 
+// A process started pinned to some processors runs on those alone.
+TEST_CASE(usableProcessorsFollowTheProcessAffinity)
+{
+    DWORD_PTR allowed = 0;
+    DWORD_PTR system = 0;
+    CHECK(GetProcessAffinityMask(GetCurrentProcess(), &allowed, &system));
+    CHECK(SetProcessAffinityMask(GetCurrentProcess(), allowed & ~(allowed - 1)));
+    const int pinned = Win32::usableProcessors();
+    CHECK(SetProcessAffinityMask(GetCurrentProcess(), allowed));
+    CHECK_EQUAL(pinned, 1);
+}
+
 TEST_CASE(commonDesktopIsThePublicOneNotTheUsers)
 {
     const std::wstring common = Win32::commonDesktopFolder();
