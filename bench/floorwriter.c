@@ -6,7 +6,8 @@
 
 #include <stdio.h>
 
-struct FloorEntry {
+struct FloorEntry
+{
     const wchar_t *path;
     DWORD offset;
     DWORD size;
