@@ -292,8 +292,10 @@ def rule_copies(payload):
         folder, target = field["source-folder"], field["destination-folder"]
         if field["source-name"].startswith("*"):
             pattern = field["source-name"].lower()
-            names = [p.name for p in (payload / folder).iterdir()
-                     if p.is_file() and fnmatch.fnmatch(p.name.lower(), pattern)]
+            # In the order the setup lists them: by name, case ignored.
+            names = sorted((p.name for p in (payload / folder).iterdir()
+                            if p.is_file() and fnmatch.fnmatch(p.name.lower(), pattern)),
+                           key=str.lower)
         else:
             names = [field["destination-name"]]
         for name in names:

@@ -39,22 +39,43 @@ HANDLE openEntry(const std::wstring &path, DWORD access)
                        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
 }
 
-bool isLink(const BY_HANDLE_FILE_INFORMATION &info)
+// What is asked of an entry. Not GetFileInformationByHandle: it also asks the
+// volume for its serial number, under Wine a round trip to the mount manager
+// that costs more than the rest of a deletion.
+struct EntryFacts
 {
-    return (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    DWORD attributes = 0;
+    DWORD links = 0;
+};
+
+bool factsOf(HANDLE entry, EntryFacts &facts)
+{
+    FILE_BASIC_INFO basic {};
+    FILE_STANDARD_INFO standard {};
+    if (!GetFileInformationByHandleEx(entry, FileBasicInfo, &basic, sizeof basic)
+        || !GetFileInformationByHandleEx(entry, FileStandardInfo, &standard, sizeof standard))
+        return false;
+    facts.attributes = basic.FileAttributes;
+    facts.links = standard.NumberOfLinks;
+    return true;
 }
 
-bool isFolder(const BY_HANDLE_FILE_INFORMATION &info)
+bool isLink(const EntryFacts &facts)
 {
-    return (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && !isLink(info);
+    return (facts.attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+bool isFolder(const EntryFacts &facts)
+{
+    return (facts.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && !isLink(facts);
 }
 
 // A file that neither a reparse point nor another name leads to.
 bool isPlainFile(HANDLE file)
 {
-    BY_HANDLE_FILE_INFORMATION info {};
-    return GetFileInformationByHandle(file, &info) && !isLink(info)
-        && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && info.nNumberOfLinks == 1;
+    EntryFacts facts;
+    return factsOf(file, facts) && !isLink(facts) && !(facts.attributes & FILE_ATTRIBUTE_DIRECTORY)
+        && facts.links == 1;
 }
 
 bool clearReadOnly(HANDLE file)
@@ -108,13 +129,13 @@ Disposition deleteOnCloseIgnoringReadOnly(HANDLE entry)
 
 // Attributes belong to the file, not the name: without the call that ignores them, the
 // attribute is never cleared on a file that other names lead to.
-bool deleteEntryOnClose(HANDLE entry, const BY_HANDLE_FILE_INFORMATION &info)
+bool deleteEntryOnClose(HANDLE entry, const EntryFacts &facts)
 {
     const Disposition disposition = deleteOnCloseIgnoringReadOnly(entry);
     if (disposition != Disposition::Unsupported)
         return disposition == Disposition::Set;
-    const bool readOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
-    if (readOnly && (info.nNumberOfLinks != 1 || !clearReadOnly(entry)))
+    const bool readOnly = (facts.attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    if (readOnly && (facts.links != 1 || !clearReadOnly(entry)))
         return false;
     return deleteOnClose(entry);
 }
@@ -211,14 +232,14 @@ public:
             return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Outcome::Gone
                                                                                   : leave(path);
         }
-        BY_HANDLE_FILE_INFORMATION info {};
-        if (!GetFileInformationByHandle(entry.get(), &info))
+        EntryFacts facts;
+        if (!factsOf(entry.get(), facts))
             return leave(path);
         const Outcome outcome =
-            isFolder(info) ? removeContents(entry.get(), path) : fileOutcome(info, path);
+            isFolder(facts) ? removeContents(entry.get(), path) : fileOutcome(facts, path);
         if (outcome != Outcome::Gone)
             return outcome == Outcome::Kept ? outcome : leave(path);
-        return deleteEntryOnClose(entry.get(), info) ? Outcome::Gone : leave(path);
+        return deleteEntryOnClose(entry.get(), facts) ? Outcome::Gone : leave(path);
     }
 
     std::vector<std::wstring> left;
@@ -237,9 +258,9 @@ private:
     }
 
     // Gone means the file may be deleted.
-    Outcome fileOutcome(const BY_HANDLE_FILE_INFORMATION &info, const std::wstring &path)
+    Outcome fileOutcome(const EntryFacts &facts, const std::wstring &path)
     {
-        return !isLink(info) && keep(path) ? Outcome::Kept : Outcome::Gone;
+        return !isLink(facts) && keep(path) ? Outcome::Kept : Outcome::Gone;
     }
 
     Outcome leave(const std::wstring &path)

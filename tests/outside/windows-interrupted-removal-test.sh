@@ -45,6 +45,11 @@ echo "== /quiet"
 run_unattended "\"$(windows_path "$setup_program")\" /quiet"
 [ "$status" = 0 ] && [ -f "$install_folder/QuorvelKeelview.exe" ] ||
     cannot_start "the installation that the removal needs ended with '$status' ($work/$scenario.log)"
+# The product's few hundred files go in a fraction of a second, less than taskkill takes to
+# start: files of the user's own in the folder, which the removal deletes too, keep its
+# deletions going long enough to be cut off.
+mkdir "$install_folder/notes"
+(cd "$install_folder/notes" && seq 1 4000 | xargs touch)
 installed_files=$(installed_file_count)
 quiet_uninstall=$(registry_value "$entry_key" QuietUninstallString)
 check "QuietUninstallString" test "$quiet_uninstall" = \
@@ -54,8 +59,8 @@ deletions_begun() {
     (($(installed_file_count) < installed_files))
 }
 
-# The removal waits seconds for the programs and the service before it deletes anything; its
-# deletions then take well under a second a hundred files, so the poll is close.
+# The removal waits seconds for the programs and the service before it deletes anything; the
+# poll is close.
 scenario=cut-off
 echo "== the entry's QuietUninstallString ended by taskkill /f during its deletions"
 start_unattended "$quiet_uninstall"
