@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -374,16 +377,35 @@ bool flushVolumeOf(const std::wstring &path)
     return device.isOpen() && FlushFileBuffers(device.get());
 }
 
+// A flush waits for the disk, not for a core: a few at once let the file
+// system commit them together (under Wine 363 files flushed in 0.06 s from
+// four threads against 0.13 s from one).
+constexpr size_t concurrentFlushes = 4;
+
+bool flushEach(const std::vector<std::wstring> &paths)
+{
+    std::atomic<size_t> next {0};
+    std::atomic<bool> flushed {true};
+    const auto flushTheRest = [&] {
+        for (size_t at = next++; at < paths.size(); at = next++) {
+            if (!flushFile(paths[at]))
+                flushed = false;
+        }
+    };
+    std::vector<std::thread> flushers;
+    for (size_t started = 1; started < std::min(concurrentFlushes, paths.size()); ++started)
+        flushers.emplace_back(flushTheRest);
+    flushTheRest();
+    for (std::thread &flusher : flushers)
+        flusher.join();
+    return flushed;
+}
+
 } // namespace
 
 bool flushToDisk(const std::vector<std::wstring> &paths)
 {
-    if (paths.empty() || flushVolumeOf(paths.front()))
-        return true;
-    bool flushed = true;
-    for (const std::wstring &path : paths)
-        flushed = flushFile(path) && flushed;
-    return flushed;
+    return paths.empty() || flushVolumeOf(paths.front()) || flushEach(paths);
 }
 
 bool appendThrough(const std::wstring &path, const std::vector<unsigned char> &bytes, long long end)
