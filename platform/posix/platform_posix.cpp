@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QSet>
 #include <QStorageInfo>
 #include <QSysInfo>
 #include <QThread>
@@ -239,15 +240,26 @@ bool appendThrough(const QString &path, const QByteArray &bytes, qint64 end)
 
 } // namespace System
 
-// One syncfs for the whole volume costs less than an fsync per file, and
-// promises the same.
+// One syncfs for each volume the files lie on costs less than an fsync per
+// file, and promises the same.
 bool flushToDisk(const QStringList &files)
 {
+    QSet<QString> folders;
+    QSet<dev_t> flushed;
     for (const QString &file : files) {
-        const Descriptor folder(::open(QFile::encodeName(QFileInfo(file).path()).constData(),
-                                       O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (folder.isOpen())
-            return proceeds(FileOperation::Flush, file) && ::syncfs(folder.get()) == 0;
+        const QString path = QFileInfo(file).path();
+        if (folders.contains(path))
+            continue;
+        folders.insert(path);
+        const Descriptor folder(
+            ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        struct stat status = {};
+        if (!folder.isOpen() || ::fstat(folder.get(), &status) != 0
+            || flushed.contains(status.st_dev))
+            continue;
+        if (!proceeds(FileOperation::Flush, file) || ::syncfs(folder.get()) != 0)
+            return false;
+        flushed.insert(status.st_dev);
     }
     return true;
 }

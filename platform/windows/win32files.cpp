@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -363,18 +364,38 @@ bool flushFile(const std::wstring &path)
     return FlushFileBuffers(file.get());
 }
 
-bool flushVolumeOf(const std::wstring &path)
+// The root of the volume the path lies on, such as "C:\\"; empty where the
+// system cannot tell.
+std::wstring volumeOf(const std::wstring &path)
 {
     wchar_t root[MAX_PATH + 1] = {};
-    if (!GetVolumePathNameW(path.c_str(), root, MAX_PATH))
+    return GetVolumePathNameW(path.c_str(), root, MAX_PATH) ? std::wstring(root) : std::wstring();
+}
+
+bool flushVolume(const std::wstring &root)
+{
+    if (root.size() != 3 || root[1] != L':')
         return false;
-    std::wstring volume(root);
-    if (volume.size() != 3 || volume[1] != L':')
-        return false;
-    const Handle device(CreateFileW((L"\\\\.\\" + volume.substr(0, 2)).c_str(), GENERIC_WRITE,
+    const Handle device(CreateFileW((L"\\\\.\\" + root.substr(0, 2)).c_str(), GENERIC_WRITE,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
                                     nullptr));
     return device.isOpen() && FlushFileBuffers(device.get());
+}
+
+// The files by the volume they lie on, each folder's volume asked once.
+std::map<std::wstring, std::vector<std::wstring>> byVolume(const std::vector<std::wstring> &paths)
+{
+    std::map<std::wstring, std::wstring> folderVolumes;
+    std::map<std::wstring, std::vector<std::wstring>> volumes;
+    for (const std::wstring &path : paths) {
+        const std::wstring folder = path.substr(0, path.find_last_of(L'\\') + 1);
+        const auto known = folderVolumes.find(folder);
+        const std::wstring &volume = known != folderVolumes.end()
+            ? known->second
+            : folderVolumes.emplace(folder, volumeOf(path)).first->second;
+        volumes[volume].push_back(path);
+    }
+    return volumes;
 }
 
 // A flush waits for the disk, not for a core: a few at once let the file
@@ -405,7 +426,10 @@ bool flushEach(const std::vector<std::wstring> &paths)
 
 bool flushToDisk(const std::vector<std::wstring> &paths)
 {
-    return paths.empty() || flushVolumeOf(paths.front()) || flushEach(paths);
+    bool flushed = true;
+    for (const auto &[volume, files] : byVolume(paths))
+        flushed = (flushVolume(volume) || flushEach(files)) && flushed;
+    return flushed;
 }
 
 bool appendThrough(const std::wstring &path, const std::vector<unsigned char> &bytes, long long end)
