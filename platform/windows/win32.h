@@ -55,10 +55,12 @@ std::vector<unsigned char> readPlainFile(const std::wstring &path);
 bool writeNewFile(const std::wstring &path, const std::vector<unsigned char> &bytes);
 // The bytes this process may still write on the volume of path; -1 when the system cannot tell.
 long long freeSpace(const std::wstring &path);
-// Appends to a plain file, made when missing; returns once the bytes are on the disk.
-// The data of the files that stand, on the disk: the whole volume in one
+// The data of the files that stand, on the disk: each volume they lie on in one
 // flush where the system lets an administrator, otherwise file by file.
 bool flushToDisk(const std::vector<std::wstring> &paths);
+// Appends to a plain file, made when missing, at end, cutting off what lies
+// beyond it first; returns once the bytes are on the disk. False when the file
+// is shorter than end.
 bool appendThrough(const std::wstring &path, const std::vector<unsigned char> &bytes,
                    long long end);
 // A new file, filled through write calls of the given pieces; deleted again when fill fails.
