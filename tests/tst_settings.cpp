@@ -276,8 +276,11 @@ void TestSettings::writtenRecord()
         {"NoModify", 1},
         {"NoRepair", 1},
     };
-    for (auto value = relied.begin(); value != relied.end(); ++value)
+    // QVariant's == takes 4 for "4": the type is compared on its own.
+    for (auto value = relied.begin(); value != relied.end(); ++value) {
         QCOMPARE(valueAt(entry, value.key()), value.value());
+        QCOMPARE(valueAt(entry, value.key()).userType(), value.value().userType());
+    }
     QStringList names;
     for (const UninstallEntry::Value &value : UninstallEntry::values()) {
         const int type = value.type == UninstallEntry::Type::Number ? int(QMetaType::Int)

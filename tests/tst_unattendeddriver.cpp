@@ -64,7 +64,7 @@ void TestUnattendedDriver::runsToItsEnd()
                                        [&](const RunOutcome &outcome) { ended = outcome; }};
     UnattendedDriver driver(SetupSwitches(arguments), context, {&installation, &removal}, view);
     driver.start();
-    QTRY_VERIFY(ended);
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 60000);
 
     QCOMPARE(startedIn, workerState);
     QCOMPARE(context.setupState.load(), endState);

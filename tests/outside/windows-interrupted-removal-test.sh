@@ -28,7 +28,9 @@ temporary_copy_folders() {
 
 # Each temporary copy's folder, and the copy in it where it stays, waits for the restart.
 temporary_copies_scheduled() {
-    local pending folder
+    local pending folder folders
+    folders=$(temporary_copy_folders)
+    [ -n "$folders" ] || { echo "no temporary copy"; return 1; }
     pending=$(pending_at_restart)
     while IFS= read -r folder; do
         [ -n "$folder" ] || continue
@@ -37,7 +39,7 @@ temporary_copies_scheduled() {
             grep -qixF "\\??\\$folder\\QuorvelKeelviewSetup.exe" <<<"$pending" ||
                 { echo "not scheduled: $folder\\QuorvelKeelviewSetup.exe"; return 1; }
         fi
-    done <<<"$(temporary_copy_folders)"
+    done <<<"$folders"
 }
 
 scenario=install
@@ -87,6 +89,7 @@ check "record gone" test -z "$(record)"
 check "entry gone" bash -c '! wine uninstaller --list </dev/null 2>/dev/null | grep -q Keelview'
 check "no product folder" test ! -e "$company_folder"
 check "no link" test -z "$(shortcut)"
+check "no Start-menu entry" test -z "$(start_menu_entry)"
 pending=$(pending_at_restart)
 echo "    waiting for the restart: ${pending:-nothing}"
 check "the temporary copies are scheduled" temporary_copies_scheduled

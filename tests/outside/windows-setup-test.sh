@@ -38,10 +38,6 @@ installed_file_count() {
     find "$install_folder" -type f 2>/dev/null | wc -l
 }
 
-installed_files() {
-    (cd "$install_folder" && find . -type f -exec sha256sum {} + | sort -k 2)
-}
-
 # The link file given leads to the application and names its icon (HasIconLocation, bit 6 of
 # the flags at offset 20 of a shell link's header).
 link_names_target() {
