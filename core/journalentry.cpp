@@ -259,7 +259,7 @@ JournalPlaces JournalPlaces::ofThisSystem(const QString &uninstallKeyPrefix)
     return places;
 }
 
-bool JournalPlaces::admitsPath(const QString &path) const
+bool JournalPlaces::admitsPath(const QString &path, bool companyFolderToo) const
 {
     const QString slashed = WindowsPath::slashed(path);
     if (!isPlainAbsolute(slashed) || programFiles.isEmpty())
@@ -270,12 +270,17 @@ bool JournalPlaces::admitsPath(const QString &path) const
     if (!slashed.startsWith(prefix, Qt::CaseInsensitive))
         return false;
     const QStringList steps = slashed.mid(prefix.size()).split(QLatin1Char('/'));
-    return isCompanyName(steps.at(0)) && (steps.size() == 1 || isProductFolderName(steps.at(1)));
+    return isCompanyName(steps.at(0))
+        && (steps.size() == 1 ? companyFolderToo : isProductFolderName(steps.at(1)));
 }
 
 bool JournalPlaces::admits(const JournalEntry &entry) const
 {
-    if (namesPath(entry.kind) && !admitsPath(entry.path))
+    // A folder removed with all it holds is the product's, never the
+    // company's, which other programs of the company share.
+    const bool wholeFolder =
+        entry.kind == Kind::RemovesFolder || entry.kind == Kind::RemovesFolderButService;
+    if (namesPath(entry.kind) && !admitsPath(entry.path, !wholeFolder))
         return false;
     if (namesDestination(entry.kind) && !admitsPath(entry.to))
         return false;

@@ -76,7 +76,8 @@ struct JournalPlaces
     // With the prefix of the uninstall entries' keys on this system.
     static JournalPlaces ofThisSystem(const QString &uninstallKeyPrefix);
     bool admits(const JournalEntry &entry) const;
-    bool admitsPath(const QString &path) const;
+    // companyFolderToo: the company's folder itself, not only what lies in it.
+    bool admitsPath(const QString &path, bool companyFolderToo = true) const;
 };
 
 // What a journal file holds: its whole entries; a torn last line, which a

@@ -25,6 +25,8 @@ private slots:
     void unwritableCommitRollsBack();
     void aKeyTooLargeToSaveStays_data();
     void aKeyTooLargeToSaveStays();
+    void placesAdmit_data();
+    void placesAdmit();
 };
 
 namespace {
@@ -243,6 +245,37 @@ void TestJournal::aKeyTooLargeToSaveStays()
     QCOMPARE(registryValue("HKEY_CURRENT_USER\\Software\\ZQ\\Keelview", "Filler").toString(),
              stays ? filler : QString());
     QVERIFY(largest > 0 && largest < SavedKey::largestSaved);
+}
+
+Q_DECLARE_METATYPE(JournalEntry::Kind)
+
+void TestJournal::placesAdmit_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("admitted");
+    const QString company = QStringLiteral("/pf/Quor Vel");
+    QTest::newRow("the product folder removed whole")
+        << Kind::RemovesFolder << company + "/Keelview" << true;
+    QTest::newRow("the company folder removed whole") << Kind::RemovesFolder << company << false;
+    QTest::newRow("the company folder removed whole but the service")
+        << Kind::RemovesFolderButService << company << false;
+    QTest::newRow("the company folder made") << Kind::FolderCreated << company << true;
+    QTest::newRow("another program's folder") << Kind::FolderCreated << company + "/Other" << false;
+}
+
+// What a journal that was tampered with may still do: a folder removed with
+// everything in it is the product's, never the company's that others share.
+void TestJournal::placesAdmit()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, path);
+    QFETCH(bool, admitted);
+    const JournalPlaces places {QStringLiteral("/pf"), {}, {}};
+    JournalEntry entry;
+    entry.kind = kind;
+    entry.path = path;
+    QCOMPARE(places.admits(entry), admitted);
 }
 
 QTEST_MAIN(TestJournal)
