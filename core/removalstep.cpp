@@ -20,9 +20,11 @@ QString parentOf(const QString &path)
     return QFileInfo(path).path();
 }
 
+// Windows takes the name in any case.
 bool isSetupCopyOf(const QString &folder, const QString &path)
 {
-    return path == folder + QLatin1Char('/') + ProductNames::setupFile;
+    return path.compare(folder + QLatin1Char('/') + ProductNames::setupFile, Qt::CaseInsensitive)
+        == 0;
 }
 
 bool isServiceFile(const QString &path)

@@ -1,3 +1,5 @@
+#include "core/productnames.h"
+#include "core/removalstep.h"
 #include "install/installthread.h"
 #include "platform/posix/emulatedhost.h"
 #include "testsupport/endtoend.h"
@@ -32,6 +34,8 @@ private slots:
     void recordedForeignFolderKeepsEverything();
     void damagedRegistryFileIsKept_data();
     void damagedRegistryFileIsKept();
+    void setupCopyStaysForTheLastStep_data();
+    void setupCopyStaysForTheLastStep();
 };
 
 namespace {
@@ -553,6 +557,27 @@ void TestUninstallSequence::damagedRegistryFileIsKept()
     QCOMPARE(contentOf(kept), damaged);
     QCOMPARE(registryValue(other, "Name"), otherName);
     QVERIFY(!QFile::exists(kept + "-2"));
+}
+
+void TestUninstallSequence::setupCopyStaysForTheLastStep_data()
+{
+    QTest::addColumn<QString>("setupCopy");
+    QTest::newRow("as this setup names it") << ProductNames::setupFile;
+    QTest::newRow("in capitals, as Windows takes it too") << ProductNames::setupFile.toUpper();
+}
+
+// The entry starts the setup copy: the folder's step leaves it for the last
+// step, whatever case its name is spelled in.
+void TestUninstallSequence::setupCopyStaysForTheLastStep()
+{
+    QFETCH(QString, setupCopy);
+    Host host;
+    host.create(productFolder + setupCopy);
+    host.create(productFolder + "KeelviewCore.dll");
+    QCOMPARE(RemovalStep::removeFolder(host.path(productFolder).chopped(1), false),
+             RemovalStep::Outcome::Done);
+    QCOMPARE(host.entries(),
+             QStringList({companyFolder, productFolder, productFolder + setupCopy}));
 }
 
 QTEST_MAIN(TestUninstallSequence)
