@@ -48,8 +48,6 @@ enum class Sequence { FirstInstallation, Upgrade, Repair, Removal };
 enum class Fault { End, Tear, DiskFull, IoError };
 enum class Start { Quiet, Window, AfterRestart };
 
-const QString olderVersion = QStringLiteral("2.2.0.0");
-const QString servicePackage = QStringLiteral("ZQKeelviewServiceSetup.msi");
 // Every operation where there are no more; else this many, evenly spread. The
 // checked builds, several times slower, ask for fewer (KEELVIEW_FAULT_SAMPLE).
 int sampled()
@@ -112,17 +110,10 @@ void seed(Host &host, Sequence sequence)
     seedCulture(QStringLiteral("en-US"));
     switch (sequence) {
     case Sequence::FirstInstallation:
-        // The user's own files, two of them where the payload puts files of its own.
-        for (const char *file : {"QuorvelKeelview.exe", "vcredist_x86.exe", "notes.txt"})
-            host.create(productFolder + file);
+        seedUserFilesInProductFolder(host);
         break;
     case Sequence::Upgrade:
-        seedInstalledRecord(olderVersion, QStringLiteral("1.1.0"), host.path(productFolder));
-        for (const char *file : {"QuorvelKeelview.exe", "QuorvelKeelviewSetup.exe",
-                                 "Old/legacy.dll", "ZQKeelviewService.exe", "notes.txt"})
-            host.create(productFolder + file);
-        host.create(productFolder + servicePackage);
-        host.create(currentLink + " -> " + productFolder + "QuorvelKeelview.exe");
+        seedOlderVersionWithService(host);
         break;
     case Sequence::Repair:
     case Sequence::Removal:

@@ -47,8 +47,6 @@ enum class Scenario {
 };
 enum class Start { Quiet, Window, AfterRestart };
 
-const QString olderVersion = QStringLiteral("2.2.0.0");
-const QString servicePackage = QStringLiteral("ZQKeelviewServiceSetup.msi");
 const QString userNotes = productFolder + QStringLiteral("notes.txt");
 
 // The runtime installer fails these, and the run rolls back.
@@ -79,12 +77,7 @@ void seed(const Host &host, Scenario scenario)
     switch (scenario) {
     case Scenario::UpgradeWithService:
     case Scenario::FailedUpgrade:
-        seedInstalledRecord(olderVersion, QStringLiteral("1.1.0"), host.path(productFolder));
-        for (const char *file : {"QuorvelKeelview.exe", "QuorvelKeelviewSetup.exe",
-                                 "Old/legacy.dll", "ZQKeelviewService.exe", "notes.txt"})
-            host.create(productFolder + file);
-        host.create(productFolder + servicePackage);
-        host.create(currentLink + " -> " + productFolder + "QuorvelKeelview.exe");
+        seedOlderVersionWithService(host);
         break;
     case Scenario::RepairWithService:
     case Scenario::FailedRepairWithService:
@@ -96,9 +89,7 @@ void seed(const Host &host, Scenario scenario)
         host.create(currentLink + " -> " + productFolder + "QuorvelKeelview.exe");
         break;
     case Scenario::FirstInstallationOverUserFiles:
-        // The user's own files, two of them where the payload puts files of its own.
-        for (const char *file : {"QuorvelKeelview.exe", "vcredist_x86.exe", "notes.txt"})
-            host.create(productFolder + file);
+        seedUserFilesInProductFolder(host);
         break;
     case Scenario::Removal:
         seedInstalledRecord(payloadVersion, QString(), host.path(productFolder));

@@ -4,6 +4,7 @@
 
 #include "platform/posix/emulatedhost.h"
 #include "platform/registrykey.h"
+#include "registryseed.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -300,6 +301,22 @@ int runWholeSetup(const QStringList &arguments)
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
     guard.start(30000);
     return runSetup(arguments);
+}
+
+void seedOlderVersionWithService(const Host &host)
+{
+    seedInstalledRecord(olderVersion, QStringLiteral("1.1.0"), host.path(productFolder));
+    for (const char *file : {"QuorvelKeelview.exe", "QuorvelKeelviewSetup.exe", "Old/legacy.dll",
+                             "ZQKeelviewService.exe", "notes.txt"})
+        host.create(productFolder + file);
+    host.create(productFolder + servicePackage);
+    host.create(currentLink + " -> " + productFolder + "QuorvelKeelview.exe");
+}
+
+void seedUserFilesInProductFolder(const Host &host)
+{
+    for (const char *file : {"QuorvelKeelview.exe", "vcredist_x86.exe", "notes.txt"})
+        host.create(productFolder + file);
 }
 
 } // namespace EndToEnd

@@ -25,6 +25,8 @@
 namespace EndToEnd {
 
 const QString payloadVersion = QStringLiteral("2.3.1.0");
+const QString olderVersion = QStringLiteral("2.2.0.0");
+const QString servicePackage = QStringLiteral("ZQKeelviewServiceSetup.msi");
 const QString programFiles = QStringLiteral("Program Files (x86)/");
 const QString companyFolder = programFiles + QStringLiteral("Quor Vel/");
 const QString productFolder = companyFolder + QStringLiteral("Keelview/");
@@ -74,6 +76,13 @@ private:
     QByteArray savedTemp;
     QString savedCurrent;
 };
+
+// The older version with its service as its installation left it: its
+// record, its files and the user's notes among them, the package, the link.
+void seedOlderVersionWithService(const Host &host);
+// The user's own files in the product folder, two of them where the payload
+// puts files of its own.
+void seedUserFilesInProductFolder(const Host &host);
 
 QVariant registryValue(const QString &key, const QString &name);
 
